@@ -1,0 +1,2 @@
+// The bot lands with the game-flow work.
+namespace autoplay {}

@@ -1,0 +1,9 @@
+#include "panels_audio/PanelsAudioTypes.h"
+
+namespace game {
+
+void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
+    (void)types;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "platform/PlatformTypes.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace platform {
+
+// Each runtime area lists its own types.
+void AddPhysicsTypes(std::vector<TypeInfo>& types);
+void AddRenderTypes(std::vector<TypeInfo>& types);
+void AddUiTypes(std::vector<TypeInfo>& types);
+
+void AddPlatformTypes(std::vector<TypeInfo>& types) {
+    AddPhysicsTypes(types);
+    AddRenderTypes(types);
+    AddUiTypes(types);
+    types.push_back(DescribeType<AudioSource>());
+}
+
+}  // namespace platform

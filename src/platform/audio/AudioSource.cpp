@@ -1,0 +1,25 @@
+#include "platform/audio/AudioSource.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+void AudioSource::PlayDelayed(int samples) {
+    if (clip.name.empty()) return;
+    PlayedSound sound;
+    sound.clip = clip.name;
+    sound.pitch = pitch;
+    sound.volume = volume;
+    sound.group = group;
+    sound.delaySamples = samples < 0 ? 0 : samples;
+    sound.loop = loop;
+    sound.time = time().time;
+    audio().Play(sound);
+}
+
+void AudioSource::Start() {
+    if (playOnAwake) Play();
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+
+/// A sound of the clip bank, by name ("shot1", "landing", "win", "music", ...);
+/// the window build synthesises the samples.
+struct AudioClip {
+    std::string name;
+    bool operator==(const AudioClip&) const = default;
+};
+template <>
+struct FieldReader<AudioClip> {
+    static AudioClip Read(const FieldSource& s) { return AudioClip{s.IsNull() ? std::string() : s.AsString()}; }
+};
+
+/// Plays its clip through the engine's audio.
+class AudioSource : public Component {
+public:
+    SKYPUTT_COMPONENT(AudioSource)
+    AudioClip clip;
+    float pitch = 1.0f;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+    std::string group = "Effects";  ///< mixer group: "Effects" or "Music"
+
+    void Play() { PlayDelayed(0); }
+    /// Starts after `samples` samples of the output rate.
+    void PlayDelayed(int samples);
+    void Start() override;
+
+    static void Describe(TypeBuilder<AudioSource>& t) {
+        t.Field("clip", &AudioSource::clip)
+            .Field("pitch", &AudioSource::pitch)
+            .Field("volume", &AudioSource::volume)
+            .Field("loop", &AudioSource::loop)
+            .Field("playOnAwake", &AudioSource::playOnAwake)
+            .Field("group", &AudioSource::group);
+    }
+};
+
+}  // namespace platform

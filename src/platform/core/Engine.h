@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Event.h"
+
+namespace platform {
+
+class AudioSystem;
+class Input;
+class Scene;
+class SettingsStore;
+
+/// The runtime: the game clock, input, random source, log, settings store and
+/// audio, which outlive scenes, and the one live scene. `Frame` runs one frame:
+///
+///   input snapshot -> pending Starts -> 0..n physics steps (each: FixedUpdates,
+///   world step, contact and trigger callbacks) -> Updates -> timed sequences ->
+///   tweens -> LateUpdates -> deferred destroys -> a requested scene load completes.
+///
+/// Rendering is the app's business after `Frame` returns.
+class Engine {
+public:
+    /// Builds a scene's content into a fresh scene; throws on a content error.
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine(SettingsStore& store, Log& log);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return _time; }
+    const Time& time() const { return _time; }
+    Input& input() { return *_input; }
+    Random& random() { return _random; }
+    Log& log() { return _log; }
+    SettingsStore& store() { return _store; }
+    AudioSystem& audio() { return *_audio; }
+
+    void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
+    /// Builds the first scene at once (a content error propagates to the caller).
+    void LoadSceneNow();
+    /// Asks for the active scene to be loaded again; the current scene keeps
+    /// running until the end of this frame.
+    void LoadScene() { _loadRequested = true; }
+    bool sceneLoadPending() const { return _loadRequested; }
+    bool HasScene() const { return _scene != nullptr; }
+    Scene& scene() { return *_scene; }
+    int sceneLoads() const { return _sceneLoads; }
+
+    /// Runs one frame of `dt` seconds of game time.
+    void Frame(float dt);
+    /// The application-quit notification: every component hears it, then the
+    /// settings store is saved.
+    void Quit();
+
+    /// Raised after every scene load completes (the new scene is built and woken).
+    Event<> SceneLoaded;
+
+private:
+    void PhysicsSteps();
+    void Reload();
+
+    SettingsStore& _store;
+    Log& _log;
+    Time _time;
+    Random _random;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<Scene> _scene;
+    SceneBuilder _builder;
+    bool _loadRequested = false;
+    int _sceneLoads = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  ///< pixels, origin lower-left, y up
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// A raw event of the one pointer (touch 0 / the primary mouse button), as the
+/// window, the bot or an input script delivers it.
+struct PointerEvent {
+    enum class Type { Down, Move, Up, Cancel };
+    Type type;
+    glm::vec2 position{0.0f};
+};
+
+/// What the UI answers when a touch begins: whether a button took it. A touch the
+/// UI takes is never shown to the game's touch readers.
+class PointerCapture {
+public:
+    virtual ~PointerCapture() = default;
+    virtual bool PointerDown(glm::vec2 screen) = 0;
+    virtual void PointerMove(glm::vec2 screen) = 0;
+    virtual void PointerUp(glm::vec2 screen) = 0;
+    virtual void PointerCancel() = 0;
+};
+
+/// The input state of one frame: touches and the primary pointer button, built
+/// from the queued events at the start of each frame. At most one phase change
+/// (down, up, cancel) is taken per frame, so no phase is ever skipped; moves in
+/// between are merged. A touch held without events is stationary.
+class Input {
+public:
+    /// Queues an event for the next frame's snapshot.
+    void Push(const PointerEvent& event) { _queue.push_back(event); }
+    /// Takes the snapshot of this frame (the engine calls it first in a frame).
+    void BeginFrame();
+    /// A fresh scene starts with no UI and no held touch of the old one.
+    void ResetForScene();
+
+    void SetCapture(PointerCapture* capture) { _capture = capture; }
+    void SetScreenSize(glm::ivec2 size) { _screen = size; }
+    glm::ivec2 screenSize() const { return _screen; }
+
+    int touchCount() const { return static_cast<int>(_touches.size()); }
+    const Touch& GetTouch(int index) const { return _touches.at(static_cast<size_t>(index)); }
+
+    bool GetMouseButtonDown(int button) const { return button == 0 && _buttonDown; }
+    bool GetMouseButton(int button) const { return button == 0 && _buttonHeld; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && _buttonUp; }
+    glm::vec2 mousePosition() const { return _pointer; }
+
+    /// Whether the pointer is held down right now (by the game or by the UI).
+    bool pointerHeld() const { return _held; }
+    size_t queued() const { return _queue.size(); }
+
+private:
+    std::deque<PointerEvent> _queue;
+    std::vector<Touch> _touches;
+    PointerCapture* _capture = nullptr;
+    glm::ivec2 _screen{1080, 1920};
+    glm::vec2 _pointer{0.0f};
+    bool _held = false;       // a pointer is down
+    bool _uiOwned = false;    // ... and it belongs to the UI
+    bool _buttonDown = false;
+    bool _buttonHeld = false;
+    bool _buttonUp = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+
+class Rigidbody;
+
+/// A collision shape on a scene object. Without a Rigidbody on the same object
+/// it is static, and it follows its object's transform (bobbing platforms move it)
+/// before each physics step. A trigger reports entries and never pushes back.
+/// It is in the world while its object is active.
+class Collider : public Component {
+public:
+    enum class Shape { Box, Sphere, Cylinder };
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  ///< local offset of the shape
+    float friction = 0.5f;
+    float restitution = 0.0f;
+
+    virtual Shape shape() const = 0;
+    /// Half extents in the object's local units (sphere: radius on every axis;
+    /// cylinder: radius, half height, radius; along local y).
+    virtual glm::vec3 halfExtents() const = 0;
+
+    /// World-space axis-aligned bounds of the real shape (no collision margin).
+    Bounds bounds() const;
+    Rigidbody* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The world's private handle for this collider (Bullet object); null when out of the world.
+    void* handle = nullptr;
+
+protected:
+    template <class T>
+    static void DescribeCollider(TypeBuilder<T>& t) {
+        t.Field("isTrigger", &T::isTrigger)
+            .Field("center", &T::center)
+            .Field("friction", &T::friction)
+            .Field("restitution", &T::restitution);
+    }
+};
+
+class BoxCollider : public Collider {
+public:
+    SKYPUTT_COMPONENT(BoxCollider)
+    glm::vec3 size{1.0f};
+    Shape shape() const override { return Shape::Box; }
+    glm::vec3 halfExtents() const override { return size * 0.5f; }
+    static void Describe(TypeBuilder<BoxCollider>& t) {
+        DescribeCollider(t);
+        t.Field("size", &BoxCollider::size);
+    }
+};
+
+class SphereCollider : public Collider {
+public:
+    SKYPUTT_COMPONENT(SphereCollider)
+    float radius = 0.5f;
+    Shape shape() const override { return Shape::Sphere; }
+    glm::vec3 halfExtents() const override { return glm::vec3(radius); }
+    static void Describe(TypeBuilder<SphereCollider>& t) {
+        DescribeCollider(t);
+        t.Field("radius", &SphereCollider::radius);
+    }
+};
+
+/// An upright cylinder (axis along local y).
+class CylinderCollider : public Collider {
+public:
+    SKYPUTT_COMPONENT(CylinderCollider)
+    float radius = 0.5f;
+    float height = 1.0f;
+    Shape shape() const override { return Shape::Cylinder; }
+    glm::vec3 halfExtents() const override { return {radius, height * 0.5f, radius}; }
+    static void Describe(TypeBuilder<CylinderCollider>& t) {
+        DescribeCollider(t);
+        t.Field("radius", &CylinderCollider::radius).Field("height", &CylinderCollider::height);
+    }
+};
+
+}  // namespace platform

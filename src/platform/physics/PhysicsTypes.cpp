@@ -1,0 +1,13 @@
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+void AddPhysicsTypes(std::vector<TypeInfo>& types) {
+    types.push_back(DescribeType<Rigidbody>());
+    types.push_back(DescribeType<BoxCollider>());
+    types.push_back(DescribeType<SphereCollider>());
+    types.push_back(DescribeType<CylinderCollider>());
+}
+
+}  // namespace platform

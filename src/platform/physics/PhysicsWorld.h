@@ -1,0 +1,55 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+class Scene;
+
+/// Axis-aligned bounds in world space.
+struct Bounds {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+    glm::vec3 min() const { return center - size * 0.5f; }
+    glm::vec3 max() const { return center + size * 0.5f; }
+};
+
+/// The scene's physics world (Bullet inside; no Bullet type leaves platform/).
+/// It is stepped by hand, one fixed step at a time, so a force applied for a step
+/// is never cleared before it acts. Contact-begin and trigger-entry reports are
+/// buffered during the step and delivered after it, so no callback changes the
+/// world mid-step.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void SetGravity(const glm::vec3& gravity);
+    glm::vec3 gravity() const;
+
+    /// One physics step: colliders of moved objects follow their transforms,
+    /// pending forces are applied, the world steps once by `dt`, bodies write
+    /// their transforms back, then new contacts and trigger entries are reported
+    /// to the components of both objects (OnCollisionEnter / OnTriggerEnter).
+    void Step(Scene& scene, float dt);
+
+    /// Colliders whose shapes overlap the sphere (triggers only when asked).
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers = false);
+
+    // Registration, used by the collider and rigidbody components.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    struct Impl;
+    Impl& impl() { return *_impl; }
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tracked.h"
+#include "platform/sequence/Sequence.h"
+
+namespace platform {
+
+class Collider;
+class Engine;
+class Input;
+class Log;
+class PhysicsWorld;
+class Random;
+class Scene;
+class SettingsStore;
+class Tweens;
+class AudioSystem;
+struct Time;
+
+/// Gives a component type its name, for the registry and the log.
+#define SKYPUTT_COMPONENT(Name)                                  \
+    static constexpr const char* kTypeName = #Name;              \
+    const char* TypeName() const override { return kTypeName; }
+
+/// Game code attached to a scene object. The runtime calls the hooks in a fixed
+/// order (see Engine::Frame); a failure thrown from any hook is caught, logged with
+/// the component's name, and the frame goes on.
+class Component : public Tracked {
+public:
+    ~Component() override = default;
+    virtual const char* TypeName() const = 0;
+
+    SceneObject& object() const { return *_object; }
+    Scene& scene() const { return _object->scene(); }
+    Engine& engine() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
+
+    /// Called once when the component's object first exists in an active scene.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// Called once, before the first Update, when the component is first active.
+    virtual void Start() {}
+    virtual void Update() {}
+    /// Called on every physics step, before the world is stepped.
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    /// Called after a physics step when this object's collider began touching another.
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    /// Called after a physics step when a collider entered this object's trigger.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+    /// Starts a timed sequence on this component; it ends when the component's
+    /// object is deactivated or destroyed.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopAllSequences();
+
+    /// The scene's single component of type T (the first one found), or null.
+    template <class T>
+    T* FindObjectOfType() const;
+
+    /// Start-up rank: lower ranks start first (see content's start-up order).
+    int startOrder = 0;
+
+    bool awoken() const { return _awoken; }
+    bool started() const { return _started; }
+
+protected:
+    const Time& time() const;
+    Input& input() const;
+    SettingsStore& store() const;
+    Random& random() const;
+    Log& log() const;
+    Tweens& tweens() const;
+    PhysicsWorld& physics() const;
+    AudioSystem& audio() const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* _object = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;  // OnEnable ran and OnDisable has not
+    bool _startQueued = false;
+    bool _destroyed = false;
+};
+
+}  // namespace platform
+
+#include "platform/scene/Scene.h"

@@ -1,0 +1,201 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+/// One value of a scene file, as the content loader hands it to a field. Every
+/// accessor fails (throws a content error naming the file and the place in it)
+/// when the value is not of the kind asked for.
+class FieldSource {
+public:
+    virtual ~FieldSource() = default;
+    virtual bool IsNull() const = 0;
+    virtual bool IsArray() const = 0;
+    virtual bool IsObject() const = 0;
+    virtual int AsInt() const = 0;
+    virtual float AsFloat() const = 0;
+    virtual bool AsBool() const = 0;
+    virtual std::string AsString() const = 0;
+    virtual size_t Size() const = 0;
+    virtual std::unique_ptr<FieldSource> At(size_t index) const = 0;
+    virtual std::vector<std::string> Keys() const = 0;
+    virtual std::unique_ptr<FieldSource> Member(const std::string& key) const = 0;
+    /// A reference written as a path; null for a JSON null; fails when the path
+    /// leads to nothing.
+    virtual SceneObject* AsObject() const = 0;
+    /// A prefab reference ("@Name").
+    virtual Prefab AsPrefab() const = 0;
+    [[noreturn]] virtual void Fail(const std::string& expected) const = 0;
+};
+
+template <class T>
+class TypeBuilder;
+
+/// Reads one field value of type V; specialise it for new kinds of value.
+template <class V, class Enable = void>
+struct FieldReader;
+
+template <>
+struct FieldReader<int> {
+    static int Read(const FieldSource& s) { return s.AsInt(); }
+};
+template <>
+struct FieldReader<float> {
+    static float Read(const FieldSource& s) { return s.AsFloat(); }
+};
+template <>
+struct FieldReader<bool> {
+    static bool Read(const FieldSource& s) { return s.AsBool(); }
+};
+template <>
+struct FieldReader<std::string> {
+    static std::string Read(const FieldSource& s) { return s.AsString(); }
+};
+template <class E>
+struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static E Read(const FieldSource& s) { return static_cast<E>(s.AsInt()); }
+};
+
+template <int N>
+glm::vec<N, float> ReadVector(const FieldSource& s) {
+    if (!s.IsArray() || s.Size() != N) s.Fail("an array of " + std::to_string(N) + " numbers");
+    glm::vec<N, float> v(0.0f);
+    for (int i = 0; i < N; ++i) v[i] = s.At(i)->AsFloat();
+    return v;
+}
+template <>
+struct FieldReader<glm::vec2> {
+    static glm::vec2 Read(const FieldSource& s) { return ReadVector<2>(s); }
+};
+template <>
+struct FieldReader<glm::vec3> {
+    static glm::vec3 Read(const FieldSource& s) { return ReadVector<3>(s); }
+};
+template <>
+struct FieldReader<glm::vec4> {
+    static glm::vec4 Read(const FieldSource& s) { return ReadVector<4>(s); }
+};
+/// Rotations are written as Euler angles in degrees, [x, y, z].
+template <>
+struct FieldReader<glm::quat> {
+    static glm::quat Read(const FieldSource& s) { return glm::quat(glm::radians(ReadVector<3>(s))); }
+};
+template <>
+struct FieldReader<Prefab> {
+    static Prefab Read(const FieldSource& s) { return s.IsNull() ? Prefab{} : s.AsPrefab(); }
+};
+template <>
+struct FieldReader<Ref<SceneObject>> {
+    static Ref<SceneObject> Read(const FieldSource& s) { return Ref<SceneObject>(s.AsObject()); }
+};
+/// A reference to a component: the path of its object; the object must carry one.
+template <class T>
+struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static Ref<T> Read(const FieldSource& s) {
+        SceneObject* o = s.AsObject();
+        if (!o) return {};
+        T* found = o->GetComponent<T>();
+        if (!found) s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() + " has none)");
+        return Ref<T>(found);
+    }
+};
+template <class V>
+struct FieldReader<std::vector<V>> {
+    static std::vector<V> Read(const FieldSource& s) {
+        if (!s.IsArray()) s.Fail("an array");
+        std::vector<V> out;
+        for (size_t i = 0; i < s.Size(); ++i) out.push_back(FieldReader<V>::Read(*s.At(i)));
+        return out;
+    }
+};
+
+/// A plain record edited with the scene (a struct with a static Describe).
+template <class R>
+struct FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                                       requires(TypeBuilder<R>& b) { R::Describe(b); }>> {
+    static R Read(const FieldSource& s);
+};
+
+/// What the content loader knows of a component type: how to make one, its
+/// fields and the operations a button may call.
+struct TypeInfo {
+    std::string name;
+    std::function<Component*(SceneObject&)> create;
+    std::map<std::string, std::function<void(Component&, const FieldSource&)>> fields;
+    std::map<std::string, std::function<void(Component&)>> operations;
+};
+
+/// Collects the fields and operations of T; T::Describe(TypeBuilder<T>&) fills it.
+template <class T>
+class TypeBuilder {
+public:
+    using Setter = std::function<void(T&, const FieldSource&)>;
+
+    /// A field by its member; members of base classes work too.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(const char* name, V B::*member) {
+        _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
+        return *this;
+    }
+    /// A field set through a function (for values that need work when set).
+    TypeBuilder& Custom(const char* name, Setter setter) {
+        _fields[name] = std::move(setter);
+        return *this;
+    }
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Operation(const char* name, void (B::*op)()) {
+        _operations[name] = [op](T& target) { (target.*op)(); };
+        return *this;
+    }
+    const std::map<std::string, Setter>& fields() const { return _fields; }
+    const std::map<std::string, std::function<void(T&)>>& operations() const { return _operations; }
+
+private:
+    std::map<std::string, Setter> _fields;
+    std::map<std::string, std::function<void(T&)>> _operations;
+};
+
+template <class R>
+R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                                  requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
+    if (!s.IsObject()) s.Fail("an object");
+    TypeBuilder<R> builder;
+    R::Describe(builder);
+    R record{};
+    for (const std::string& key : s.Keys()) {
+        auto it = builder.fields().find(key);
+        if (it == builder.fields().end()) s.Member(key)->Fail("no such field here");
+        it->second(record, *s.Member(key));
+    }
+    return record;
+}
+
+/// The TypeInfo of a component type that has a static Describe.
+template <class T>
+TypeInfo DescribeType() {
+    TypeBuilder<T> builder;
+    T::Describe(builder);
+    TypeInfo info;
+    info.name = T::kTypeName;
+    info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
+    for (auto& [name, setter] : builder.fields())
+        info.fields[name] = [setter](Component& c, const FieldSource& s) { setter(static_cast<T&>(c), s); };
+    for (auto& [name, op] : builder.operations())
+        info.operations[name] = [op](Component& c) { op(static_cast<T&>(c)); };
+    return info;
+}
+
+}  // namespace platform

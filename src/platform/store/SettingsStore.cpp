@@ -1,0 +1,20 @@
+#include "platform/store/SettingsStore.h"
+
+namespace platform {
+
+int32_t SettingsStore::GetInt(const std::string& key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? 0 : it->second;
+}
+
+void SettingsStore::SetInt(const std::string& key, int32_t value) {
+    _values[key] = value;
+    Changed();
+}
+
+void SettingsStore::DeleteAll() {
+    _values.clear();
+    Changed();
+}
+
+}  // namespace platform

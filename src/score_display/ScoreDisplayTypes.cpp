@@ -1,0 +1,9 @@
+#include "score_display/ScoreDisplayTypes.h"
+
+namespace game {
+
+void AddScoreDisplayTypes(std::vector<platform::TypeInfo>& types) {
+    (void)types;
+}
+
+}  // namespace game

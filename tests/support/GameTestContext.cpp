@@ -1,0 +1,48 @@
+#include "support/GameTestContext.h"
+
+namespace support {
+
+GameTestContext::GameTestContext() {
+    _log.SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
+    _engine = std::make_unique<platform::Engine>(_store, _log);
+}
+
+GameTestContext::~GameTestContext() { _engine.reset(); }
+
+void GameTestContext::Build(std::function<void(platform::Scene&)> builder) {
+    _engine->SetSceneBuilder([builder](platform::Scene& scene) {
+        scene.BeginBuild();
+        builder(scene);
+        std::vector<platform::SceneObject*> roots;
+        for (auto& r : scene.roots()) roots.push_back(r.get());
+        scene.EndBuild(roots);
+    });
+    _engine->LoadSceneNow();
+}
+
+void GameTestContext::Frames(int count) {
+    for (int i = 0; i < count; ++i) _engine->Frame(kFrame);
+}
+
+void GameTestContext::Simulate(double seconds) {
+    double until = _engine->time().time + seconds - 1e-9;
+    while (_engine->time().time < until) _engine->Frame(kFrame);
+}
+
+bool GameTestContext::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    double until = _engine->time().time + maxSeconds;
+    while (_engine->time().time < until) {
+        if (done()) return true;
+        _engine->Frame(kFrame);
+    }
+    return done();
+}
+
+std::vector<std::string> GameTestContext::Errors() const {
+    std::vector<std::string> out;
+    for (const auto& e : _log.Entries())
+        if (e.level == platform::LogLevel::Error) out.push_back(e.text);
+    return out;
+}
+
+}  // namespace support

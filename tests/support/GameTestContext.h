@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+
+namespace support {
+
+/// A headless game for tests: a memory store, a captured log, frames of 1/60 s,
+/// touches fed through the real input path, and what played recorded.
+class GameTestContext {
+public:
+    GameTestContext();
+    ~GameTestContext();
+
+    /// Builds the scene with `builder` (objects made in code), wakes it, and
+    /// keeps the builder for scene reloads.
+    void Build(std::function<void(platform::Scene&)> builder);
+    /// Builds an empty scene.
+    void BuildEmpty() { Build([](platform::Scene&) {}); }
+
+    void Frames(int count);
+    /// Runs frames of 1/60 s until `seconds` of game time have passed.
+    void Simulate(double seconds);
+    /// Runs frames until `done` holds or `maxSeconds` pass; false on time-out.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+
+    void Down(float x, float y) { Push(platform::PointerEvent::Type::Down, x, y); }
+    void Move(float x, float y) { Push(platform::PointerEvent::Type::Move, x, y); }
+    void Up(float x, float y) { Push(platform::PointerEvent::Type::Up, x, y); }
+    void Cancel() { Push(platform::PointerEvent::Type::Cancel, 0, 0); }
+
+    platform::Engine& engine() { return *_engine; }
+    platform::Scene& scene() { return _engine->scene(); }
+    platform::MemorySettingsStore& store() { return _store; }
+    platform::Log& log() { return _log; }
+    const std::vector<platform::PlayedSound>& played() { return _engine->audio().played(); }
+    /// Error lines of the log (failures of callbacks end up here).
+    std::vector<std::string> Errors() const;
+
+    template <class T>
+    T* Find() {
+        return scene().FindObjectOfType<T>(true);
+    }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+private:
+    void Push(platform::PointerEvent::Type type, float x, float y) { _engine->input().Push({type, {x, y}}); }
+
+    platform::MemorySettingsStore _store;
+    platform::Log _log;
+    std::unique_ptr<platform::Engine> _engine;
+};
+
+}  // namespace support

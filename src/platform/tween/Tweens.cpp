@@ -5,6 +5,7 @@ namespace platform {
 struct TweenState {};
 TweenHandle& TweenHandle::SetEase(Ease) { return *this; }
 TweenHandle& TweenHandle::SetDelay(float) { return *this; }
+TweenHandle& TweenHandle::SetCurve(const AnimationCurve&) { return *this; }
 TweenHandle& TweenHandle::SetLoops(int, LoopType) { return *this; }
 TweenHandle& TweenHandle::OnUpdate(std::function<void()>) { return *this; }
 TweenHandle& TweenHandle::OnComplete(std::function<void()>) { return *this; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ public:
     explicit TweenHandle(std::weak_ptr<TweenState> state) : _state(std::move(state)) {}
 
     TweenHandle& SetEase(Ease ease);
+    /// Eases by an authored curve instead (progress = curve(elapsed fraction)).
+    TweenHandle& SetCurve(const AnimationCurve& curve);
     TweenHandle& SetDelay(float seconds);
     /// `count` cycles in all (-1: for ever).
     TweenHandle& SetLoops(int count, LoopType type = LoopType::Restart);

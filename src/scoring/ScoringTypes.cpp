@@ -1,9 +1,13 @@
 #include "scoring/ScoringTypes.h"
 
+#include "scoring/MoneyKeeper.h"
+#include "scoring/ScoreSystemTracker.h"
+
 namespace game {
 
 void AddScoringTypes(std::vector<platform::TypeInfo>& types) {
-    (void)types;
+    types.push_back(platform::DescribeType<ScoreSystemTracker>());
+    types.push_back(platform::DescribeType<MoneyKeeper>());
 }
 
 }  // namespace game

@@ -8,8 +8,6 @@
 
 namespace game {
 
-class Platform;
-
 /// The one ball of the scene: its rigid body plus whether it is at rest (and may
 /// be shot) or in flight. It stops dead on every contact.
 class Ball : public platform::Component {
@@ -26,8 +24,9 @@ public:
     void Fly(const glm::vec3& direction);
     /// Zero velocity, state STAY; gravity keeps acting.
     void Stay();
-    /// Puts the ball 10 above the platform (or at (0, 10, 0) without one).
-    void Revive(Platform* platform);
+    /// Puts the ball 10 above the platform (its Platform component; or at
+    /// (0, 10, 0) without one).
+    void Revive(const platform::Component* platform);
 
     void Start() override;
     void OnCollisionEnter(platform::Collider& other) override;

@@ -2,13 +2,16 @@
 
 namespace platform {
 
-float Random::Range(float min, float max) {
-    // 2^24 + 1 equally spaced values, so both ends are reachable exactly.
-    constexpr uint32_t kSteps = 1u << 24;
-    std::uniform_int_distribution<uint32_t> pick(0, kSteps);
-    float t = static_cast<float>(pick(_engine)) / static_cast<float>(kSteps);
-    if (t >= 1.0f) return max;
+float Random::FromStep(float min, float max, uint32_t step) {
+    if (step >= kSteps) return max;  // exact, whatever the rounding of the sum
+    float t = static_cast<float>(step) / static_cast<float>(kSteps);
     return min + (max - min) * t;
+}
+
+float Random::Range(float min, float max) {
+    // Both ends are reachable exactly.
+    std::uniform_int_distribution<uint32_t> pick(0, kSteps);
+    return FromStep(min, max, pick(_engine));
 }
 
 int Random::Range(int min, int max) {

@@ -17,6 +17,10 @@ public:
     /// Uniform float in [0, 1], both ends possible.
     float Value() { return Range(0.0f, 1.0f); }
 
+    /// Floats are drawn as one of kSteps + 1 evenly spaced steps from min to max.
+    static constexpr uint32_t kSteps = 1u << 24;
+    static float FromStep(float min, float max, uint32_t step);
+
 private:
     std::mt19937_64 _engine;
 };

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/sequence/SequenceRunner.h"
+#include "support/GameTestContext.h"
+
+using platform::Component;
+using platform::Scene;
+using platform::SceneObject;
+
+namespace {
+
+/// Writes every hook it hears into a shared journal.
+class Recorder : public Component {
+public:
+    SKYPUTT_COMPONENT(Recorder)
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    std::function<void(Recorder&)> onStart;
+    std::function<void(Recorder&)> onUpdate;
+
+    void Note(const std::string& hook) {
+        if (journal) journal->push_back(tag + "." + hook);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+Recorder* AddRecorder(SceneObject* o, std::vector<std::string>& journal, const std::string& tag, int order = 0) {
+    auto* r = o->AddComponent<Recorder>();
+    r->journal = &journal;
+    r->tag = tag;
+    r->startOrder = order;
+    return r;
+}
+
+int CountOf(const std::vector<std::string>& journal, const std::string& entry) {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+}
+
+size_t IndexOf(const std::vector<std::string>& journal, const std::string& entry) {
+    return static_cast<size_t>(std::find(journal.begin(), journal.end(), entry) - journal.begin());
+}
+
+}  // namespace
+
+TEST(Scene, FrameOrderRunsStartsThenPhysicsThenUpdatesThenLateUpdates) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) { AddRecorder(s.CreateObject("A"), journal, "A"); });
+    journal.clear();
+    ctx.Frames(1);  // 1/60 s: no physics step yet (0.0167 < 0.02)
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
+    journal.clear();
+    ctx.Frames(1);  // the accumulator passes 0.02: one step, before the Updates
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+}
+
+TEST(Scene, PhysicsStepsFollowTheAccumulator) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) { AddRecorder(s.CreateObject("A"), journal, "A"); });
+    ctx.Simulate(1.0);
+    EXPECT_EQ(CountOf(journal, "A.FixedUpdate"), 50);
+    EXPECT_EQ(ctx.engine().time().fixedStepCount, 50);
+}
+
+TEST(Scene, AwakeAndEnableRunAtBuildInHierarchyOrderStartsByRank) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) {
+        auto* root = s.CreateObject("Root");
+        AddRecorder(root, journal, "Last", 10);
+        auto* child = s.CreateObject("Child", root);
+        AddRecorder(child, journal, "First", -10);
+        AddRecorder(s.CreateObject("Other"), journal, "Middle", 0);
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"Last.Awake", "Last.OnEnable", "First.Awake", "First.OnEnable",
+                                                 "Middle.Awake", "Middle.OnEnable"}));
+    journal.clear();
+    ctx.Frames(1);
+    EXPECT_LT(IndexOf(journal, "First.Start"), IndexOf(journal, "Middle.Start"));
+    EXPECT_LT(IndexOf(journal, "Middle.Start"), IndexOf(journal, "Last.Start"));
+    EXPECT_LT(IndexOf(journal, "Last.Start"), IndexOf(journal, "First.Update"));
+}
+
+TEST(Scene, InactiveObjectsWakeWhenFirstActivated) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    SceneObject* sleeper = nullptr;
+    ctx.Build([&](Scene& s) {
+        sleeper = s.CreateObject("Sleeper");
+        sleeper->SetActive(false);
+        AddRecorder(sleeper, journal, "S");
+    });
+    ctx.Frames(2);
+    EXPECT_TRUE(journal.empty());
+    sleeper->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"S.Awake", "S.OnEnable"}));
+    ctx.Frames(1);
+    EXPECT_EQ(CountOf(journal, "S.Start"), 1);
+    sleeper->SetActive(false);
+    sleeper->SetActive(true);
+    ctx.Frames(1);
+    EXPECT_EQ(CountOf(journal, "S.Awake"), 1);
+    EXPECT_EQ(CountOf(journal, "S.Start"), 1);
+    EXPECT_EQ(CountOf(journal, "S.OnEnable"), 2);
+    EXPECT_EQ(CountOf(journal, "S.OnDisable"), 1);
+}
+
+TEST(Scene, DeactivatingAParentDisablesTheSubtreeOnly) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    SceneObject* parent = nullptr;
+    SceneObject* hidden = nullptr;
+    ctx.Build([&](Scene& s) {
+        parent = s.CreateObject("P");
+        AddRecorder(s.CreateObject("Child", parent), journal, "C");
+        hidden = s.CreateObject("Hidden", parent);
+        hidden->SetActive(false);
+        AddRecorder(hidden, journal, "H");
+    });
+    ctx.Frames(1);
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"C.OnDisable"}));
+    ctx.Frames(1);
+    EXPECT_EQ(CountOf(journal, "C.Update"), 0);
+    parent->SetActive(true);
+    EXPECT_FALSE(hidden->activeInHierarchy());
+    EXPECT_EQ(CountOf(journal, "H.Awake"), 0);
+}
+
+TEST(Scene, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNullAfter) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    Recorder* victim = nullptr;
+    ctx.Build([&](Scene& s) {
+        victim = AddRecorder(s.CreateObject("Victim"), journal, "V");
+        auto* killer = AddRecorder(s.CreateObject("Killer"), journal, "K");
+        killer->onUpdate = [&](Recorder& self) { self.scene().Destroy(&victim->object()); };
+    });
+    platform::Ref<Recorder> ref(victim);
+    platform::Ref<SceneObject> objectRef(&victim->object());
+    ctx.Frames(1);
+    // Destroyed in this frame's Update: its LateUpdate still runs, then it goes.
+    EXPECT_EQ(CountOf(journal, "V.LateUpdate"), 1);
+    EXPECT_EQ(CountOf(journal, "V.OnDestroy"), 1);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(objectRef.get(), nullptr);
+    EXPECT_THROW((void)ref->tag, platform::MissingReference);
+    EXPECT_EQ(ctx.scene().Find("/Victim"), nullptr);
+}
+
+TEST(Scene, DestroyWithDelayWaitsForGameTime) {
+    support::GameTestContext ctx;
+    SceneObject* flag = nullptr;
+    ctx.Build([&](Scene& s) { flag = s.CreateObject("Flag"); });
+    platform::Ref<SceneObject> ref(flag);
+    ctx.scene().Destroy(flag, 0.3f);
+    ctx.Simulate(0.25);
+    EXPECT_NE(ref.get(), nullptr);
+    ctx.Simulate(0.1);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST(Scene, ObjectsCreatedDuringUpdateStartNextFrame) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) {
+        auto* spawner = AddRecorder(s.CreateObject("Spawner"), journal, "Sp");
+        spawner->onUpdate = [&](Recorder& self) {
+            Scene& scene = self.scene();
+            if (scene.Find("/New")) return;
+            scene.BeginBuild();  // as Instantiate does: fields first, then Awake
+            auto* made = scene.CreateObject("New");
+            AddRecorder(made, journal, "N");
+            scene.EndBuild({made});
+        };
+    });
+    ctx.Frames(1);
+    EXPECT_EQ(CountOf(journal, "N.Awake"), 1);
+    EXPECT_EQ(CountOf(journal, "N.Update"), 0);
+    ctx.Frames(1);
+    EXPECT_EQ(CountOf(journal, "N.Start"), 1);
+    EXPECT_EQ(CountOf(journal, "N.Update"), 1);
+}
+
+TEST(Scene, AFailingCallbackIsLoggedWithItsComponentAndTheFrameGoesOn) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) {
+        auto* bad = AddRecorder(s.CreateObject("Bad"), journal, "B");
+        bad->onUpdate = [](Recorder&) { throw std::runtime_error("index out of range"); };
+        AddRecorder(s.CreateObject("Good"), journal, "G");
+    });
+    ctx.Frames(3);
+    EXPECT_EQ(CountOf(journal, "G.Update"), 3);
+    EXPECT_EQ(CountOf(journal, "B.LateUpdate"), 3);
+    auto errors = ctx.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("Recorder on /Bad (Update): index out of range"), std::string::npos);
+}
+
+TEST(Scene, ReloadDestroysTheOldSceneWholeAndBuildsAgain) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    int builds = 0;
+    ctx.Build([&](Scene& s) {
+        ++builds;
+        AddRecorder(s.CreateObject("A"), journal, "A" + std::to_string(builds));
+    });
+    ctx.Frames(1);
+    platform::Ref<Recorder> first(ctx.Find<Recorder>());
+    ctx.engine().LoadScene();
+    EXPECT_TRUE(first);  // the old scene runs until the end of the frame
+    ctx.Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(CountOf(journal, "A1.OnDestroy"), 1);
+    EXPECT_EQ(CountOf(journal, "A1.Update"), 2);
+    EXPECT_EQ(CountOf(journal, "A2.Awake"), 1);
+}
+
+TEST(SceneObject, WorldTransformFollowsTheHierarchyAndReparentingKeepsIt) {
+    support::GameTestContext ctx;
+    SceneObject *parent = nullptr, *child = nullptr;
+    ctx.Build([&](Scene& s) {
+        parent = s.CreateObject("P");
+        parent->localPosition = {10, 0, 0};
+        parent->localScale = glm::vec3(2.0f);
+        child = s.CreateObject("C", parent);
+        child->localPosition = {1, 2, 3};
+    });
+    EXPECT_NEAR(glm::distance(child->position(), glm::vec3(12, 4, 6)), 0.0f, 1e-5f);
+    child->SetParent(nullptr);
+    EXPECT_NEAR(glm::distance(child->localPosition, glm::vec3(12, 4, 6)), 0.0f, 1e-5f);
+    EXPECT_NEAR(child->localScale.x, 2.0f, 1e-5f);
+    child->SetParent(parent);
+    EXPECT_NEAR(glm::distance(child->localPosition, glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
+    EXPECT_EQ(ctx.scene().Find("/P/C"), child);
+    EXPECT_EQ(child->Path(), "/P/C");
+}

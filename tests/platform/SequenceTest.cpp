@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/sequence/SequenceRunner.h"
+#include "support/GameTestContext.h"
+
+using platform::Sequence;
+
+namespace {
+
+class Runner : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(Runner)
+    std::vector<std::string> log;
+    bool flag = false;
+
+    Sequence Waits() {
+        log.push_back("begin@" + std::to_string(Frame()));
+        co_await platform::WaitSeconds(0.5);
+        log.push_back("seconds@" + std::to_string(Frame()));
+        co_await platform::NextFrame();
+        log.push_back("next@" + std::to_string(Frame()));
+        co_await platform::WaitUntil([this] { return flag; });
+        log.push_back("until@" + std::to_string(Frame()));
+    }
+    Sequence Forever() {
+        for (;;) {
+            log.push_back("tick");
+            co_await platform::NextFrame();
+        }
+    }
+    Sequence Short() {
+        co_await platform::WaitSeconds(0.2);
+        log.push_back("short done");
+    }
+    Sequence Outer() {
+        auto inner = StartSequence(Short());
+        co_await inner;
+        log.push_back("outer after inner");
+    }
+    Sequence Failing() {
+        co_await platform::NextFrame();
+        throw std::runtime_error("missing key");
+    }
+    long long Frame() { return time().frameCount; }
+};
+
+struct SequenceFixture : ::testing::Test {
+    support::GameTestContext ctx;
+    Runner* runner = nullptr;
+    void SetUp() override {
+        ctx.Build([this](platform::Scene& s) { runner = s.CreateObject("R")->AddComponent<Runner>(); });
+        ctx.Frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(SequenceFixture, WaitsForSecondsNextFrameAndAConditionTestedOncePerFrame) {
+    runner->StartSequence(runner->Waits());  // frame 1
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"begin@1"}));
+    ctx.Simulate(0.5);  // 30 frames of 1/60
+    ASSERT_EQ(runner->log.size(), 2u);
+    EXPECT_EQ(runner->log[1], "seconds@30");
+    ctx.Frames(1);
+    EXPECT_EQ(runner->log.back(), "next@31");
+    ctx.Frames(5);
+    EXPECT_EQ(runner->log.size(), 3u);
+    runner->flag = true;
+    ctx.Frames(1);
+    EXPECT_EQ(runner->log.back(), "until@37");
+}
+
+TEST_F(SequenceFixture, WaitsForAnotherSequence) {
+    runner->StartSequence(runner->Outer());
+    ctx.Simulate(0.3);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"short done", "outer after inner"}));
+}
+
+TEST_F(SequenceFixture, StopByHandleEndsItAndStoppingTwiceIsHarmless) {
+    auto handle = runner->StartSequence(runner->Forever());
+    ctx.Frames(2);
+    EXPECT_TRUE(handle.IsRunning());
+    handle.Stop();
+    handle.Stop();
+    size_t ticks = runner->log.size();
+    ctx.Frames(3);
+    EXPECT_EQ(runner->log.size(), ticks);
+    EXPECT_FALSE(handle.IsRunning());
+    platform::SequenceHandle inert;
+    inert.Stop();
+    EXPECT_FALSE(inert.IsRunning());
+}
+
+TEST_F(SequenceFixture, SequencesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
+    auto a = runner->StartSequence(runner->Forever());
+    runner->object().SetActive(false);
+    EXPECT_FALSE(a.IsRunning());
+    runner->object().SetActive(true);
+    auto b = runner->StartSequence(runner->Forever());
+    ctx.scene().Destroy(&runner->object());
+    ctx.Frames(1);
+    EXPECT_FALSE(b.IsRunning());
+    EXPECT_EQ(ctx.scene().sequences().RunningCount(), 0u);
+    ctx.Frames(2);  // nothing resumes on freed memory
+}
+
+TEST_F(SequenceFixture, AFailureInASequenceIsLoggedAndEndsOnlyThatSequence) {
+    auto bad = runner->StartSequence(runner->Failing());
+    auto good = runner->StartSequence(runner->Forever());
+    ctx.Frames(2);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_TRUE(good.IsRunning());
+    auto errors = ctx.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Runner: missing key"), std::string::npos);
+}
+
+TEST_F(SequenceFixture, CannotStartOnAnInactiveObject) {
+    runner->object().SetActive(false);
+    EXPECT_THROW(runner->StartSequence(runner->Forever()), std::runtime_error);
+}

@@ -73,8 +73,18 @@ public:
     size_t ActiveCount() const;
 
 private:
+    TweenHandle Add(std::shared_ptr<TweenState> state);
+    void Step(TweenState& tween, double dt);
+    /// Runs one callback of a tween; false when the tween must not go on (it
+    /// threw, was killed, or its object is gone).
+    template <class F>
+    bool Call(TweenState& tween, const char* hook, F&& body);
+    /// Drops ended tweens, unless an Advance is walking the list.
+    void Sweep();
+
     Log& _log;
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    bool _advancing = false;
 };
 
 }  // namespace platform

@@ -11,7 +11,22 @@ void Input::ResetForScene() {
 }
 
 void Input::BeginFrame() {
-    // Last frame's ended touch is gone; a touch that moved is stationary unless it moves again.
+    Age();
+    // One phase change per frame, so a down and an up queued together still give
+    // the readers a first frame and a last frame; moves in between merge.
+    bool phaseChanged = false;
+    while (!_queue.empty()) {
+        if (phaseChanged && _queue.front().type != PointerEvent::Type::Move) break;
+        // Popped first: a click handler run from here may queue events of its own.
+        PointerEvent e = _queue.front();
+        _queue.pop_front();
+        phaseChanged = Apply(e) || phaseChanged;
+    }
+}
+
+void Input::Age() {
+    // Last frame's ended touch is gone; a touch that began or moved is stationary
+    // unless it moves again.
     if (!_touches.empty()) {
         TouchPhase last = _touches[0].phase;
         if (last == TouchPhase::Ended || last == TouchPhase::Canceled) {
@@ -22,54 +37,67 @@ void Input::BeginFrame() {
     }
     _buttonDown = false;
     _buttonUp = false;
+}
 
-    while (!_queue.empty()) {
-        PointerEvent e = _queue.front();
-        bool phaseChange = e.type != PointerEvent::Type::Move;
-        bool changedThisFrame = _buttonDown || _buttonUp ||
-                                (!_touches.empty() && _touches[0].phase != TouchPhase::Stationary &&
-                                 _touches[0].phase != TouchPhase::Moved);
-        if (phaseChange && changedThisFrame) break;  // next frame
-        _queue.pop_front();
-        _pointer = e.position;
-        switch (e.type) {
-            case PointerEvent::Type::Down:
-                if (_held) break;  // a second down without an up: ignore it
-                _held = true;
-                _uiOwned = _capture && _capture->PointerDown(e.position);
-                if (!_uiOwned) {
-                    _touches = {Touch{0, e.position, TouchPhase::Began}};
-                    _buttonDown = true;
-                    _buttonHeld = true;
-                }
-                break;
-            case PointerEvent::Type::Move:
-                if (!_held) break;
-                if (_uiOwned) {
-                    if (_capture) _capture->PointerMove(e.position);
-                } else if (!_touches.empty()) {
-                    _touches[0].position = e.position;
-                    if (_touches[0].phase == TouchPhase::Stationary) _touches[0].phase = TouchPhase::Moved;
-                }
-                break;
-            case PointerEvent::Type::Up:
-            case PointerEvent::Type::Cancel: {
-                if (!_held) break;
-                bool cancel = e.type == PointerEvent::Type::Cancel;
-                _held = false;
-                if (_uiOwned) {
-                    _uiOwned = false;
-                    if (_capture) cancel ? _capture->PointerCancel() : _capture->PointerUp(e.position);
-                } else if (!_touches.empty()) {
-                    _touches[0].position = e.position;
-                    _touches[0].phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
-                    _buttonHeld = false;
-                    _buttonUp = true;
-                }
-                break;
-            }
-        }
+bool Input::Apply(const PointerEvent& e) {
+    switch (e.type) {
+        case PointerEvent::Type::Down:
+            return Begin(e.position);
+        case PointerEvent::Type::Move:
+            MoveTo(e.position);
+            return false;
+        case PointerEvent::Type::Up:
+        case PointerEvent::Type::Cancel:
+            return Finish(e);
     }
+    return false;
+}
+
+bool Input::Begin(glm::vec2 position) {
+    _pointer = position;
+    if (_held) return false;  // a second down without an up: drop it
+    _held = true;
+    // The UI is asked first; a touch it takes never reaches the game.
+    _uiOwned = _capture && _capture->PointerDown(position);
+    if (!_uiOwned) {
+        _touches = {Touch{0, position, TouchPhase::Began}};
+        _buttonDown = true;
+        _buttonHeld = true;
+    }
+    return true;
+}
+
+void Input::MoveTo(glm::vec2 position) {
+    _pointer = position;  // a mouse moves without a button too
+    if (!_held) return;
+    if (_uiOwned) {
+        if (_capture) _capture->PointerMove(position);
+        return;
+    }
+    if (_touches.empty()) return;
+    _touches[0].position = position;
+    // A touch stays Began in its first frame whatever it does in it.
+    if (_touches[0].phase == TouchPhase::Stationary) _touches[0].phase = TouchPhase::Moved;
+}
+
+bool Input::Finish(const PointerEvent& e) {
+    if (!_held) return false;  // an up without a down: drop it
+    bool cancel = e.type == PointerEvent::Type::Cancel;
+    // A cancel carries no position of its own: the touch stays where it was.
+    glm::vec2 position = cancel ? _pointer : e.position;
+    _pointer = position;
+    _held = false;
+    if (_uiOwned) {
+        _uiOwned = false;
+        if (_capture) cancel ? _capture->PointerCancel() : _capture->PointerUp(position);
+        return true;
+    }
+    if (_touches.empty()) return true;
+    _touches[0].position = position;
+    _touches[0].phase = cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+    _buttonHeld = false;
+    _buttonUp = true;
+    return true;
 }
 
 }  // namespace platform

@@ -47,6 +47,8 @@ public:
     void ResetForScene();
 
     void SetCapture(PointerCapture* capture) { _capture = capture; }
+    /// The UI that is asked first when a touch begins, or null.
+    PointerCapture* capture() const { return _capture; }
     void SetScreenSize(glm::ivec2 size) { _screen = size; }
     glm::ivec2 screenSize() const { return _screen; }
 
@@ -63,6 +65,14 @@ public:
     size_t queued() const { return _queue.size(); }
 
 private:
+    void Age();
+    /// Applies one event; false when it changed no phase (a move, or an event that
+    /// makes no sense now and is dropped).
+    bool Apply(const PointerEvent& event);
+    bool Begin(glm::vec2 position);
+    void MoveTo(glm::vec2 position);
+    bool Finish(const PointerEvent& event);
+
     std::deque<PointerEvent> _queue;
     std::vector<Touch> _touches;
     PointerCapture* _capture = nullptr;

@@ -1,0 +1,90 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+float Canvas::ScreenScale() const {
+    glm::vec2 screen(engine().input().screenSize());
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+}
+
+UiRect Canvas::ScreenRect() const {
+    glm::vec2 screen(engine().input().screenSize());
+    glm::vec2 size = referenceResolution * ScreenScale();
+    return UiRect{(screen - size) * 0.5f, size};
+}
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
+    float scale = ScreenScale();
+    // A screen of no size maps everything onto the canvas's corner.
+    if (scale <= 0.0f) return glm::vec2(0.0f);
+    return (screen - ScreenRect().min) / scale;
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const { return ScreenRect().min + canvas * ScreenScale(); }
+
+Button* Canvas::HitTest(glm::vec2 canvasPoint) const {
+    std::vector<Button*> buttons;
+    object().GetComponentsInChildren(buttons);  // hierarchy order: drawn first to last
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Button* button = *it;
+        if (!button->Clickable()) continue;
+        auto* rect = button->object().GetComponent<RectTransform>();
+        if (rect && rect->CanvasRect().Contains(canvasPoint)) return button;
+    }
+    return nullptr;
+}
+
+Button* Canvas::pressedButton() const {
+    Button* button = _pressed.get();
+    return button && button->_held ? button : nullptr;
+}
+
+void Canvas::OnEnable() { engine().input().SetCapture(this); }
+
+void Canvas::OnDisable() {
+    Release();
+    Input& in = engine().input();
+    if (in.capture() == this) in.SetCapture(nullptr);
+}
+
+bool Canvas::PointerDown(glm::vec2 screen) {
+    Release();
+    if (!isActiveAndEnabled()) return false;
+    Button* button = HitTest(ScreenToCanvas(screen));
+    if (!button) return false;
+    button->_pressed = button->_held = true;
+    _pressed = button;
+    return true;
+}
+
+void Canvas::PointerMove(glm::vec2 screen) {
+    // Sliding off shows the normal look; sliding back on shows the press again.
+    Button* button = _pressed.get();
+    if (button && button->_held) button->_pressed = HitTest(ScreenToCanvas(screen)) == button;
+}
+
+void Canvas::PointerUp(glm::vec2 screen) {
+    Button* button = _pressed.get();
+    bool held = button && button->_held;
+    Release();
+    // Only the button still held and on top under the finger clicks: one hidden,
+    // greyed out or covered meanwhile does not.
+    if (!held || !isActiveAndEnabled() || HitTest(ScreenToCanvas(screen)) != button) return;
+    scene().Guard(button, "onClick", [button] { button->onClick.Raise(); });
+}
+
+void Canvas::PointerCancel() { Release(); }
+
+void Canvas::Release() {
+    Button* button = _pressed.get();
+    _pressed = nullptr;
+    if (button) button->_pressed = button->_held = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Image::SetFillAmount(float value) {
+    // A bar fed a ratio over zero (0 / 0) shows empty rather than keeping a NaN.
+    _fill = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
+
+}  // namespace platform

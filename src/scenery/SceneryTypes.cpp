@@ -1,9 +1,13 @@
 #include "scenery/SceneryTypes.h"
 
+#include "scenery/FlagAnimation.h"
+#include "scenery/PlatformAnimation.h"
+
 namespace game {
 
 void AddSceneryTypes(std::vector<platform::TypeInfo>& types) {
-    (void)types;
+    types.push_back(platform::DescribeType<PlatformAnimation>());
+    types.push_back(platform::DescribeType<FlagAnimation>());
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace game {
+
+class Platform;
+
+/// Platforms in course order. A level hands its own list to the queue, which
+/// shortens it as the ball moves on, so the list is shared, not copied.
+using PlatformList = std::vector<platform::Ref<Platform>>;
+
+/// How a game begins in either mode; the queue, the score hub and the level
+/// manager each implement it, and the game starter calls them in that order.
+class IModeVariations {
+public:
+    virtual ~IModeVariations() = default;
+
+    /// An endless game begins.
+    virtual void StartEndlessGame() = 0;
+    /// A story game begins on `platforms` (only the queue uses the list; the
+    /// others may be handed none).
+    virtual void StartLevelGame(std::shared_ptr<PlatformList> platforms) = 0;
+};
+
+}  // namespace game

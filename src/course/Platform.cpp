@@ -1,0 +1,15 @@
+#include "course/Platform.h"
+
+#include "shot/Ball.h"
+
+namespace game {
+
+void Platform::Start() { _animation = object().GetComponent<PlatformAnimation>(); }
+
+void Platform::OnCollisionEnter(platform::Collider& other) {
+    if (!other.object().GetComponent<Ball>()) return;
+    if (LandEvent.HasHandlers()) LandEvent.Raise(this);
+    if (auto* animation = _animation.get()) animation->PlayLandAnimation();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace game {
+
+/// Sits on a platform and fades its target picture and score labels out once
+/// the ball has landed there.
+class ScoreSystemAnimation : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(ScoreSystemAnimation)
+
+    /// Fades the target from opaque to clear over 1 s. Called by the platform's
+    /// landing animation.
+    void PlayFadeAnimation();
+    /// Colours the target picture and every label white with opacity `value`.
+    void FadeValues(float value);
+
+    static void Describe(platform::TypeBuilder<ScoreSystemAnimation>& t) {
+        t.Field("aim", &ScoreSystemAnimation::aim).Field("scoreTextBoxes", &ScoreSystemAnimation::scoreTextBoxes);
+    }
+
+    /// The platform's target picture.
+    platform::Ref<platform::SpriteRenderer> aim;
+    /// The platform's score labels.
+    std::vector<platform::Ref<platform::TextLabel>> scoreTextBoxes;
+};
+
+}  // namespace game

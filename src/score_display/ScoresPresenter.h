@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/ui/UiComponents.h"
+
+namespace game {
+
+/// The play screen's score labels: the points of each scored landing, which fly
+/// in, pulse and fly out, and the game's running total, which counts up. It only
+/// animates; the score state lives in ScoresCalculator.
+class ScoresPresenter : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(ScoresPresenter)
+
+    /// Shows a landing's points exactly as handed over ("100", "50 * 4") and plays
+    /// the landing animation. Called by ScoresCalculator.AddScore.
+    void UpdateTextBox(const std::string& textScore);
+    /// Counts the total label up from what it reads now to `allPoints` over 1 s.
+    /// The label's text must read as a whole number when this is called.
+    void UpdateAllPointsTextBox(int allPoints);
+    /// Writes `value` to the total label as the nearest whole number.
+    void ShowNumbers(float value);
+    /// Font size of the total label.
+    void SetTextScale(float value);
+    /// Font size of the landing label.
+    void SetTextScale2(float value);
+
+    static void Describe(platform::TypeBuilder<ScoresPresenter>& t) {
+        t.Field("textBox", &ScoresPresenter::textBox).Field("allScoresTextBox", &ScoresPresenter::allScoresTextBox);
+    }
+
+    /// The landing's points label.
+    platform::Ref<platform::Text> textBox;
+    /// The game's total label; the scene gives it the text 0.
+    platform::Ref<platform::Text> allScoresTextBox;
+
+private:
+    void AnimateTextBoxes();
+};
+
+}  // namespace game

@@ -23,7 +23,8 @@ const GolfStickItem& GolfStickDataHolder::CurrentStick() const {
     if (!store().HasKey(keys::kStickId)) return *sticks.at(0);
     auto it = _sticksData.find(GetCurrentStickIdByName());
     if (it == _sticksData.end()) {
-        throw std::out_of_range("no stick for the stored StickId " + std::to_string(GetCurrentStickId()));
+        throw std::out_of_range("no stick for the stored StickId " +
+                                std::to_string(GetCurrentStickId()));
     }
     return *it->second;
 }
@@ -48,7 +49,9 @@ void GolfStickDataHolder::SetCurrentStick(const GolfStickItem& stick) {
     throw std::invalid_argument("the stick is none of the holder's sticks");
 }
 
-int32_t GolfStickDataHolder::GetCurrentStickId() const { return store().GetInt(keys::kStickId); }
+int32_t GolfStickDataHolder::GetCurrentStickId() const {
+    return store().GetInt(keys::kStickId);
+}
 
 GolfSticksName GolfStickDataHolder::GetCurrentStickIdByName() const {
     return static_cast<GolfSticksName>(GetCurrentStickId());

@@ -18,9 +18,12 @@ void RotatorPresenter::Update() {
 
 platform::SceneObject& RotatorPresenter::ObjectOf(GolfSticksName name) const {
     switch (name) {
-        case GolfSticksName::Ultra: return *ultra;
-        case GolfSticksName::Medium: return *medium;
-        case GolfSticksName::Simple: return *simple;
+        case GolfSticksName::Ultra:
+            return *ultra;
+        case GolfSticksName::Medium:
+            return *medium;
+        case GolfSticksName::Simple:
+            return *simple;
     }
     throw std::out_of_range("no stick display for " + std::to_string(static_cast<int>(name)));
 }

@@ -15,7 +15,7 @@ namespace game {
 /// opposite way to the drag and a longer drag is a stronger shot. It reads the
 /// touch screen only while its object is active and the ball is at rest.
 class Control : public platform::Component {
-public:
+  public:
     SKYPUTT_COMPONENT(Control)
 
     /// The preview's launch velocity is the drag vector divided by this.
@@ -44,7 +44,7 @@ public:
             .Field("effector", &Control::effector);
     }
 
-private:
+  private:
     /// The shot: waits for the swing, then launches with the positions stored then.
     platform::Sequence PunchQueue();
 

@@ -23,10 +23,13 @@ void GolfStickAnimation::Animate() {
     auto rotate = [self](float value) {
         if (self) self->SetRotate(value);
     };
-    platform::TweenHandle swing = tweens().Float(&pivot, kRestAngle, kFollowThroughAngle, kSwingSeconds, rotate);
+    platform::TweenHandle swing =
+        tweens().Float(&pivot, kRestAngle, kFollowThroughAngle, kSwingSeconds, rotate);
     // An unauthored curve would hold the stick still; it swings linearly instead.
     if (!curve.empty()) swing.SetCurve(curve);
-    tweens().Float(&pivot, kFollowThroughAngle, kRestAngle, 0.0f, rotate).SetDelay(kBackToRestSeconds);
+    tweens()
+        .Float(&pivot, kFollowThroughAngle, kRestAngle, 0.0f, rotate)
+        .SetDelay(kBackToRestSeconds);
 }
 
 void GolfStickAnimation::UpdateStick() {
@@ -38,8 +41,8 @@ void GolfStickAnimation::UpdateStick() {
     for (platform::SceneObject* child : old) scene().Destroy(child);
 
     const GolfStickItem& item = _holder->CurrentStick();
-    platform::SceneObject* model =
-        item.Stick().Instantiate(scene(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &pivot);
+    platform::SceneObject* model = item.Stick().Instantiate(
+        scene(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &pivot);
     // The templates are authored unrotated at their root; the model's shape and
     // tilt live in its children.
     model->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

@@ -11,7 +11,7 @@ namespace game {
 /// The short show between the lift of the finger and the launch: the stick
 /// swings, a shot sound plays, and 0.4 s later the sequence ends.
 class ShotEffector : public platform::Component {
-public:
+  public:
     SKYPUTT_COMPONENT(ShotEffector)
 
     /// Time from the release to the launch of the ball (seconds).
@@ -26,7 +26,8 @@ public:
 
     /// The scene fields of the effector.
     static void Describe(platform::TypeBuilder<ShotEffector>& t) {
-        t.Field("_stickAnimation", &ShotEffector::_stickAnimation).Field("_sounds", &ShotEffector::_sounds);
+        t.Field("_stickAnimation", &ShotEffector::_stickAnimation)
+            .Field("_sounds", &ShotEffector::_sounds);
     }
 };
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void ShotSounds::Start() { _audio = object().GetComponent<platform::AudioSource>(); }
+void ShotSounds::Start() {
+    _audio = object().GetComponent<platform::AudioSource>();
+}
 
 void ShotSounds::Choose() {
     platform::AudioSource& source = *_audio;
@@ -33,6 +35,8 @@ void ShotSounds::Play(float delay) {
     _audio->PlayDelayed(samples);
 }
 
-void ShotSounds::RawPlay() { _audio->Play(); }
+void ShotSounds::RawPlay() {
+    _audio->Play();
+}
 
 }  // namespace game

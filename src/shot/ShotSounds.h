@@ -11,7 +11,7 @@ namespace game {
 /// The shot sound: a random clip of `sounds` at a random pitch, through the audio
 /// source of its own object.
 class ShotSounds : public platform::Component {
-public:
+  public:
     SKYPUTT_COMPONENT(ShotSounds)
 
     /// Lowest and highest pitch of a shot; both can come up.
@@ -38,7 +38,7 @@ public:
             .Operation("RawPlay", &ShotSounds::RawPlay);
     }
 
-private:
+  private:
     /// Sets a random pitch, then a random clip, on the source.
     void Choose();
 

@@ -18,7 +18,9 @@ void Trajectory::OnDestroy() {
     if (_holder) _holder->StickChange.Remove(this, &Trajectory::UpdateTrajectorySettings);
 }
 
-void Trajectory::UpdateTrajectorySettings() { length = _holder->CurrentStick().StickSettings().trajectoryPointsCount; }
+void Trajectory::UpdateTrajectorySettings() {
+    length = _holder->CurrentStick().StickSettings().trajectoryPointsCount;
+}
 
 void Trajectory::ShowTrajectory(const glm::vec3& origin, const glm::vec3& speed) {
     // A negative count from the scene draws nothing rather than asking for a huge array.
@@ -39,6 +41,8 @@ void Trajectory::ShowTrajectory(const glm::vec3& origin, const glm::vec3& speed)
     line.SetPositions(std::move(points));
 }
 
-void Trajectory::ResetTrajectory() { _lineRendererComponent->SetPositionCount(0); }
+void Trajectory::ResetTrajectory() {
+    _lineRendererComponent->SetPositionCount(0);
+}
 
 }  // namespace game

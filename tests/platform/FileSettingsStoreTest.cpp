@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/FileSettingsStore.h"
+
+namespace fs = std::filesystem;
+using platform::FileSettingsStore;
+using platform::LogLevel;
+
+namespace {
+
+struct FileSettingsStoreFixture : ::testing::Test {
+    fs::path dir;
+    platform::Log log;
+
+    void SetUp() override {
+        log.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        std::string pattern = (fs::temp_directory_path() / "skyputt-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    fs::path File() const { return dir / "settings.json"; }
+    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
+    std::string ReadText(const fs::path& path) const {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::set<std::string> Names() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileSettingsStoreFixture, ValuesSurviveIntoANewStore) {
+    {
+        FileSettingsStore store(dir / "nested", log);  // made on the first save
+        EXPECT_TRUE(store.values().empty());
+        store.SetInt("Money", 2500);
+        store.SetInt("Level", -3);
+        store.SetInt("Max", INT32_MAX);
+        store.SetInt("Min", INT32_MIN);
+        store.Save();
+        EXPECT_TRUE(store.lastSaveOk());
+        EXPECT_EQ(store.saves(), 1);
+        EXPECT_FALSE(store.dirty());
+    }
+    FileSettingsStore again(dir / "nested", log);
+    EXPECT_EQ(again.GetInt("Money"), 2500);
+    EXPECT_EQ(again.GetInt("Level"), -3);
+    EXPECT_EQ(again.GetInt("Max"), INT32_MAX);
+    EXPECT_EQ(again.GetInt("Min"), INT32_MIN);
+    EXPECT_EQ(again.values().size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(FileSettingsStoreFixture, UnsavedChangesAreWrittenWhenTheStoreCloses) {
+    { FileSettingsStore(dir, log).SetInt("Sound", 1); }
+    EXPECT_EQ(FileSettingsStore(dir, log).GetInt("Sound"), 1);
+}
+
+TEST_F(FileSettingsStoreFixture, SaveReplacesTheFileWholeAndLeavesNoTemporary) {
+    FileSettingsStore store(dir, log);
+    store.SetInt("A", 1);
+    store.Save();
+    store.DeleteAll();
+    store.SetInt("B", 2);
+    store.Save();
+    EXPECT_EQ(Names(), std::set<std::string>{"settings.json"});
+    EXPECT_EQ(nlohmann::json::parse(ReadText(File())), nlohmann::json({{"B", 2}}));
+    EXPECT_EQ(store.saves(), 2);
+    store.Save();  // nothing changed: nothing to write
+    EXPECT_EQ(store.saves(), 2);
+}
+
+TEST_F(FileSettingsStoreFixture, TemporaryLeftByACrashDoesNotCount) {
+    Write(File(), R"({"Level": 4})");
+    Write(dir / "settings.json.tmp", R"({"Level": 9, "Mo)");
+    FileSettingsStore store(dir, log);
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(Names(), std::set<std::string>{"settings.json"});
+}
+
+TEST_F(FileSettingsStoreFixture, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", "\x01\x02 not json {", "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        {"an array", "[1, 2, 3]", "not a JSON object"},
+        {"a string value", R"({"Level": 2, "Money": "lots"})", "\"Money\" is not a 32-bit integer"},
+        {"too big", R"({"Money": 1099511627776})", "\"Money\" is not a 32-bit integer"},
+        {"too small", R"({"Money": -2147483649})", "\"Money\" is not a 32-bit integer"},
+        {"a fraction", R"({"Money": 1.5})", "\"Money\" is not a 32-bit integer"},
+        {"a boolean", R"({"Sound": true})", "\"Sound\" is not a 32-bit integer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        platform::Log local;
+        local.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        Write(File(), c.text);
+        FileSettingsStore store(dir, local);
+        EXPECT_TRUE(store.values().empty());
+        EXPECT_EQ(ReadText(dir / "settings.json.unreadable-1"), c.text);
+        EXPECT_FALSE(fs::exists(File()));
+        ASSERT_EQ(local.Count(LogLevel::Warning), 1u);
+        const std::string& line = local.Entries().back().text;
+        EXPECT_NE(line.find(File().string()), std::string::npos) << line;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    }
+}
+
+TEST_F(FileSettingsStoreFixture, SecondUnreadableFileDoesNotReplaceTheFirst) {
+    Write(File(), "first");
+    { FileSettingsStore store(dir, log); }
+    Write(File(), "second");
+    FileSettingsStore store(dir, log);
+    EXPECT_EQ(ReadText(dir / "settings.json.unreadable-1"), "first");
+    EXPECT_EQ(ReadText(dir / "settings.json.unreadable-2"), "second");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    // The fresh store saves beside them, touching neither.
+    store.SetInt("Level", 1);
+    store.Save();
+    EXPECT_EQ(Names(), (std::set<std::string>{"settings.json", "settings.json.unreadable-1",
+                                              "settings.json.unreadable-2"}));
+}
+
+TEST_F(FileSettingsStoreFixture, TickSavesSoonAfterAChangeButNotBefore) {
+    FileSettingsStore store(dir, log);
+    const double frame = 1.0 / 60.0;
+    double now = 10.0;
+    store.Tick(now);
+    EXPECT_EQ(store.saves(), 0) << "nothing changed";
+    store.SetInt("Money", 5);
+    store.Tick(now);  // the frame of the change
+    for (int i = 0; i < 29; ++i) {
+        now += frame;
+        store.SetInt("Money", 6 + i);  // later changes do not push the save back
+        store.Tick(now);
+    }
+    EXPECT_EQ(store.saves(), 0);
+    EXPECT_FALSE(fs::exists(File()));
+    now += frame;
+    store.Tick(now);
+    EXPECT_EQ(store.saves(), 1);
+    EXPECT_EQ(FileSettingsStore(dir, log).GetInt("Money"), 34);
+    for (int i = 0; i < 120; ++i) store.Tick(now += frame);
+    EXPECT_EQ(store.saves(), 1) << "no change, no save";
+}
+
+TEST_F(FileSettingsStoreFixture, FailedSaveIsReportedAndKeepsTheValues) {
+    Write(dir / "plain-file", "x");
+    FileSettingsStore store(dir / "plain-file" / "settings", log);
+    store.SetInt("Money", 7);
+    store.Save();
+    EXPECT_FALSE(store.lastSaveOk());
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.saves(), 0);
+    EXPECT_EQ(store.GetInt("Money"), 7);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_NE(log.Entries().back().text.find("plain-file"), std::string::npos);
+    // Tick tries again, but not every frame.
+    store.Tick(0.0);
+    store.Tick(0.6);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    for (double t = 0.6; t < 5.5; t += 0.1) store.Tick(t);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}

@@ -75,3 +75,20 @@ TEST_F(GolfStickAnimationTest, StopsListeningWhenDestroyed) {
     ctx.Frames(1);
     EXPECT_EQ(sticks.holder->StickChange.Count(), before - 1);
 }
+
+TEST_F(GolfStickAnimationTest, TheSwingFollowsItsCurveThenSnapsBackToRest) {
+    // Eight tenths of the way at half time: a curve, not the linear default.
+    animation->curve = platform::AnimationCurve({{0, 0, 0, 0}, {0.5f, 0.8f, 0, 0}, {1, 1, 0, 0}});
+    animation->Animate();
+    struct Step {
+        double at;  // seconds since the swing began
+        float angle;
+    };
+    double now = 0.0;
+    for (Step s : {Step{0.5, 120.0f - 190.0f * 0.8f}, Step{1.0, -70.0f}, Step{1.3, -70.0f},
+                   Step{1.45, 120.0f}}) {
+        ctx.Simulate(s.at - now);
+        now = s.at;
+        EXPECT_NEAR(PivotAngle(), s.angle, 1.0f) << "at " << s.at << " s";
+    }
+}

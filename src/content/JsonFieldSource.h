@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "content/SceneDocument.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace content {
+
+/// What every value of one build shares: the document, the scene being built and,
+/// for a prefab copy, the copy's root (relative paths stay inside it).
+struct BuildContext {
+    std::shared_ptr<const SceneDocument> document;
+    platform::Scene* scene = nullptr;
+    const platform::SceneObject* copyRoot = nullptr;
+};
+
+/// One value of the scene file as a field reads it. Every failure throws LoadError
+/// naming the file, the JSON pointer of the value and what was expected there.
+class JsonFieldSource : public platform::FieldSource {
+public:
+    /// `holder` is the object whose component reads the value (relative paths
+    /// start there); null for values outside any object (scene settings).
+    JsonFieldSource(const BuildContext& context, platform::SceneObject* holder, const nlohmann::json& value,
+                    std::string place);
+
+    bool IsNull() const override { return _value.is_null(); }
+    bool IsArray() const override { return _value.is_array(); }
+    bool IsObject() const override { return _value.is_object(); }
+    int AsInt() const override;
+    float AsFloat() const override;
+    bool AsBool() const override;
+    std::string AsString() const override;
+    size_t Size() const override;
+    std::unique_ptr<platform::FieldSource> At(size_t index) const override;
+    std::vector<std::string> Keys() const override;
+    std::unique_ptr<platform::FieldSource> Member(const std::string& key) const override;
+    platform::SceneObject* AsObject() const override;
+    platform::Prefab AsPrefab() const override;
+    [[noreturn]] void Fail(const std::string& expected) const override;
+
+    /// Throws LoadError here with a message of its own.
+    [[noreturn]] void FailWith(const std::string& what) const;
+    const nlohmann::json& value() const { return _value; }
+    const std::string& place() const { return _place; }
+
+private:
+    std::unique_ptr<JsonFieldSource> Nested(const nlohmann::json& value, const std::string& key) const;
+
+    const BuildContext& _context;
+    platform::SceneObject* _holder;
+    const nlohmann::json& _value;
+    std::string _place;
+};
+
+}  // namespace content

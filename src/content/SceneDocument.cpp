@@ -1,0 +1,153 @@
+#include "content/SceneDocument.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "content/LoadError.h"
+
+namespace content {
+
+using nlohmann::json;
+
+namespace {
+
+/// Follows the parser through the document to catch a key written twice in one
+/// object, which plain parsing would silently resolve to the last value.
+class DuplicateKeyCheck {
+public:
+    bool OnEvent(json::parse_event_t event, const json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start: Open(true); break;
+            case json::parse_event_t::array_start: Open(false); break;
+            case json::parse_event_t::key: Key(parsed.get<std::string>()); break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end: Close(); break;
+            case json::parse_event_t::value: ElementDone(); break;
+        }
+        return true;
+    }
+    /// The place of the first key written twice, if any.
+    const std::optional<std::string>& duplicate() const { return _duplicate; }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;   // the member being read (objects)
+        size_t index = 0;  // the element being read (arrays)
+    };
+
+    void Open(bool object) { _levels.push_back({object, {}, {}, 0}); }
+    void Close() {
+        _levels.pop_back();
+        ElementDone();
+    }
+    void ElementDone() {
+        if (!_levels.empty() && !_levels.back().object) ++_levels.back().index;
+    }
+    void Key(const std::string& key) {
+        Level& level = _levels.back();
+        level.key = key;
+        if (!level.keys.insert(key).second && !_duplicate) _duplicate = Place();
+    }
+    std::string Place() const {
+        std::string place;
+        for (const Level& level : _levels)
+            place = SceneDocument::Append(place, level.object ? level.key : std::to_string(level.index));
+        return place;
+    }
+
+    std::vector<Level> _levels;
+    std::optional<std::string> _duplicate;
+};
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the
+// author needs only the part after it.
+std::string ParseMessage(const json::parse_error& e) {
+    std::string what = e.what();
+    auto close = what.find("] ");
+    return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+}  // namespace
+
+SceneDocument::SceneDocument(std::string file, json root, std::shared_ptr<const ComponentRegistry> registry)
+    : _file(std::move(file)), _root(std::move(root)), _registry(std::move(registry)) {}
+
+std::shared_ptr<const SceneDocument> SceneDocument::Read(const std::filesystem::path& file,
+                                                         std::shared_ptr<const ComponentRegistry> registry) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LoadError(file.string(), "", std::string("cannot read the file: ") + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw LoadError(file.string(), "", "cannot read the file");
+    return Parse(text.str(), file.string(), std::move(registry));
+}
+
+std::shared_ptr<const SceneDocument> SceneDocument::Parse(const std::string& text, const std::string& file,
+                                                          std::shared_ptr<const ComponentRegistry> registry) {
+    DuplicateKeyCheck check;
+    json root;
+    try {
+        root = json::parse(text, [&check](int, json::parse_event_t event, json& parsed) {
+            return check.OnEvent(event, parsed);
+        });
+    } catch (const json::parse_error& e) {
+        throw LoadError(file, "", "not valid JSON: " + ParseMessage(e));
+    }
+    if (check.duplicate()) throw LoadError(file, *check.duplicate(), "this key is written twice in its object");
+    std::shared_ptr<const SceneDocument> document(new SceneDocument(file, std::move(root), std::move(registry)));
+    document->CheckTopLevel();
+    return document;
+}
+
+void SceneDocument::CheckTopLevel() const {
+    if (!_root.is_object()) Expected("", "an object with \"objects\" (and \"settings\", \"prefabs\")", &_root);
+    for (const auto& [key, value] : _root.items()) {
+        if (key == "objects" || key == "settings" || key == "prefabs") {
+            if (key == "objects" ? !value.is_array() : !value.is_object())
+                Expected(Append("", key), key == "objects" ? "an array" : "an object", &value);
+        } else {
+            Fail(Append("", key), "unknown key (expected \"settings\", \"objects\" or \"prefabs\")");
+        }
+    }
+}
+
+const json* SceneDocument::FindPrefab(const std::string& name) const {
+    auto prefabs = _root.find("prefabs");
+    if (prefabs == _root.end()) return nullptr;
+    auto it = prefabs->find(name);
+    return it == prefabs->end() ? nullptr : &*it;
+}
+
+void SceneDocument::Expected(const std::string& place, const std::string& expected, const json* value) const {
+    Fail(place, "expected " + expected + (value ? ", got " + Describe(value) : std::string()));
+}
+
+void SceneDocument::Fail(const std::string& place, const std::string& what) const {
+    throw LoadError(_file, place, what);
+}
+
+std::string SceneDocument::Describe(const json* value) {
+    if (!value) return "nothing";
+    constexpr size_t kLongest = 40;
+    std::string text = value->dump();
+    return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+}
+
+std::string SceneDocument::Append(const std::string& place, const std::string& key) {
+    std::string escaped;
+    for (char c : key) {
+        if (c == '~') escaped += "~0";
+        else if (c == '/') escaped += "~1";
+        else escaped += c;
+    }
+    return place + "/" + escaped;
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "content/ComponentRegistry.h"
+
+namespace content {
+
+/// A scene file parsed once and kept in memory with the registry that reads it.
+/// Scene reloads and prefab copies build from it, so nothing re-reads the file.
+class SceneDocument {
+public:
+    /// Reads and parses a file; a missing or unreadable file or bad JSON throws LoadError.
+    static std::shared_ptr<const SceneDocument> Read(const std::filesystem::path& file,
+                                                     std::shared_ptr<const ComponentRegistry> registry);
+    /// Parses text; `file` names it in messages.
+    static std::shared_ptr<const SceneDocument> Parse(const std::string& text, const std::string& file,
+                                                      std::shared_ptr<const ComponentRegistry> registry);
+
+    const std::string& file() const { return _file; }
+    const nlohmann::json& root() const { return _root; }
+    const ComponentRegistry& registry() const { return *_registry; }
+    /// The description of a prefab, or null when there is none of that name.
+    const nlohmann::json* FindPrefab(const std::string& name) const;
+
+    /// Throws LoadError at `place` with "expected <expected>, got <value>".
+    [[noreturn]] void Expected(const std::string& place, const std::string& expected,
+                               const nlohmann::json* value) const;
+    /// Throws LoadError at `place` with a message of its own.
+    [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
+
+    /// A JSON value as a message shows it: short, on one line.
+    static std::string Describe(const nlohmann::json* value);
+    /// `place` + "/" + key, with the key escaped as JSON pointers need.
+    static std::string Append(const std::string& place, const std::string& key);
+
+private:
+    SceneDocument(std::string file, nlohmann::json root, std::shared_ptr<const ComponentRegistry> registry);
+    void CheckTopLevel() const;
+
+    std::string _file;
+    nlohmann::json _root;
+    std::shared_ptr<const ComponentRegistry> _registry;
+};
+
+}  // namespace content

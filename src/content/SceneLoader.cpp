@@ -1,0 +1,88 @@
+#include "content/SceneLoader.h"
+
+#include "content/JsonFieldSource.h"
+#include "content/JsonPrefab.h"
+#include "content/ObjectBuilder.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace content {
+
+using nlohmann::json;
+
+SceneLoader SceneLoader::FromFile(const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry) {
+    return SceneLoader(SceneDocument::Read(file, std::move(registry)));
+}
+
+SceneLoader SceneLoader::FromText(const std::string& text, const std::string& name,
+                                  std::shared_ptr<const ComponentRegistry> registry) {
+    return SceneLoader(SceneDocument::Parse(text, name, std::move(registry)));
+}
+
+void SceneLoader::Build(platform::Scene& scene) const {
+    const json& root = _document->root();
+    ObjectBuilder builder(_document, scene, false);
+    scene.BeginBuild();
+    try {
+        ApplySettings(scene);
+        if (auto objects = root.find("objects"); objects != root.end())
+            for (size_t i = 0; i < objects->size(); ++i)
+                builder.Create((*objects)[i], "/objects/" + std::to_string(i), nullptr);
+        builder.SetFields();
+        CheckPrefabs(scene);
+    } catch (...) {
+        // Nothing was woken yet, so the half-built objects go without a sound.
+        builder.Discard(true);
+        scene.EndBuild({});
+        throw;
+    }
+    scene.EndBuild(builder.built());
+}
+
+void SceneLoader::LoadInto(platform::Engine& engine) const {
+    engine.SetSceneBuilder(Builder());
+    try {
+        engine.LoadSceneNow();
+    } catch (...) {
+        engine.SetSceneBuilder(nullptr);
+        throw;
+    }
+}
+
+platform::Engine::SceneBuilder SceneLoader::Builder() const {
+    SceneLoader self = *this;  // shares the document, never re-reads the file
+    return [self](platform::Scene& scene) { self.Build(scene); };
+}
+
+void SceneLoader::ApplySettings(platform::Scene& scene) const {
+    const json& root = _document->root();
+    auto settings = root.find("settings");
+    if (settings == root.end()) return;
+    for (const auto& item : settings->items()) {
+        std::string place = SceneDocument::Append("/settings", item.key());
+        if (item.key() != "gravity") _document->Fail(place, "unknown setting (expected \"gravity\")");
+    }
+    if (auto gravity = settings->find("gravity"); gravity != settings->end()) {
+        BuildContext context{_document, &scene, nullptr};
+        JsonFieldSource source(context, nullptr, *gravity, "/settings/gravity");
+        scene.physics().SetGravity(platform::FieldReader<glm::vec3>::Read(source));
+    }
+}
+
+void SceneLoader::CheckPrefabs(platform::Scene& scene) const {
+    const json& root = _document->root();
+    auto prefabs = root.find("prefabs");
+    if (prefabs == root.end()) return;
+    for (const auto& item : prefabs->items()) {
+        ObjectBuilder trial(_document, scene, true);
+        try {
+            trial.Create(item.value(), JsonPrefab(_document, item.key()).place(), nullptr);
+            trial.SetFields();
+        } catch (...) {
+            trial.Discard(true);
+            throw;
+        }
+        trial.Discard(true);
+    }
+}
+
+}  // namespace content

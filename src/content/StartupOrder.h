@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace content {
+
+/// The one place that fixes which components start first. The loader stamps each
+/// component it creates with the rank of its type; the runtime runs pending Starts
+/// by rank (lower first), then in creation order. Types not in the table rank in
+/// the middle, with components made in code (rank 0).
+class StartupOrder {
+public:
+    /// The rank of types not in the table.
+    static constexpr int kMiddle = 0;
+
+    /// The rank of a type name.
+    static int RankOf(const std::string& typeName);
+    /// Stamps the component with the rank of its type.
+    static void Apply(platform::Component& component);
+};
+
+}  // namespace content

@@ -4,9 +4,22 @@
 
 namespace platform {
 
+std::string AudioMixer::GroupOf(const std::string& name) {
+    return name == "Volume" ? "Music" : std::string();
+}
+
 void AudioMixer::SetFloat(const std::string& name, float decibels) {
     _params[name] = decibels;
-    if (name == "Volume" && _backend) _backend->SetGroupVolume("Music", decibels);
+    std::string group = GroupOf(name);
+    if (!group.empty() && _backend) _backend->SetGroupVolume(group, decibels);
+}
+
+void AudioMixer::Reapply() const {
+    if (!_backend) return;
+    for (const auto& [name, decibels] : _params) {
+        std::string group = GroupOf(name);
+        if (!group.empty()) _backend->SetGroupVolume(group, decibels);
+    }
 }
 
 bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
@@ -18,8 +31,15 @@ bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
 
 float AudioMixer::GroupGain(const std::string& group) const {
     float db = 0.0f;
-    if (group == "Music") GetFloat("Volume", db);
+    for (const auto& [name, decibels] : _params)
+        if (!group.empty() && GroupOf(name) == group) db = decibels;
+    // -80 dB is the mixer's floor: silence, not a faint whisper.
     return db <= -80.0f ? 0.0f : std::pow(10.0f, db / 20.0f);
+}
+
+void AudioSystem::SetBackend(AudioBackend* backend) {
+    _backend = backend;
+    _mixer.Reapply();
 }
 
 void AudioSystem::Play(const PlayedSound& sound) {

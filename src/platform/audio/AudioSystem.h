@@ -10,10 +10,10 @@ struct PlayedSound {
     std::string clip;
     float pitch = 1.0f;
     float volume = 1.0f;
-    std::string group;      ///< mixer group: "Music" or "Effects"
-    int delaySamples = 0;   ///< delayed start, counted in samples of the output rate
+    std::string group;     ///< mixer group: "Music" or "Effects"
+    int delaySamples = 0;  ///< delayed start, counted in samples of the output rate
     bool loop = false;
-    double time = 0.0;      ///< game time when it was started
+    double time = 0.0;  ///< game time when it was started
 };
 
 /// Plays sounds on a device. The window build plays through OpenAL; without a
@@ -34,10 +34,15 @@ public:
     void SetFloat(const std::string& name, float decibels);
     /// False when the parameter was never set.
     bool GetFloat(const std::string& name, float& decibels) const;
-    /// Linear gain of a group (1 at 0 dB).
+    /// Linear gain of a group (1 at 0 dB, silent at -80 dB and below).
     float GroupGain(const std::string& group) const;
+    /// Tells the backend every group volume set so far (a backend attached late).
+    void Reapply() const;
 
 private:
+    /// The group a parameter drives, or empty.
+    static std::string GroupOf(const std::string& name);
+
     AudioBackend*& _backend;
     std::map<std::string, float> _params;
 };
@@ -46,7 +51,8 @@ private:
 class AudioSystem {
 public:
     AudioSystem() : _mixer(_backend) {}
-    void SetBackend(AudioBackend* backend) { _backend = backend; }
+    /// Attaches the device (null: silent); it hears the mixer's volumes at once.
+    void SetBackend(AudioBackend* backend);
     AudioBackend* backend() const { return _backend; }
     void Play(const PlayedSound& sound);
     void StopAll();

@@ -78,8 +78,8 @@ private:
     PointerCapture* _capture = nullptr;
     glm::ivec2 _screen{1080, 1920};
     glm::vec2 _pointer{0.0f};
-    bool _held = false;       // a pointer is down
-    bool _uiOwned = false;    // ... and it belongs to the UI
+    bool _held = false;     // a pointer is down
+    bool _uiOwned = false;  // ... and it belongs to the UI
     bool _buttonDown = false;
     bool _buttonHeld = false;
     bool _buttonUp = false;

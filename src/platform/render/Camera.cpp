@@ -24,8 +24,8 @@ Camera* Camera::Main(Scene& scene) {
 }
 
 glm::mat4 Camera::ViewMatrix() const {
-    glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1.0f), object().position()) * glm::mat4_cast(object().rotation()) * kFlipZ;
+    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), object().position()) *
+                              glm::mat4_cast(object().rotation()) * kFlipZ;
     return glm::inverse(cameraToWorld);
 }
 

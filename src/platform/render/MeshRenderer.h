@@ -14,7 +14,9 @@ struct Material {
     float shininess = 0.2f;
     /// The fields a scene file may set.
     static void Describe(TypeBuilder<Material>& t) {
-        t.Field("name", &Material::name).Field("color", &Material::color).Field("shininess", &Material::shininess);
+        t.Field("name", &Material::name)
+            .Field("color", &Material::color)
+            .Field("shininess", &Material::shininess);
     }
 };
 

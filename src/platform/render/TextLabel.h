@@ -16,7 +16,9 @@ public:
     float fontSize = 1.0f;  ///< height of a line in world units
     /// The fields a scene file may set.
     static void Describe(TypeBuilder<TextLabel>& t) {
-        t.Field("text", &TextLabel::text).Field("color", &TextLabel::color).Field("fontSize", &TextLabel::fontSize);
+        t.Field("text", &TextLabel::text)
+            .Field("color", &TextLabel::color)
+            .Field("fontSize", &TextLabel::fontSize);
     }
 };
 

@@ -14,6 +14,8 @@ void Button::Click() {
     scene().Guard(this, "onClick", [this] { onClick.Raise(); });
 }
 
-void Button::OnDisable() { _pressed = _held = false; }
+void Button::OnDisable() {
+    _pressed = _held = false;
+}
 
 }  // namespace platform

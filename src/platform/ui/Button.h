@@ -28,7 +28,8 @@ public:
     bool Clickable() const { return interactable && isActiveAndEnabled(); }
     /// The tint the look should have now (disabled, pressed, selected or normal).
     glm::vec4 CurrentTint() const;
-    /// Presses it as a player's tap would (the bot and tests use the real path instead where they can).
+    /// Presses it as a player's tap would (the bot and tests use the real path instead where they
+    /// can).
     void Click();
     /// A hidden button loses its pressed look.
     void OnDisable() override;

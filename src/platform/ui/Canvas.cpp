@@ -26,7 +26,9 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
     return (screen - ScreenRect().min) / scale;
 }
 
-glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const { return ScreenRect().min + canvas * ScreenScale(); }
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const {
+    return ScreenRect().min + canvas * ScreenScale();
+}
 
 Button* Canvas::HitTest(glm::vec2 canvasPoint) const {
     std::vector<Button*> buttons;
@@ -45,7 +47,9 @@ Button* Canvas::pressedButton() const {
     return button && button->_held ? button : nullptr;
 }
 
-void Canvas::OnEnable() { engine().input().SetCapture(this); }
+void Canvas::OnEnable() {
+    engine().input().SetCapture(this);
+}
 
 void Canvas::OnDisable() {
     Release();
@@ -79,7 +83,9 @@ void Canvas::PointerUp(glm::vec2 screen) {
     scene().Guard(button, "onClick", [button] { button->onClick.Raise(); });
 }
 
-void Canvas::PointerCancel() { Release(); }
+void Canvas::PointerCancel() {
+    Release();
+}
 
 void Canvas::Release() {
     Button* button = _pressed.get();

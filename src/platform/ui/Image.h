@@ -25,7 +25,8 @@ public:
         t.Field("sprite", &Image::sprite)
             .Field("color", &Image::color)
             .Field("fillMethod", &Image::fillMethod)
-            .Custom("fillAmount", [](Image& i, const FieldSource& s) { i.SetFillAmount(s.AsFloat()); });
+            .Custom("fillAmount",
+                    [](Image& i, const FieldSource& s) { i.SetFillAmount(s.AsFloat()); });
     }
 
 private:

@@ -24,7 +24,8 @@ LayoutFrame FrameOf(const SceneObject* object) {
     // Outside any canvas, lay out in the portrait reference so numbers stay sensible.
     if (!object) return {UiRect{glm::vec2(0.0f), glm::vec2(1080.0f, 1920.0f)}};
     // Canvas units are the canvas's own: its scale does not reach its children.
-    if (auto* canvas = object->GetComponent<Canvas>()) return {UiRect{glm::vec2(0.0f), canvas->referenceResolution}};
+    if (auto* canvas = object->GetComponent<Canvas>())
+        return {UiRect{glm::vec2(0.0f), canvas->referenceResolution}};
     LayoutFrame parent = FrameOf(object->parent());
     glm::vec2 scale = parent.scale * glm::vec2(object->localScale);
     if (auto* rt = object->GetComponent<RectTransform>()) return {Place(*rt, parent), scale};
@@ -33,7 +34,9 @@ LayoutFrame FrameOf(const SceneObject* object) {
 
 }  // namespace
 
-glm::vec2 RectTransform::anchoredPosition() const { return glm::vec2(object().localPosition); }
+glm::vec2 RectTransform::anchoredPosition() const {
+    return glm::vec2(object().localPosition);
+}
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     object().localPosition.x = position.x;
@@ -41,7 +44,8 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 }
 
 UiRect RectTransform::CanvasRect() const {
-    if (auto* canvas = object().GetComponent<Canvas>()) return UiRect{glm::vec2(0.0f), canvas->referenceResolution};
+    if (auto* canvas = object().GetComponent<Canvas>())
+        return UiRect{glm::vec2(0.0f), canvas->referenceResolution};
     return Place(*this, FrameOf(object().parent()));
 }
 

@@ -30,9 +30,9 @@ struct UiRect {
 class RectTransform : public Component {
 public:
     SKYPUTT_COMPONENT(RectTransform)
-    glm::vec2 anchor{0.5f, 0.5f};       ///< in the parent's rectangle, 0..1
-    glm::vec2 size{100.0f, 100.0f};     ///< canvas units, before scale
-    glm::vec2 pivot{0.5f, 0.5f};        ///< the point of the rectangle placed at the anchored position
+    glm::vec2 anchor{0.5f, 0.5f};    ///< in the parent's rectangle, 0..1
+    glm::vec2 size{100.0f, 100.0f};  ///< canvas units, before scale
+    glm::vec2 pivot{0.5f, 0.5f};     ///< the point of the rectangle placed at the anchored position
 
     /// The offset from the anchor point: the object's local position (x, y).
     glm::vec2 anchoredPosition() const;
@@ -43,7 +43,9 @@ public:
 
     /// The fields a scene file may set.
     static void Describe(TypeBuilder<RectTransform>& t) {
-        t.Field("anchor", &RectTransform::anchor).Field("size", &RectTransform::size).Field("pivot", &RectTransform::pivot);
+        t.Field("anchor", &RectTransform::anchor)
+            .Field("size", &RectTransform::size)
+            .Field("pivot", &RectTransform::pivot);
     }
 };
 

@@ -1,9 +1,19 @@
 #include "game_flow/GameFlowTypes.h"
 
+#include "game_flow/EndGameChecker.h"
+#include "game_flow/GameController.h"
+#include "game_flow/LoseGame.h"
+#include "game_flow/Reviver.h"
+#include "game_flow/TotalScore.h"
+
 namespace game {
 
 void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
-    (void)types;
+    types.push_back(platform::DescribeType<GameController>());
+    types.push_back(platform::DescribeType<TotalScore>());
+    types.push_back(platform::DescribeType<EndGameChecker>());
+    types.push_back(platform::DescribeType<LoseGame>());
+    types.push_back(platform::DescribeType<Reviver>());
 }
 
 }  // namespace game

@@ -1,13 +1,17 @@
 #include "score_display/ScoreDisplayTypes.h"
 
+#include "score_display/EndGamePanel.h"
 #include "score_display/ScoreSystemAnimation.h"
 #include "score_display/ScoresPresenter.h"
+#include "score_display/TotalScorePresenter.h"
 
 namespace game {
 
 void AddScoreDisplayTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<ScoresPresenter>());
     types.push_back(platform::DescribeType<ScoreSystemAnimation>());
+    types.push_back(platform::DescribeType<TotalScorePresenter>());
+    types.push_back(platform::DescribeType<EndGamePanel>());
 }
 
 }  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/ui/UiComponents.h"
+
+namespace game {
+
+/// The three labels of the end-of-game panel: the game's points, the reward
+/// multiplier and their product.
+class TotalScorePresenter : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(TotalScorePresenter)
+
+    /// The game's points.
+    platform::Ref<platform::Text> score;
+    /// x1 or x5; its object stays off until the reward is earned.
+    platform::Ref<platform::Text> multiplayer;
+    /// Points times multiplier.
+    platform::Ref<platform::Text> totalScore;
+
+    void SetScore(const std::string& text) { score->text = text; }
+    void SetMultiplayer(const std::string& text) { multiplayer->text = text; }
+    void SetTotalScore(const std::string& text) { totalScore->text = text; }
+    const std::string& Score() const { return score->text; }
+    const std::string& Multiplayer() const { return multiplayer->text; }
+    const std::string& TotalScore() const { return totalScore->text; }
+
+    /// The reward was earned: the score label moves up, the multiplier shows.
+    void ActivateMultiplayer();
+    /// All three labels white at opacity `value`.
+    void SetAlpha(float value);
+
+    static void Describe(platform::TypeBuilder<TotalScorePresenter>& t) {
+        t.Field("score", &TotalScorePresenter::score)
+            .Field("multiplayer", &TotalScorePresenter::multiplayer)
+            .Field("totalScore", &TotalScorePresenter::totalScore);
+    }
+};
+
+}  // namespace game

@@ -42,6 +42,7 @@ void TotalScore::AddMultiplayer() {
 
 void TotalScore::Continue() {
     _keeper->IncreaseMoney(Total());
+    if (CoinsCredited.HasHandlers()) CoinsCredited.Raise();
     StartSequence(RestartLater());
 }
 

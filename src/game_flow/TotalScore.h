@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
 #include "score_display/TotalScorePresenter.h"
@@ -24,6 +25,8 @@ public:
     platform::Ref<game::GameController> _gameController;
     /// The reward multiplier: 1, or 5 after the reward advert.
     int32_t mp = 1;
+    /// Raised by a continue once its coins are credited (the run's tally hears it).
+    platform::Event<> CoinsCredited;
 
     /// Writes the points, "x" and the multiplier, and their product.
     void DoAll();

@@ -1,0 +1,72 @@
+#include <string>
+
+#include "app/ReportFields.h"
+#include "game_flow/GameController.h"
+#include "game_flow/GameTally.h"
+#include "game_flow/SettingsKeys.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "scoring/EndlessScoreCalculator.h"
+#include "scoring/ScoresCalculator.h"
+
+namespace app {
+
+namespace {
+
+nlohmann::json StateName(game::GameState state) {
+    switch (state) {
+        case game::GameState::Start: return "Start";
+        case game::GameState::Play: return "Play";
+        case game::GameState::Win: return "Win";
+        case game::GameState::Lose: return "Lose";
+        case game::GameState::Resume: return "Resume";
+    }
+    return static_cast<int>(state);
+}
+
+nlohmann::json ModeName(game::ModeEnum mode) {
+    switch (mode) {
+        case game::ModeEnum::Story: return "story";
+        case game::ModeEnum::Endless: return "endless";
+    }
+    return static_cast<int>(mode);
+}
+
+void AddScoreFields(nlohmann::json& report, platform::Scene& scene) {
+    auto* scores = scene.FindObjectOfType<game::ScoresCalculator>(true);
+    if (!scores) return;
+    report["allScores"] = scores->AllScores();
+    // The endless multiplier of the game running now; story games have none.
+    if (auto* endless = dynamic_cast<game::EndlessScoreCalculator*>(scores->BaseScoreCalculator()))
+        report["multiplier"] = endless->Multiplayer();
+}
+
+}  // namespace
+
+void AddFlowFields(nlohmann::json& report, platform::Engine& engine) {
+    for (const char* key : {"state", "mode", "money", "allScores", "multiplier", "gamesEnded", "wins", "losses"})
+        report[key] = nullptr;
+    // The stored balance, whether or not the scene shows it.
+    report["money"] = engine.store().GetInt(game::keys::kMoney);
+    if (engine.HasScene()) {
+        platform::Scene& scene = engine.scene();
+        if (auto* controller = scene.FindObjectOfType<game::GameController>(true)) {
+            report["state"] = StateName(controller->State());
+            report["mode"] = ModeName(controller->StoredMode());
+        }
+        AddScoreFields(report, scene);
+    }
+    if (const game::GameTally* tally = game::GameTally::For(engine)) {
+        report["gamesEnded"] = tally->gamesEnded;
+        report["wins"] = tally->wins;
+        report["losses"] = tally->losses;
+    }
+}
+
+std::optional<int> GamesEnded(platform::Engine& engine) {
+    const game::GameTally* tally = game::GameTally::For(engine);
+    if (!tally) return std::nullopt;
+    return tally->GamesEnded();
+}
+
+}  // namespace app

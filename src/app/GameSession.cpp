@@ -1,0 +1,58 @@
+#include "app/GameSession.h"
+
+#include <random>
+
+#include "app/SettingsStoreFactory.h"
+#include "content/ButtonBinding.h"
+#include "content/ComponentRegistry.h"
+#include "content/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+
+namespace app {
+
+namespace {
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options) : _seed(options.seed ? *options.seed : FreshSeed()) {
+    _log.SetEchoLevel(static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
+    _store = MakeSettingsStore(options.saveDir, _log);
+    _engine = std::make_unique<platform::Engine>(*_store, _log);
+    _engine->random().Seed(_seed);
+    _engine->input().SetScreenSize(options.headless ? options.screen : options.window);
+}
+
+GameSession::~GameSession() {
+    // The scene goes before the store it writes to.
+    _engine.reset();
+}
+
+std::filesystem::path GameSession::SceneFile(const Options& options) {
+    return options.scene ? std::filesystem::path(*options.scene)
+                         : std::filesystem::path(SKYPUTT_ASSETS_DIR) / "scene.json";
+}
+
+void GameSession::Load(const std::filesystem::path& sceneFile) {
+    content::SceneLoader::FromFile(sceneFile).LoadInto(*_engine);
+}
+
+void GameSession::PressMode(StartMode mode) {
+    const std::string name = mode == StartMode::Story ? "GameController.SetGameModeStory"
+                                                      : "GameController.SetGameModeEndless";
+    auto op = content::ComponentRegistry::Game()->FindOperation(name);
+    platform::Component* target =
+        op.call ? content::ButtonBinding::FindInstance(_engine->scene(), op.type->name) : nullptr;
+    if (!target) {
+        _log.Warning("--mode: the scene has nothing that answers " + name);
+        return;
+    }
+    _engine->scene().Guard(target, "--mode", [&] { (*op.call)(*target); });
+}
+
+}  // namespace app

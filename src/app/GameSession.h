@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "app/Options.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace app {
+
+/// One run of the game, with or without a window: the log, the settings store,
+/// the engine and the scene. The window drives it with its own frame times; the
+/// headless runner with fixed frames. Nothing here draws or plays sound.
+class GameSession {
+public:
+    /// Makes the log, the store (in the save directory) and the engine, seeded.
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// The scene file a run loads: --scene, else the game's own.
+    static std::filesystem::path SceneFile(const Options& options);
+    /// Loads the scene and builds it; a content fault throws content::LoadError
+    /// and leaves nothing built.
+    void Load(const std::filesystem::path& sceneFile);
+    /// Presses the start screen's button for a mode, through the operation the
+    /// button itself calls.
+    void PressMode(StartMode mode);
+    /// One frame of `dt` seconds of game time.
+    void Frame(float dt) { _engine->Frame(dt); }
+    /// The quit notification: components hear it and the store is saved.
+    void Quit() { _engine->Quit(); }
+
+    platform::Engine& engine() { return *_engine; }
+    platform::Log& log() { return _log; }
+    uint64_t seed() const { return _seed; }
+
+private:
+    platform::Log _log;
+    std::unique_ptr<platform::SettingsStore> _store;
+    std::unique_ptr<platform::Engine> _engine;
+    uint64_t _seed;
+};
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+
+#include "app/ReportFields.h"
+#include "content/LoadError.h"
+
+namespace app {
+
+int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
+    // Everything the run reads is checked before anything runs.
+    if (_options.inputScript) {
+        try {
+            _script = InputScript::Load(*_options.inputScript);
+        } catch (const ScriptError& e) {
+            err << "skyputt: " << e.what() << "\n";
+            return kExitUsage;
+        }
+    }
+    GameSession session(_options);
+    try {
+        session.Load(GameSession::SceneFile(_options));
+    } catch (const content::LoadError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    }
+    WarnAboutIgnored(session);
+
+    auto started = std::chrono::steady_clock::now();
+    RunFrames(session);
+    session.Quit();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    if (_options.report && !WriteReport(MakeReport(session, wall), out, err)) return kExitFailure;
+    return kExitOk;
+}
+
+void HeadlessRunner::RunFrames(GameSession& session) {
+    platform::Engine& engine = session.engine();
+    while (!Finished(session)) {
+        // An event is due at the first frame whose game time reaches it.
+        if (_script) _script->PushDue(engine.time().time + kFrame, engine.input());
+        session.Frame(kFrame);
+        // The mode is pressed once the start screen is up, as a player would.
+        if (_options.mode && engine.time().frameCount == 1) session.PressMode(*_options.mode);
+    }
+}
+
+bool HeadlessRunner::Finished(GameSession& session) const {
+    const platform::Time& time = session.engine().time();
+    constexpr double kEpsilon = 1e-9;
+    if (_options.frames && time.frameCount >= *_options.frames) return true;
+    if (_options.seconds && time.time >= *_options.seconds - kEpsilon) return true;
+    if (_options.games) {
+        std::optional<int> ended = GamesEnded(session.engine());
+        if (ended && *ended >= *_options.games) return true;
+        if (!_options.frames && !_options.seconds && time.time >= kGamesTimeLimit) return true;
+    }
+    if (!_options.frames && !_options.seconds && !_options.games) return time.frameCount >= kDefaultFrames;
+    return false;
+}
+
+nlohmann::json HeadlessRunner::MakeReport(GameSession& session, double wallSeconds) const {
+    platform::Engine& engine = session.engine();
+    nlohmann::json report;
+    report["frames"] = engine.time().frameCount;
+    report["gameTime"] = engine.time().time;
+    report["wallTime"] = wallSeconds;
+    report["seed"] = session.seed();
+    AddFlowFields(report, engine);
+    AddCourseFields(report, engine);
+    AddShotFields(report, engine);
+    return report;
+}
+
+bool HeadlessRunner::WriteReport(const nlohmann::json& report, std::ostream& out, std::ostream& err) const {
+    std::string text = report.dump(2) + "\n";
+    if (*_options.report == "-") {
+        out << text << std::flush;
+        return static_cast<bool>(out);
+    }
+    std::ofstream file(*_options.report, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        err << "skyputt: cannot write the report to " << *_options.report << "\n";
+        return false;
+    }
+    return true;
+}
+
+void HeadlessRunner::WarnAboutIgnored(GameSession& session) const {
+    platform::Log& log = session.log();
+    if (_options.screenshot) log.Warning("--screenshot needs the window; a headless run draws nothing");
+    if (_options.autoplay) log.Warning("--autoplay: the bot is not part of this build yet");
+    if (_options.games && !GamesEnded(session.engine()))
+        log.Warning("--games: this build cannot count ended games yet; the run stops on time");
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#include "app/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using Type = platform::PointerEvent::Type;
+
+bool TypeOf(const std::string& word, Type& type) {
+    if (word == "down") type = Type::Down;
+    else if (word == "move") type = Type::Move;
+    else if (word == "up") type = Type::Up;
+    else if (word == "cancel") type = Type::Cancel;
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ScriptError(file.string() + ": cannot read the input script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+InputScript InputScript::Parse(const std::string& text, const std::string& name) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    bool held = false;
+    double last = 0.0;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        auto fail = [&](const std::string& what) {
+            throw ScriptError(name + ":" + std::to_string(number) + ": " + what);
+        };
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string timeWord, typeWord;
+        if (!(words >> timeWord)) continue;  // blank or comment only
+        Event event{0.0, {Type::Down, {0.0f, 0.0f}}, number};
+        std::istringstream timeText(timeWord);
+        if (!(timeText >> event.time) || !timeText.eof() || !std::isfinite(event.time) || event.time < 0.0)
+            fail("expected a time in seconds (0 or more), got \"" + timeWord + "\"");
+        if (!(words >> typeWord) || !TypeOf(typeWord, event.pointer.type))
+            fail("expected down, move, up or cancel after the time");
+        if (!(words >> event.pointer.position.x >> event.pointer.position.y))
+            fail("expected the x and y of the touch in pixels");
+        if (std::string extra; words >> extra) fail("unexpected \"" + extra + "\" after x and y");
+        if (event.time < last) {
+            std::ostringstream before;
+            before << last;
+            fail("the time goes backwards (the event before is at " + before.str() + " s)");
+        }
+        if (event.pointer.type == Type::Down && held) fail("a down while the touch is already down");
+        if (event.pointer.type != Type::Down && !held) fail("a " + typeWord + " without a down before it");
+        held = event.pointer.type == Type::Down || event.pointer.type == Type::Move;
+        last = event.time;
+        script._events.push_back(event);
+    }
+    return script;
+}
+
+void InputScript::PushDue(double now, platform::Input& input) {
+    // A small tolerance: frame times are sums of 1/60 s and carry rounding.
+    constexpr double kTolerance = 1e-6;
+    while (_next < _events.size() && _events[_next].time <= now + kTolerance) input.Push(_events[_next++].pointer);
+}
+
+}  // namespace app

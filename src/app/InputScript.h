@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace app {
+
+/// A bad input script; the message names the file and the line.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Timed touch events for a headless run, one a line:
+///
+///   <seconds> <down|move|up|cancel> <x> <y>     # pixels from the lower-left corner
+///
+/// "#" starts a comment; blank lines are fine. Times never go backwards, and a
+/// move, up or cancel needs a down before it (a down needs the last one lifted).
+class InputScript {
+public:
+    struct Event {
+        double time;  ///< seconds of game time
+        platform::PointerEvent pointer;
+        int line;
+    };
+
+    /// Reads and checks a script file; any fault throws ScriptError.
+    static InputScript Load(const std::filesystem::path& file);
+    /// Checks script text; `name` stands for the file in messages.
+    static InputScript Parse(const std::string& text, const std::string& name);
+
+    /// Pushes every event due by game time `now` that is not pushed yet.
+    void PushDue(double now, platform::Input& input);
+    const std::vector<Event>& events() const { return _events; }
+    bool finished() const { return _next >= _events.size(); }
+
+private:
+    std::vector<Event> _events;
+    size_t _next = 0;
+};
+
+}  // namespace app

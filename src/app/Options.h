@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace app {
+
+/// The game's mode as the command line names it.
+enum class StartMode { Story, Endless };
+
+/// The command line of `skyputt`, parsed.
+struct Options {
+    bool headless = false;
+    std::optional<float> autoplay;       ///< the bot's skill 0..1 when it plays
+    std::optional<StartMode> mode;       ///< pressed through the menu's own operation
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;       ///< of game time
+    std::optional<int> games;            ///< games ended with a result
+    std::optional<uint64_t> seed;
+    std::optional<std::string> saveDir;  ///< default: the platform's preferences path
+    std::optional<std::string> scene;    ///< default: the scene next to the sources
+    std::optional<std::string> inputScript;
+    std::optional<std::string> report;   ///< a file, or "-" for stdout
+    std::optional<std::string> screenshot;
+    glm::ivec2 screen{1080, 1920};       ///< headless screen size in pixels
+    glm::ivec2 window{540, 960};
+    bool mute = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+/// What parsing gave: the options, or one line saying what is wrong.
+struct ParseResult {
+    Options options;
+    std::string error;  ///< empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses the arguments after the program name. Values go as "--opt value" or
+/// "--opt=value"; --autoplay takes its skill only as "--autoplay=SKILL".
+ParseResult ParseOptions(const std::vector<std::string>& args);
+/// The text of --help: every option, one a line.
+std::string HelpText();
+
+}  // namespace app

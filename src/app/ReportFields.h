@@ -1,0 +1,24 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/Engine.h"
+
+namespace app {
+
+// Each area of the game writes its own part of the run report, in its own file
+// under src/app/report/, so the areas grow without touching each other. A field
+// the game cannot say yet is null.
+
+/// The shot and the ball: "shots", "ball".
+void AddShotFields(nlohmann::json& report, platform::Engine& engine);
+/// The course: "level", "landings", "difficulty".
+void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
+/// The flow of games and their scores: "state", "mode", "money", "allScores",
+/// "multiplier", "gamesEnded", "wins", "losses".
+void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+/// Games ended with a result so far (for --games), or nothing while the game
+/// cannot tell.
+std::optional<int> GamesEnded(platform::Engine& engine);
+
+}  // namespace app

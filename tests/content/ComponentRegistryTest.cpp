@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "content/ComponentRegistry.h"
+#include "content/LoaderProbe.h"
+#include "content/StartupOrder.h"
+
+using content::ComponentRegistry;
+using content::StartupOrder;
+
+TEST(ComponentRegistry, KnowsTheRuntimeTypes) {
+    auto game = ComponentRegistry::Game();
+    for (const char* name : {"Rigidbody", "BoxCollider", "Camera", "DirectionalLight", "Canvas", "Button"})
+        EXPECT_NE(game->Find(name), nullptr) << name;
+    EXPECT_EQ(game->Find("Nope"), nullptr);
+}
+
+TEST(ComponentRegistry, FindsOperationsByTypeDotName) {
+    auto registry = probe::Registry();
+    struct Case {
+        const char* name;
+        bool type;
+        bool call;
+    };
+    const Case cases[] = {
+        {"LoaderProbe.Poke", true, true}, {"LoaderProbe.Kick", true, false}, {"Nobody.Poke", false, false},
+        {"LoaderProbe", false, false},    {".Poke", false, false},           {"LoaderProbe.", true, false},
+    };
+    for (const Case& c : cases) {
+        auto op = registry->FindOperation(c.name);
+        EXPECT_EQ(op.type != nullptr, c.type) << c.name;
+        EXPECT_EQ(op.call != nullptr, c.call) << c.name;
+    }
+}
+
+TEST(ComponentRegistry, RefusesATypeTwice) {
+    ComponentRegistry registry;
+    registry.Add(platform::DescribeType<probe::LoaderProbe>());
+    EXPECT_THROW(registry.Add(platform::DescribeType<probe::LoaderProbe>()), std::logic_error);
+    EXPECT_NO_THROW(ComponentRegistry(ComponentRegistry::GameTypes())) << "the game lists every type once";
+}
+
+TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast) {
+    const char* order[] = {"PlatformSpawner", "Difficulty",   "ScoresCalculator",    "MultiplayerJumpBonus",
+                           "EventQueueController", "PlatformQueue", "LevelManager", "GolfStickDataHolder"};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(StartupOrder::RankOf(order[i - 1]), StartupOrder::RankOf(order[i])) << order[i];
+    EXPECT_LT(StartupOrder::RankOf(order[std::size(order) - 1]), StartupOrder::RankOf("Ball"));
+    EXPECT_EQ(StartupOrder::RankOf("Ball"), StartupOrder::kMiddle);
+    EXPECT_LT(StartupOrder::RankOf("Ball"), StartupOrder::RankOf("GameController"));
+}

@@ -29,6 +29,11 @@ public:
 
     /// World-space axis-aligned bounds of the real shape (no collision margin).
     Bounds bounds() const;
+    /// World position of the shape's centre (the object's transform applied to `center`).
+    glm::vec3 worldCenter() const;
+    /// Half extents in world units: the box scales per axis, a sphere's radius by the
+    /// largest axis, a cylinder's radius by the larger of x and z and its height by y.
+    glm::vec3 worldHalfExtents() const;
     Rigidbody* attachedRigidbody() const;
 
     void OnEnable() override;

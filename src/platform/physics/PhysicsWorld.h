@@ -44,6 +44,12 @@ public:
     // Registration, used by the collider and rigidbody components.
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// A rigidbody came to its object: the collider there becomes its dynamic body.
+    void AttachBody(Rigidbody& body);
+    /// A rigidbody is leaving: its collider stays in the world as a static shape.
+    void DetachBody(Rigidbody& body);
+    /// Applies the body's kinematic switch at once.
+    void RefreshBody(Rigidbody& body);
 
     struct Impl;
     Impl& impl() { return *_impl; }

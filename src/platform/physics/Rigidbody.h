@@ -36,6 +36,11 @@ public:
     glm::vec3 TakePendingForce();
     glm::vec3 TakePendingVelocityChange();
 
+    /// The collider on the same object becomes this body (or stops being it).
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     static void Describe(TypeBuilder<Rigidbody>& t) {
         t.Field("mass", &Rigidbody::mass)
             .Field("drag", &Rigidbody::drag)

@@ -1,0 +1,91 @@
+#include "platform/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+btRigidBody* BodyOf(void* handle) { return static_cast<btRigidBody*>(handle); }
+
+glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+glm::vec3 Rigidbody::velocity() const {
+    // A kinematic body's Bullet velocity is what its object's moves imply; the
+    // body's own velocity waits in the cache until it is dynamic again.
+    return (handle && !_kinematic) ? ToGlm(BodyOf(handle)->getLinearVelocity()) : cachedVelocity;
+}
+
+void Rigidbody::SetVelocity(const glm::vec3& velocity) {
+    cachedVelocity = velocity;
+    if (!handle || _kinematic) return;
+    BodyOf(handle)->setLinearVelocity(ToBt(velocity));
+    BodyOf(handle)->activate(true);
+}
+
+glm::vec3 Rigidbody::angularVelocity() const {
+    return (handle && !_kinematic) ? ToGlm(BodyOf(handle)->getAngularVelocity())
+                                   : cachedAngularVelocity;
+}
+
+void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
+    cachedAngularVelocity = velocity;
+    if (!handle || _kinematic) return;
+    BodyOf(handle)->setAngularVelocity(ToBt(velocity));
+    BodyOf(handle)->activate(true);
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (kinematic == _kinematic) return;
+    if (handle && kinematic) {
+        cachedVelocity = velocity();
+        cachedAngularVelocity = angularVelocity();
+    }
+    _kinematic = kinematic;
+    if (handle) scene().physics().RefreshBody(*this);
+}
+
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+    float safeMass = mass > 0.0f ? mass : 1.0f;
+    switch (mode) {
+        case ForceMode::Force:
+            _pendingForce += force;
+            break;
+        case ForceMode::Acceleration:
+            _pendingForce += force * safeMass;
+            break;
+        case ForceMode::Impulse:
+            _pendingVelocityChange += force / safeMass;
+            break;
+        case ForceMode::VelocityChange:
+            _pendingVelocityChange += force;
+            break;
+    }
+}
+
+glm::vec3 Rigidbody::TakePendingForce() {
+    glm::vec3 force = _pendingForce;
+    _pendingForce = glm::vec3(0.0f);
+    return force;
+}
+
+glm::vec3 Rigidbody::TakePendingVelocityChange() {
+    glm::vec3 change = _pendingVelocityChange;
+    _pendingVelocityChange = glm::vec3(0.0f);
+    return change;
+}
+
+void Rigidbody::OnEnable() { physics().AttachBody(*this); }
+
+void Rigidbody::OnDisable() { physics().DetachBody(*this); }
+
+void Rigidbody::OnDestroy() { physics().DetachBody(*this); }
+
+}  // namespace platform

@@ -58,7 +58,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
             fail("the time goes backwards (the event before is at " + before.str() + " s)");
         }
         if (event.pointer.type == Type::Down && held) fail("a down while the touch is already down");
-        if (event.pointer.type != Type::Down && !held) fail("a " + typeWord + " without a down before it");
+        if (event.pointer.type != Type::Down && !held)
+            fail((typeWord == "up" ? "an " : "a ") + typeWord + " without a down before it");
         held = event.pointer.type == Type::Down || event.pointer.type == Type::Move;
         last = event.time;
         script._events.push_back(event);

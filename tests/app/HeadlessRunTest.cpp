@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What one run of the program left behind.
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// A temporary directory for one test (saves, scripts, scenes), removed after it.
+class HeadlessRun : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("SKYPUTT_BIN");
+        if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
+        _bin = bin;
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        _dir = fs::temp_directory_path() / ("skyputt-run-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override {
+        if (!_dir.empty()) fs::remove_all(_dir);
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(_dir / name) << text;
+        return _dir / name;
+    }
+
+    /// Runs the program with these arguments (no shell), saves in the test's directory.
+    Outcome Start(std::vector<std::string> args) {
+        args.insert(args.begin(), {_bin, "--save-dir", (_dir / "save").string()});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        fs::path out = _dir / "stdout", err = _dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        Outcome run;
+        if (posix_spawn(&pid, _bin.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    static size_t Lines(const std::string& text) {
+        size_t n = 0;
+        for (char c : text) n += c == '\n';
+        return n;
+    }
+
+    std::string _bin;
+    fs::path _dir;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
+    Outcome run = Start({"--headless", "--frames", "300", "--seed", "7", "--report", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["frames"], 300);
+    EXPECT_NEAR(report["gameTime"].get<double>(), 5.0, 1e-6);
+    EXPECT_EQ(report["seed"], 7);
+    EXPECT_TRUE(report["wallTime"].is_number());
+    for (const char* key : {"state", "mode", "level", "money", "landings", "allScores", "multiplier", "difficulty",
+                            "shots", "ball", "gamesEnded", "wins", "losses"})
+        EXPECT_TRUE(report.contains(key)) << key;
+}
+
+TEST_F(HeadlessRun, StopsOnGameTimeAndWritesTheReportToAFile) {
+    Outcome run = Start({"--headless", "--seconds", "1.5", "--report", (_dir / "report.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    nlohmann::json report = nlohmann::json::parse(ReadFile(_dir / "report.json"));
+    EXPECT_EQ(report["frames"], 90);
+}
+
+TEST_F(HeadlessRun, PlaysAnInputScript) {
+    fs::path script = Write("touches.txt", "# a short drag\n0.2 down 540 900\n0.3 move 540 700\n0.4 up 540 700\n");
+    Outcome run = Start({"--headless", "--frames", "60", "--input-script", script.string(), "--report", "-"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+TEST_F(HeadlessRun, ABrokenSceneNamesTheFileAndRunsNothing) {
+    fs::path scene = Write("broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    Outcome run = Start({"--headless", "--scene", scene.string(), "--report", "-"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find(scene.string() + ": /objects/0/components/0/type"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "no report after a failed load";
+}
+
+TEST_F(HeadlessRun, AMissingSceneFileIsNamed) {
+    fs::path scene = _dir / "absent.json";
+    Outcome run = Start({"--headless", "--scene", scene.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(scene.string()), std::string::npos) << run.err;
+}
+
+TEST_F(HeadlessRun, ABadOptionIsOneLineAndExitCodeTwo) {
+    Outcome run = Start({"--headless", "--frames", "many"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find("--frames"), std::string::npos) << run.err;
+}
+
+TEST_F(HeadlessRun, ABadInputScriptNamesTheLineAndRunsNothing) {
+    fs::path script = Write("bad.txt", "0.5 down 10 10\n0.2 up 10 10\n");
+    Outcome run = Start({"--headless", "--input-script", script.string(), "--report", "-"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(script.string() + ":2:"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST_F(HeadlessRun, HelpListsTheOptions) {
+    Outcome run = Start({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("--input-script FILE"), std::string::npos) << run.out;
+}
+
+TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameReport) {
+    fs::path script = Write("touches.txt", "0.2 down 540 900\n0.3 move 500 600\n0.5 up 500 600\n");
+    auto report = [&] {
+        Outcome run = Start({"--headless", "--frames", "240", "--seed", "42", "--input-script", script.string(),
+                         "--report", "-"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        nlohmann::json json = nlohmann::json::parse(run.out);
+        json.erase("wallTime");  // the one figure of the machine, not the game
+        return json;
+    };
+    EXPECT_EQ(report(), report());
+}

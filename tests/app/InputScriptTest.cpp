@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/InputScript.h"
+#include "platform/input/Input.h"
+
+using app::InputScript;
+using Type = platform::PointerEvent::Type;
+
+TEST(InputScript, ReadsTimedTouchesSkippingCommentsAndBlankLines) {
+    InputScript script = InputScript::Parse(
+        "# a drag from the middle\n"
+        "\n"
+        "0.5 down 540 960\n"
+        "0.6 move 540 700   # pull back\n"
+        "0.6 up 540 700\n"
+        "  2 down 10.5 20\n"
+        "2.1 cancel 0 0\n",
+        "drag.txt");
+    const auto& events = script.events();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_DOUBLE_EQ(events[0].time, 0.5);
+    EXPECT_EQ(events[0].pointer.type, Type::Down);
+    EXPECT_EQ(events[0].pointer.position, glm::vec2(540, 960));
+    EXPECT_EQ(events[1].pointer.type, Type::Move);
+    EXPECT_EQ(events[2].pointer.type, Type::Up);
+    EXPECT_EQ(events[3].pointer.position, glm::vec2(10.5f, 20));
+    EXPECT_EQ(events[3].line, 6);
+    EXPECT_EQ(events[4].pointer.type, Type::Cancel);
+}
+
+TEST(InputScript, BadLinesNameTheFileAndLine) {
+    struct Case {
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"soon down 1 2\n", "s.txt:1: expected a time"},
+        {"-1 down 1 2\n", "s.txt:1: expected a time"},
+        {"1 press 1 2\n", "s.txt:1: expected down, move, up or cancel"},
+        {"1 down 1\n", "s.txt:1: expected the x and y"},
+        {"1 down 1 2 3\n", "s.txt:1: unexpected \"3\""},
+        {"# start\n1 down 1 2\n0.5 up 1 2\n", "s.txt:3: the time goes backwards"},
+        {"1 move 1 2\n", "s.txt:1: a move without a down"},
+        {"1 down 1 2\n2 up 1 2\n3 up 1 2\n", "s.txt:3: an up without a down"},
+        {"1 cancel 0 0\n", "s.txt:1: a cancel without a down"},
+        {"1 down 1 2\n2 down 1 2\n", "s.txt:2: a down while the touch is already down"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const app::ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.says, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(InputScript, PushesEachEventOnceWhenItsTimeIsReached) {
+    InputScript script = InputScript::Parse("0.1 down 1 1\n0.1 move 2 2\n0.5 up 2 2\n", "s.txt");
+    platform::Input input;
+    script.PushDue(0.05, input);
+    EXPECT_EQ(input.queued(), 0u);
+    script.PushDue(0.1, input);
+    EXPECT_EQ(input.queued(), 2u) << "both events of 0.1 s";
+    script.PushDue(0.2, input);
+    EXPECT_EQ(input.queued(), 2u);
+    script.PushDue(1.0, input);
+    EXPECT_EQ(input.queued(), 3u);
+    EXPECT_TRUE(script.finished());
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+using app::Options;
+using app::ParseOptions;
+
+TEST(Options, DefaultsWithNothingGiven) {
+    app::ParseResult r = ParseOptions({});
+    ASSERT_TRUE(r.ok()) << r.error;
+    const Options& o = r.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.autoplay || o.mode || o.frames || o.seconds || o.games || o.seed);
+    EXPECT_FALSE(o.saveDir || o.scene || o.inputScript || o.report || o.screenshot);
+    EXPECT_EQ(o.screen, glm::ivec2(1080, 1920));
+    EXPECT_EQ(o.window, glm::ivec2(540, 960));
+}
+
+TEST(Options, GoodCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const Options&)> holds;
+    };
+    const Case cases[] = {
+        {{"--headless"}, [](const Options& o) { return o.headless; }},
+        {{"--autoplay"}, [](const Options& o) { return o.autoplay == 1.0f; }},
+        {{"--autoplay=0.25"}, [](const Options& o) { return o.autoplay == 0.25f; }},
+        {{"--autoplay=0"}, [](const Options& o) { return o.autoplay == 0.0f; }},
+        {{"--mode", "story"}, [](const Options& o) { return o.mode == app::StartMode::Story; }},
+        {{"--mode=endless"}, [](const Options& o) { return o.mode == app::StartMode::Endless; }},
+        {{"--frames", "300"}, [](const Options& o) { return o.frames == 300; }},
+        {{"--frames", "0"}, [](const Options& o) { return o.frames == 0; }},
+        {{"--seconds", "2.5"}, [](const Options& o) { return o.seconds == 2.5; }},
+        {{"--games", "3"}, [](const Options& o) { return o.games == 3; }},
+        {{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == UINT64_MAX; }},
+        {{"--save-dir", "/tmp/x"}, [](const Options& o) { return o.saveDir == "/tmp/x"; }},
+        {{"--scene=a b.json"}, [](const Options& o) { return o.scene == "a b.json"; }},
+        {{"--input-script", "touches.txt"}, [](const Options& o) { return o.inputScript == "touches.txt"; }},
+        {{"--report", "-"}, [](const Options& o) { return o.report == "-"; }},
+        {{"--screenshot", "shot.png"}, [](const Options& o) { return o.screenshot == "shot.png"; }},
+        {{"--screen", "720x1280"}, [](const Options& o) { return o.screen == glm::ivec2(720, 1280); }},
+        {{"--window=300x600"}, [](const Options& o) { return o.window == glm::ivec2(300, 600); }},
+        {{"--mute", "--verbose", "--help"}, [](const Options& o) { return o.mute && o.verbose && o.help; }},
+        {{"--frames", "1", "--frames", "2"}, [](const Options& o) { return o.frames == 2; }},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        app::ParseResult r = ParseOptions(c.args);
+        EXPECT_TRUE(r.ok()) << line << ": " << r.error;
+        if (r.ok()) {
+            EXPECT_TRUE(c.holds(r.options)) << line;
+        }
+    }
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"headless"}, "unexpected argument \"headless\""},
+        {{"--"}, "unexpected argument \"--\""},
+        {{"--mode"}, "--mode needs a value"},
+        {{"--mode", "arcade"}, "--mode: expected story or endless, got \"arcade\""},
+        {{"--autoplay=1.5"}, "--autoplay: expected a skill from 0 to 1"},
+        {{"--autoplay=x"}, "--autoplay: expected a skill"},
+        {{"--frames", "-1"}, "--frames: expected a whole number"},
+        {{"--frames", "12x"}, "--frames: expected a whole number"},
+        {{"--seconds", "0"}, "--seconds: expected a number of seconds above 0"},
+        {{"--seconds", "inf"}, "--seconds: expected"},
+        {{"--games", "0"}, "--games: expected a whole number of games, 1 or more"},
+        {{"--seed", "-3"}, "--seed: expected a whole number"},
+        {{"--screen", "1080"}, "--screen: expected a size WxH"},
+        {{"--screen", "0x100"}, "--screen: expected a size WxH"},
+        {{"--window", "axb"}, "--window: expected a size WxH"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--scene="}, "--scene: expected a file"},
+        {{"--report"}, "--report needs a value"},
+    };
+    for (const Case& c : cases) {
+        app::ParseResult r = ParseOptions(c.args);
+        EXPECT_FALSE(r.ok()) << c.args[0];
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+}
+
+TEST(Options, HelpDocumentsEveryOption) {
+    std::string help = app::HelpText();
+    for (const char* option : {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
+                               "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
+                               "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH", "--mute",
+                               "--verbose", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}

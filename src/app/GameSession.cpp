@@ -20,8 +20,10 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options) : _seed(options.seed ? *options.seed : FreshSeed()) {
-    _log.SetEchoLevel(static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
+GameSession::GameSession(const Options& options)
+    : _seed(options.seed ? *options.seed : FreshSeed()) {
+    _log.SetEchoLevel(
+        static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
     _store = MakeSettingsStore(options.saveDir, _log);
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->random().Seed(_seed);

@@ -58,7 +58,8 @@ bool HeadlessRunner::Finished(GameSession& session) const {
         if (ended && *ended >= *_options.games) return true;
         if (!_options.frames && !_options.seconds && time.time >= kGamesTimeLimit) return true;
     }
-    if (!_options.frames && !_options.seconds && !_options.games) return time.frameCount >= kDefaultFrames;
+    if (!_options.frames && !_options.seconds && !_options.games)
+        return time.frameCount >= kDefaultFrames;
     return false;
 }
 
@@ -75,7 +76,8 @@ nlohmann::json HeadlessRunner::MakeReport(GameSession& session, double wallSecon
     return report;
 }
 
-bool HeadlessRunner::WriteReport(const nlohmann::json& report, std::ostream& out, std::ostream& err) const {
+bool HeadlessRunner::WriteReport(const nlohmann::json& report, std::ostream& out,
+                                 std::ostream& err) const {
     std::string text = report.dump(2) + "\n";
     if (*_options.report == "-") {
         out << text << std::flush;
@@ -93,7 +95,8 @@ bool HeadlessRunner::WriteReport(const nlohmann::json& report, std::ostream& out
 
 void HeadlessRunner::WarnAboutIgnored(GameSession& session) const {
     platform::Log& log = session.log();
-    if (_options.screenshot) log.Warning("--screenshot needs the window; a headless run draws nothing");
+    if (_options.screenshot)
+        log.Warning("--screenshot needs the window; a headless run draws nothing");
     if (_options.autoplay) log.Warning("--autoplay: the bot is not part of this build yet");
     if (_options.games && !GamesEnded(session.engine()))
         log.Warning("--games: this build cannot count ended games yet; the run stops on time");

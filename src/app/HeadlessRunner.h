@@ -13,16 +13,16 @@ namespace app {
 /// Exit codes of the program.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,     ///< a failure while running or writing the report
-    kExitUsage = 2,       ///< a bad command line or input script
-    kExitBadScene = 3,    ///< the scene file does not load
+    kExitFailure = 1,   ///< a failure while running or writing the report
+    kExitUsage = 2,     ///< a bad command line or input script
+    kExitBadScene = 3,  ///< the scene file does not load
 };
 
 /// Runs the game without a window: fixed frames of 1/60 s until --frames,
 /// --seconds or --games says stop (600 frames when none does), timed touches
 /// from the input script, then the quit notification and the report.
 class HeadlessRunner {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int64_t kDefaultFrames = 600;
     /// With only --games to stop it, a run still ends after this much game time.
@@ -33,7 +33,7 @@ public:
     /// The whole run; messages go to `err`, a "-" report to `out`. Returns the exit code.
     int Run(std::ostream& out, std::ostream& err);
 
-private:
+  private:
     bool Finished(GameSession& session) const;
     void RunFrames(GameSession& session);
     nlohmann::json MakeReport(GameSession& session, double wallSeconds) const;

@@ -11,11 +11,16 @@ namespace {
 using Type = platform::PointerEvent::Type;
 
 bool TypeOf(const std::string& word, Type& type) {
-    if (word == "down") type = Type::Down;
-    else if (word == "move") type = Type::Move;
-    else if (word == "up") type = Type::Up;
-    else if (word == "cancel") type = Type::Cancel;
-    else return false;
+    if (word == "down")
+        type = Type::Down;
+    else if (word == "move")
+        type = Type::Move;
+    else if (word == "up")
+        type = Type::Up;
+    else if (word == "cancel")
+        type = Type::Cancel;
+    else
+        return false;
     return true;
 }
 
@@ -45,7 +50,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
         if (!(words >> timeWord)) continue;  // blank or comment only
         Event event{0.0, {Type::Down, {0.0f, 0.0f}}, number};
         std::istringstream timeText(timeWord);
-        if (!(timeText >> event.time) || !timeText.eof() || !std::isfinite(event.time) || event.time < 0.0)
+        if (!(timeText >> event.time) || !timeText.eof() || !std::isfinite(event.time) ||
+            event.time < 0.0)
             fail("expected a time in seconds (0 or more), got \"" + timeWord + "\"");
         if (!(words >> typeWord) || !TypeOf(typeWord, event.pointer.type))
             fail("expected down, move, up or cancel after the time");
@@ -57,7 +63,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
             before << last;
             fail("the time goes backwards (the event before is at " + before.str() + " s)");
         }
-        if (event.pointer.type == Type::Down && held) fail("a down while the touch is already down");
+        if (event.pointer.type == Type::Down && held)
+            fail("a down while the touch is already down");
         if (event.pointer.type != Type::Down && !held)
             fail((typeWord == "up" ? "an " : "a ") + typeWord + " without a down before it");
         held = event.pointer.type == Type::Down || event.pointer.type == Type::Move;
@@ -70,7 +77,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
 void InputScript::PushDue(double now, platform::Input& input) {
     // A small tolerance: frame times are sums of 1/60 s and carry rounding.
     constexpr double kTolerance = 1e-6;
-    while (_next < _events.size() && _events[_next].time <= now + kTolerance) input.Push(_events[_next++].pointer);
+    while (_next < _events.size() && _events[_next].time <= now + kTolerance)
+        input.Push(_events[_next++].pointer);
 }
 
 }  // namespace app

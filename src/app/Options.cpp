@@ -33,8 +33,8 @@ std::string Size(const std::string& text, glm::ivec2& out) {
     auto x = text.find('x');
     int w = 0, h = 0;
     constexpr int kLargest = 16384;
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
-        w <= 0 || h <= 0 || w > kLargest || h > kLargest)
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+        !ParseNumber(text.substr(x + 1), h) || w <= 0 || h <= 0 || w > kLargest || h > kLargest)
         return "a size WxH in pixels, such as 1080x1920";
     out = {w, h};
     return {};
@@ -49,7 +49,10 @@ std::string Text(const std::string& text, std::optional<std::string>& out, const
 const std::vector<Spec>& Specs() {
     static const std::vector<Spec> specs{
         {"headless", Takes::Nothing, "", "run without a window and without sound",
-         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
         {"autoplay", Takes::OptionalValue, "[=SKILL]", "the bot plays (SKILL 0..1, default 1)",
          [](Options& o, const std::string& v) {
              float skill = 1.0f;
@@ -60,40 +63,48 @@ const std::vector<Spec>& Specs() {
          }},
         {"mode", Takes::Value, " story|endless", "press the start screen's button for that mode",
          [](Options& o, const std::string& v) {
-             if (v == "story") o.mode = StartMode::Story;
-             else if (v == "endless") o.mode = StartMode::Endless;
-             else return std::string("story or endless");
+             if (v == "story")
+                 o.mode = StartMode::Story;
+             else if (v == "endless")
+                 o.mode = StartMode::Endless;
+             else
+                 return std::string("story or endless");
              return std::string();
          }},
         {"frames", Takes::Value, " N", "stop after N frames",
          [](Options& o, const std::string& v) {
              int64_t n = 0;
-             if (!ParseNumber(v, n) || n < 0) return std::string("a whole number of frames, 0 or more");
+             if (!ParseNumber(v, n) || n < 0)
+                 return std::string("a whole number of frames, 0 or more");
              o.frames = n;
              return std::string();
          }},
         {"seconds", Takes::Value, " S", "stop after S seconds of game time",
          [](Options& o, const std::string& v) {
              double s = 0.0;
-             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0.0) return std::string("a number of seconds above 0");
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0.0)
+                 return std::string("a number of seconds above 0");
              o.seconds = s;
              return std::string();
          }},
         {"games", Takes::Value, " N", "stop after N games have ended with a result",
          [](Options& o, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 1) return std::string("a whole number of games, 1 or more");
+             if (!ParseNumber(v, n) || n < 1)
+                 return std::string("a whole number of games, 1 or more");
              o.games = n;
              return std::string();
          }},
-        {"seed", Takes::Value, " N", "seed of the random source (default: a fresh one, written in the report)",
+        {"seed", Takes::Value, " N",
+         "seed of the random source (default: a fresh one, written in the report)",
          [](Options& o, const std::string& v) {
              uint64_t n = 0;
              if (!ParseNumber(v, n)) return std::string("a whole number 0 or more");
              o.seed = n;
              return std::string();
          }},
-        {"save-dir", Takes::Value, " DIR", "where the saved progress lives (default: the preferences path)",
+        {"save-dir", Takes::Value, " DIR",
+         "where the saved progress lives (default: the preferences path)",
          [](Options& o, const std::string& v) { return Text(v, o.saveDir, "a directory"); }},
         {"scene", Takes::Value, " FILE", "scene file (default: assets/scene.json)",
          [](Options& o, const std::string& v) { return Text(v, o.scene, "a file"); }},
@@ -101,7 +112,9 @@ const std::vector<Spec>& Specs() {
          "timed touch events, a line each: \"<seconds> <down|move|up|cancel> <x> <y>\"",
          [](Options& o, const std::string& v) { return Text(v, o.inputScript, "a file"); }},
         {"report", Takes::Value, " FILE|-", "write a JSON summary at exit (- for standard output)",
-         [](Options& o, const std::string& v) { return Text(v, o.report, "a file, or - for standard output"); }},
+         [](Options& o, const std::string& v) {
+             return Text(v, o.report, "a file, or - for standard output");
+         }},
         {"screenshot", Takes::Value, " FILE", "write a PNG of the last frame (window only)",
          [](Options& o, const std::string& v) { return Text(v, o.screenshot, "a file"); }},
         {"screen", Takes::Value, " WxH", "headless screen size in pixels (default 1080x1920)",
@@ -109,11 +122,20 @@ const std::vector<Spec>& Specs() {
         {"window", Takes::Value, " WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) { return Size(v, o.window); }},
         {"mute", Takes::Nothing, "", "no sound",
-         [](Options& o, const std::string&) { o.mute = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.mute = true;
+             return std::string();
+         }},
         {"verbose", Takes::Nothing, "", "echo every log line to standard error",
-         [](Options& o, const std::string&) { o.verbose = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
         {"help", Takes::Nothing, "", "this text",
-         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
     };
     return specs;
 }
@@ -150,7 +172,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
         } else if (spec->takes == Takes::Value) {
             if (i + 1 >= args.size()) {
-                result.error = "--" + name + " needs a value (" + std::string(spec->argument).substr(1) + ")";
+                result.error =
+                    "--" + name + " needs a value (" + std::string(spec->argument).substr(1) + ")";
                 return result;
             }
             value = args[++i];

@@ -14,18 +14,18 @@ enum class StartMode { Story, Endless };
 /// The command line of `skyputt`, parsed.
 struct Options {
     bool headless = false;
-    std::optional<float> autoplay;       ///< the bot's skill 0..1 when it plays
-    std::optional<StartMode> mode;       ///< pressed through the menu's own operation
+    std::optional<float> autoplay;  ///< the bot's skill 0..1 when it plays
+    std::optional<StartMode> mode;  ///< pressed through the menu's own operation
     std::optional<int64_t> frames;
-    std::optional<double> seconds;       ///< of game time
-    std::optional<int> games;            ///< games ended with a result
+    std::optional<double> seconds;  ///< of game time
+    std::optional<int> games;       ///< games ended with a result
     std::optional<uint64_t> seed;
     std::optional<std::string> saveDir;  ///< default: the platform's preferences path
     std::optional<std::string> scene;    ///< default: the scene next to the sources
     std::optional<std::string> inputScript;
-    std::optional<std::string> report;   ///< a file, or "-" for stdout
+    std::optional<std::string> report;  ///< a file, or "-" for stdout
     std::optional<std::string> screenshot;
-    glm::ivec2 screen{1080, 1920};       ///< headless screen size in pixels
+    glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};
     bool mute = false;
     bool verbose = false;

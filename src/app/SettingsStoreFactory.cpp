@@ -4,8 +4,8 @@
 
 namespace app {
 
-std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::optional<std::string>& saveDir,
-                                                           platform::Log& log) {
+std::unique_ptr<platform::SettingsStore> MakeSettingsStore(
+    const std::optional<std::string>& saveDir, platform::Log& log) {
     if (!saveDir) {
         log.Warning("no save directory: progress lasts only for this run");
         return std::make_unique<platform::MemorySettingsStore>();

@@ -10,7 +10,7 @@ namespace app {
 
 /// Makes the settings store of a run: the file store in the save directory, or
 /// a store in memory when there is no directory to keep progress in.
-std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::optional<std::string>& saveDir,
-                                                           platform::Log& log);
+std::unique_ptr<platform::SettingsStore> MakeSettingsStore(
+    const std::optional<std::string>& saveDir, platform::Log& log);
 
 }  // namespace app

@@ -23,19 +23,23 @@ Component* FindIn(const SceneObject& object, const std::string& typeName, bool a
 
 }  // namespace
 
-void ButtonBinding::Bind(platform::Button& button, const JsonFieldSource& value, const ComponentRegistry& registry) {
+void ButtonBinding::Bind(platform::Button& button, const JsonFieldSource& value,
+                         const ComponentRegistry& registry) {
     if (value.value().is_string()) return BindOne(button, value, registry);
     if (!value.IsArray()) value.Fail("an operation \"Type.Operation\" or an array of them");
-    for (size_t i = 0; i < value.Size(); ++i) BindOne(button, static_cast<const JsonFieldSource&>(*value.At(i)), registry);
+    for (size_t i = 0; i < value.Size(); ++i)
+        BindOne(button, static_cast<const JsonFieldSource&>(*value.At(i)), registry);
 }
 
-void ButtonBinding::BindOne(platform::Button& button, const JsonFieldSource& entry, const ComponentRegistry& registry) {
+void ButtonBinding::BindOne(platform::Button& button, const JsonFieldSource& entry,
+                            const ComponentRegistry& registry) {
     std::string name = entry.AsString();
     ComponentRegistry::Operation op = registry.FindOperation(name);
     if (!op.type) entry.Fail("an operation \"Type.Operation\" of a known component type");
     if (!op.call) {
         std::string known;
-        for (const auto& [opName, call] : op.type->operations) known += (known.empty() ? "" : ", ") + opName;
+        for (const auto& [opName, call] : op.type->operations)
+            known += (known.empty() ? "" : ", ") + opName;
         entry.Fail("an operation of " + op.type->name +
                    (known.empty() ? " (it has none)" : " (its operations: " + known + ")"));
     }
@@ -45,7 +49,9 @@ void ButtonBinding::BindOne(platform::Button& button, const JsonFieldSource& ent
     button.onClick.Add(
         [self, typeName, name, call] {
             Component* target = FindInstance(self->scene(), typeName);
-            if (!target) throw platform::MissingReference("onClick " + name + ": there is no " + typeName + " in the scene");
+            if (!target)
+                throw platform::MissingReference("onClick " + name + ": there is no " + typeName +
+                                                 " in the scene");
             call(*target);
         },
         self);

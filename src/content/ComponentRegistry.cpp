@@ -44,7 +44,8 @@ std::shared_ptr<const ComponentRegistry> ComponentRegistry::Game() {
 }
 
 void ComponentRegistry::Add(platform::TypeInfo type) {
-    if (type.name.empty() || !type.create) throw std::logic_error("a component type needs a name and a factory");
+    if (type.name.empty() || !type.create)
+        throw std::logic_error("a component type needs a name and a factory");
     std::string name = type.name;
     if (!_types.emplace(name, std::move(type)).second)
         throw std::logic_error("component type registered twice: " + name);
@@ -55,7 +56,8 @@ const platform::TypeInfo* ComponentRegistry::Find(const std::string& name) const
     return it == _types.end() ? nullptr : &it->second;
 }
 
-ComponentRegistry::Operation ComponentRegistry::FindOperation(const std::string& qualifiedName) const {
+ComponentRegistry::Operation ComponentRegistry::FindOperation(
+    const std::string& qualifiedName) const {
     auto dot = qualifiedName.find('.');
     if (dot == std::string::npos) return {};
     const platform::TypeInfo* type = Find(qualifiedName.substr(0, dot));

@@ -10,8 +10,8 @@ namespace content {
 
 using nlohmann::json;
 
-JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder, const json& value,
-                                 std::string place)
+JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                                 const json& value, std::string place)
     : _context(context), _holder(holder), _value(value), _place(std::move(place)) {}
 
 int JsonFieldSource::AsInt() const {
@@ -71,17 +71,19 @@ platform::SceneObject* JsonFieldSource::AsObject() const {
     if (_value.is_null()) return nullptr;
     if (!_value.is_string()) Fail("a path to an object (or null)");
     std::string why;
-    platform::SceneObject* found =
-        ObjectPath::Resolve(*_context.scene, _holder, _context.copyRoot, _value.get<std::string>(), why);
+    platform::SceneObject* found = ObjectPath::Resolve(*_context.scene, _holder, _context.copyRoot,
+                                                       _value.get<std::string>(), why);
     if (!found) Fail("a path to an object (" + why + ")");
     return found;
 }
 
 platform::Prefab JsonFieldSource::AsPrefab() const {
     if (_value.is_null()) return {};
-    if (!_value.is_string() || _value.get<std::string>().rfind('@', 0) != 0) Fail("a prefab as \"@Name\"");
+    if (!_value.is_string() || _value.get<std::string>().rfind('@', 0) != 0)
+        Fail("a prefab as \"@Name\"");
     std::string name = _value.get<std::string>().substr(1);
-    if (!_context.document->FindPrefab(name)) Fail("a prefab as \"@Name\" (there is no prefab \"" + name + "\")");
+    if (!_context.document->FindPrefab(name))
+        Fail("a prefab as \"@Name\" (there is no prefab \"" + name + "\")");
     return platform::Prefab(std::make_shared<JsonPrefab>(_context.document, name));
 }
 
@@ -89,10 +91,14 @@ void JsonFieldSource::Fail(const std::string& expected) const {
     _context.document->Expected(_place, expected, &_value);
 }
 
-void JsonFieldSource::FailWith(const std::string& what) const { _context.document->Fail(_place, what); }
+void JsonFieldSource::FailWith(const std::string& what) const {
+    _context.document->Fail(_place, what);
+}
 
-std::unique_ptr<JsonFieldSource> JsonFieldSource::Nested(const json& value, const std::string& key) const {
-    return std::make_unique<JsonFieldSource>(_context, _holder, value, SceneDocument::Append(_place, key));
+std::unique_ptr<JsonFieldSource> JsonFieldSource::Nested(const json& value,
+                                                         const std::string& key) const {
+    return std::make_unique<JsonFieldSource>(_context, _holder, value,
+                                             SceneDocument::Append(_place, key));
 }
 
 }  // namespace content

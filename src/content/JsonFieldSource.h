@@ -20,11 +20,11 @@ struct BuildContext {
 /// One value of the scene file as a field reads it. Every failure throws LoadError
 /// naming the file, the JSON pointer of the value and what was expected there.
 class JsonFieldSource : public platform::FieldSource {
-public:
+  public:
     /// `holder` is the object whose component reads the value (relative paths
     /// start there); null for values outside any object (scene settings).
-    JsonFieldSource(const BuildContext& context, platform::SceneObject* holder, const nlohmann::json& value,
-                    std::string place);
+    JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                    const nlohmann::json& value, std::string place);
 
     bool IsNull() const override { return _value.is_null(); }
     bool IsArray() const override { return _value.is_array(); }
@@ -46,8 +46,9 @@ public:
     const nlohmann::json& value() const { return _value; }
     const std::string& place() const { return _place; }
 
-private:
-    std::unique_ptr<JsonFieldSource> Nested(const nlohmann::json& value, const std::string& key) const;
+  private:
+    std::unique_ptr<JsonFieldSource> Nested(const nlohmann::json& value,
+                                            const std::string& key) const;
 
     const BuildContext& _context;
     platform::SceneObject* _holder;

@@ -7,7 +7,8 @@ namespace content {
 JsonPrefab::JsonPrefab(std::shared_ptr<const SceneDocument> document, std::string name)
     : _document(std::move(document)), _name(std::move(name)) {}
 
-platform::SceneObject* JsonPrefab::Build(platform::Scene& scene, platform::SceneObject* parent) const {
+platform::SceneObject* JsonPrefab::Build(platform::Scene& scene,
+                                         platform::SceneObject* parent) const {
     const nlohmann::json* spec = _document->FindPrefab(_name);
     if (!spec) _document->Fail(place(), "there is no prefab \"" + _name + "\"");
     ObjectBuilder builder(_document, scene, true);

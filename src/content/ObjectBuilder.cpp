@@ -29,14 +29,16 @@ ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, plat
                              bool prefabCopy)
     : _context{std::move(document), &scene, nullptr}, _prefabCopy(prefabCopy) {}
 
-SceneObject* ObjectBuilder::Create(const json& spec, const std::string& place, SceneObject* parent) {
+SceneObject* ObjectBuilder::Create(const json& spec, const std::string& place,
+                                   SceneObject* parent) {
     const SceneDocument& document = *_context.document;
     if (!spec.is_object()) document.Expected(place, "an object", &spec);
     CheckKeys(spec, place);
     const json* name = MemberOf(spec, "name");
     if (!name) document.Fail(place, "expected an object with a \"name\"");
     if (!name->is_string() || name->get<std::string>().empty())
-        document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)", name);
+        document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)",
+                          name);
     if (name->get<std::string>().find('/') != std::string::npos)
         document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", name);
 
@@ -63,30 +65,40 @@ void ObjectBuilder::CheckKeys(const json& spec, const std::string& place) const 
         bool known = false;
         for (std::string_view key : kObjectKeys) known = known || key == item.key();
         if (!known)
-            _context.document->Fail(SceneDocument::Append(place, item.key()),
-                                    "unknown key of an object (expected name, active, position, rotation, "
-                                    "scale, components or children)");
+            _context.document->Fail(
+                SceneDocument::Append(place, item.key()),
+                "unknown key of an object (expected name, active, position, rotation, "
+                "scale, components or children)");
     }
 }
 
-void ObjectBuilder::SetTransform(SceneObject& object, const json& spec, const std::string& place) const {
-    auto source = [&](const char* key) { return JsonFieldSource(_context, &object, spec[key], SceneDocument::Append(place, key)); };
-    if (spec.contains("position")) object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
-    if (spec.contains("rotation")) object.localRotation = platform::FieldReader<glm::quat>::Read(source("rotation"));
-    if (spec.contains("scale")) object.localScale = platform::FieldReader<glm::vec3>::Read(source("scale"));
+void ObjectBuilder::SetTransform(SceneObject& object, const json& spec,
+                                 const std::string& place) const {
+    auto source = [&](const char* key) {
+        return JsonFieldSource(_context, &object, spec[key], SceneDocument::Append(place, key));
+    };
+    if (spec.contains("position"))
+        object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
+    if (spec.contains("rotation"))
+        object.localRotation = platform::FieldReader<glm::quat>::Read(source("rotation"));
+    if (spec.contains("scale"))
+        object.localScale = platform::FieldReader<glm::vec3>::Read(source("scale"));
     if (spec.contains("active")) object.SetActive(source("active").AsBool());
 }
 
-void ObjectBuilder::CreateComponents(SceneObject& object, const json& list, const std::string& place) {
+void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
+                                     const std::string& place) {
     const SceneDocument& document = *_context.document;
     if (!list.is_array()) document.Expected(place, "an array of components", &list);
     for (size_t i = 0; i < list.size(); ++i) {
         std::string at = SceneDocument::Append(place, std::to_string(i));
         const json& spec = list[i];
-        if (!spec.is_object()) document.Expected(at, "a component (an object with a \"type\")", &spec);
+        if (!spec.is_object())
+            document.Expected(at, "a component (an object with a \"type\")", &spec);
         const json* type = MemberOf(spec, "type");
         if (!type) document.Fail(at, "expected a component with a \"type\"");
-        const platform::TypeInfo* info = type->is_string() ? document.registry().Find(type->get<std::string>()) : nullptr;
+        const platform::TypeInfo* info =
+            type->is_string() ? document.registry().Find(type->get<std::string>()) : nullptr;
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);
@@ -107,8 +119,10 @@ void ObjectBuilder::SetComponentFields(const Pending& pending) const {
     }
 }
 
-void ObjectBuilder::SetField(const Pending& pending, const std::string& key, const json& value) const {
-    JsonFieldSource source(_context, &pending.component->object(), value, SceneDocument::Append(pending.place, key));
+void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
+                             const json& value) const {
+    JsonFieldSource source(_context, &pending.component->object(), value,
+                           SceneDocument::Append(pending.place, key));
     if (key == "onClick" && pending.type->name == platform::Button::kTypeName) {
         ButtonBinding::Bind(static_cast<platform::Button&>(*pending.component), source,
                             _context.document->registry());
@@ -117,7 +131,8 @@ void ObjectBuilder::SetField(const Pending& pending, const std::string& key, con
     auto field = pending.type->fields.find(key);
     if (field == pending.type->fields.end()) {
         std::string known;
-        for (const auto& [name, setter] : pending.type->fields) known += (known.empty() ? "" : ", ") + name;
+        for (const auto& [name, setter] : pending.type->fields)
+            known += (known.empty() ? "" : ", ") + name;
         source.FailWith("unknown field of " + pending.type->name +
                         (known.empty() ? " (it has no fields)" : " (its fields: " + known + ")"));
     }

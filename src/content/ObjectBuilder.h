@@ -15,10 +15,11 @@ namespace content {
 /// object built, before or after the one that holds it. Nothing is woken here;
 /// the caller closes the scene's build.
 class ObjectBuilder {
-public:
+  public:
     /// With `prefabCopy`, the first object created is the root of a copy that
     /// relative paths may not leave.
-    ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene, bool prefabCopy);
+    ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene,
+                  bool prefabCopy);
 
     /// Pass one: the object at `place` with its components and children, under
     /// `parent` (root when null), field values not yet set.
@@ -32,7 +33,7 @@ public:
     /// The objects created directly under the parents handed in, in order.
     const std::vector<platform::SceneObject*>& built() const { return _built; }
 
-private:
+  private:
     struct Pending {
         platform::Component* component;
         const platform::TypeInfo* type;
@@ -41,10 +42,13 @@ private:
     };
 
     void CheckKeys(const nlohmann::json& spec, const std::string& place) const;
-    void SetTransform(platform::SceneObject& object, const nlohmann::json& spec, const std::string& place) const;
-    void CreateComponents(platform::SceneObject& object, const nlohmann::json& list, const std::string& place);
+    void SetTransform(platform::SceneObject& object, const nlohmann::json& spec,
+                      const std::string& place) const;
+    void CreateComponents(platform::SceneObject& object, const nlohmann::json& list,
+                          const std::string& place);
     void SetComponentFields(const Pending& pending) const;
-    void SetField(const Pending& pending, const std::string& key, const nlohmann::json& value) const;
+    void SetField(const Pending& pending, const std::string& key,
+                  const nlohmann::json& value) const;
 
     BuildContext _context;
     bool _prefabCopy;

@@ -54,12 +54,14 @@ platform::SceneObject* ObjectPath::OnlyChild(const platform::Scene& scene, Scene
         if (child->name() != name) continue;
         if (found) {
             // Two objects of one name: the reference could mean either.
-            why = "more than one object named \"" + name + "\" under " + (parent ? parent->Path() : "the root");
+            why = "more than one object named \"" + name + "\" under " +
+                  (parent ? parent->Path() : "the root");
             return nullptr;
         }
         found = child.get();
     }
-    if (!found) why = "no object named \"" + name + "\" under " + (parent ? parent->Path() : "the root");
+    if (!found)
+        why = "no object named \"" + name + "\" under " + (parent ? parent->Path() : "the root");
     return found;
 }
 

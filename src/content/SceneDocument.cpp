@@ -19,22 +19,32 @@ namespace {
 /// Follows the parser through the document to catch a key written twice in one
 /// object, which plain parsing would silently resolve to the last value.
 class DuplicateKeyCheck {
-public:
+  public:
     bool OnEvent(json::parse_event_t event, const json& parsed) {
         switch (event) {
-            case json::parse_event_t::object_start: Open(true); break;
-            case json::parse_event_t::array_start: Open(false); break;
-            case json::parse_event_t::key: Key(parsed.get<std::string>()); break;
+            case json::parse_event_t::object_start:
+                Open(true);
+                break;
+            case json::parse_event_t::array_start:
+                Open(false);
+                break;
+            case json::parse_event_t::key:
+                Key(parsed.get<std::string>());
+                break;
             case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end: Close(); break;
-            case json::parse_event_t::value: ElementDone(); break;
+            case json::parse_event_t::array_end:
+                Close();
+                break;
+            case json::parse_event_t::value:
+                ElementDone();
+                break;
         }
         return true;
     }
     /// The place of the first key written twice, if any.
     const std::optional<std::string>& duplicate() const { return _duplicate; }
 
-private:
+  private:
     struct Level {
         bool object;
         std::set<std::string> keys;
@@ -58,7 +68,8 @@ private:
     std::string Place() const {
         std::string place;
         for (const Level& level : _levels)
-            place = SceneDocument::Append(place, level.object ? level.key : std::to_string(level.index));
+            place = SceneDocument::Append(place,
+                                          level.object ? level.key : std::to_string(level.index));
         return place;
     }
 
@@ -76,21 +87,25 @@ std::string ParseMessage(const json::parse_error& e) {
 
 }  // namespace
 
-SceneDocument::SceneDocument(std::string file, json root, std::shared_ptr<const ComponentRegistry> registry)
+SceneDocument::SceneDocument(std::string file, json root,
+                             std::shared_ptr<const ComponentRegistry> registry)
     : _file(std::move(file)), _root(std::move(root)), _registry(std::move(registry)) {}
 
-std::shared_ptr<const SceneDocument> SceneDocument::Read(const std::filesystem::path& file,
-                                                         std::shared_ptr<const ComponentRegistry> registry) {
+std::shared_ptr<const SceneDocument> SceneDocument::Read(
+    const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string(), "", std::string("cannot read the file: ") + std::strerror(errno));
+    if (!in)
+        throw LoadError(file.string(), "",
+                        std::string("cannot read the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw LoadError(file.string(), "", "cannot read the file");
     return Parse(text.str(), file.string(), std::move(registry));
 }
 
-std::shared_ptr<const SceneDocument> SceneDocument::Parse(const std::string& text, const std::string& file,
-                                                          std::shared_ptr<const ComponentRegistry> registry) {
+std::shared_ptr<const SceneDocument> SceneDocument::Parse(
+    const std::string& text, const std::string& file,
+    std::shared_ptr<const ComponentRegistry> registry) {
     DuplicateKeyCheck check;
     json root;
     try {
@@ -100,20 +115,24 @@ std::shared_ptr<const SceneDocument> SceneDocument::Parse(const std::string& tex
     } catch (const json::parse_error& e) {
         throw LoadError(file, "", "not valid JSON: " + ParseMessage(e));
     }
-    if (check.duplicate()) throw LoadError(file, *check.duplicate(), "this key is written twice in its object");
-    std::shared_ptr<const SceneDocument> document(new SceneDocument(file, std::move(root), std::move(registry)));
+    if (check.duplicate())
+        throw LoadError(file, *check.duplicate(), "this key is written twice in its object");
+    std::shared_ptr<const SceneDocument> document(
+        new SceneDocument(file, std::move(root), std::move(registry)));
     document->CheckTopLevel();
     return document;
 }
 
 void SceneDocument::CheckTopLevel() const {
-    if (!_root.is_object()) Expected("", "an object with \"objects\" (and \"settings\", \"prefabs\")", &_root);
+    if (!_root.is_object())
+        Expected("", "an object with \"objects\" (and \"settings\", \"prefabs\")", &_root);
     for (const auto& [key, value] : _root.items()) {
         if (key == "objects" || key == "settings" || key == "prefabs") {
             if (key == "objects" ? !value.is_array() : !value.is_object())
                 Expected(Append("", key), key == "objects" ? "an array" : "an object", &value);
         } else {
-            Fail(Append("", key), "unknown key (expected \"settings\", \"objects\" or \"prefabs\")");
+            Fail(Append("", key),
+                 "unknown key (expected \"settings\", \"objects\" or \"prefabs\")");
         }
     }
 }
@@ -125,7 +144,8 @@ const json* SceneDocument::FindPrefab(const std::string& name) const {
     return it == prefabs->end() ? nullptr : &*it;
 }
 
-void SceneDocument::Expected(const std::string& place, const std::string& expected, const json* value) const {
+void SceneDocument::Expected(const std::string& place, const std::string& expected,
+                             const json* value) const {
     Fail(place, "expected " + expected + (value ? ", got " + Describe(value) : std::string()));
 }
 
@@ -143,9 +163,12 @@ std::string SceneDocument::Describe(const json* value) {
 std::string SceneDocument::Append(const std::string& place, const std::string& key) {
     std::string escaped;
     for (char c : key) {
-        if (c == '~') escaped += "~0";
-        else if (c == '/') escaped += "~1";
-        else escaped += c;
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
     }
     return place + "/" + escaped;
 }

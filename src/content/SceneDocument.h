@@ -11,13 +11,14 @@ namespace content {
 /// A scene file parsed once and kept in memory with the registry that reads it.
 /// Scene reloads and prefab copies build from it, so nothing re-reads the file.
 class SceneDocument {
-public:
+  public:
     /// Reads and parses a file; a missing or unreadable file or bad JSON throws LoadError.
-    static std::shared_ptr<const SceneDocument> Read(const std::filesystem::path& file,
-                                                     std::shared_ptr<const ComponentRegistry> registry);
+    static std::shared_ptr<const SceneDocument> Read(
+        const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry);
     /// Parses text; `file` names it in messages.
-    static std::shared_ptr<const SceneDocument> Parse(const std::string& text, const std::string& file,
-                                                      std::shared_ptr<const ComponentRegistry> registry);
+    static std::shared_ptr<const SceneDocument> Parse(
+        const std::string& text, const std::string& file,
+        std::shared_ptr<const ComponentRegistry> registry);
 
     const std::string& file() const { return _file; }
     const nlohmann::json& root() const { return _root; }
@@ -36,8 +37,9 @@ public:
     /// `place` + "/" + key, with the key escaped as JSON pointers need.
     static std::string Append(const std::string& place, const std::string& key);
 
-private:
-    SceneDocument(std::string file, nlohmann::json root, std::shared_ptr<const ComponentRegistry> registry);
+  private:
+    SceneDocument(std::string file, nlohmann::json root,
+                  std::shared_ptr<const ComponentRegistry> registry);
     void CheckTopLevel() const;
 
     std::string _file;

@@ -9,7 +9,8 @@ namespace content {
 
 using nlohmann::json;
 
-SceneLoader SceneLoader::FromFile(const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry) {
+SceneLoader SceneLoader::FromFile(const std::filesystem::path& file,
+                                  std::shared_ptr<const ComponentRegistry> registry) {
     return SceneLoader(SceneDocument::Read(file, std::move(registry)));
 }
 
@@ -59,7 +60,8 @@ void SceneLoader::ApplySettings(platform::Scene& scene) const {
     if (settings == root.end()) return;
     for (const auto& item : settings->items()) {
         std::string place = SceneDocument::Append("/settings", item.key());
-        if (item.key() != "gravity") _document->Fail(place, "unknown setting (expected \"gravity\")");
+        if (item.key() != "gravity")
+            _document->Fail(place, "unknown setting (expected \"gravity\")");
     }
     if (auto gravity = settings->find("gravity"); gravity != settings->end()) {
         BuildContext context{_document, &scene, nullptr};

@@ -31,13 +31,15 @@ namespace content {
 /// reload) works from the document in memory. A fault throws LoadError naming
 /// the file, the JSON pointer and what was expected, and leaves the scene empty.
 class SceneLoader {
-public:
+  public:
     /// Reads and parses the file; a missing file or bad JSON throws LoadError.
-    static SceneLoader FromFile(const std::filesystem::path& file,
-                                std::shared_ptr<const ComponentRegistry> registry = ComponentRegistry::Game());
+    static SceneLoader FromFile(
+        const std::filesystem::path& file,
+        std::shared_ptr<const ComponentRegistry> registry = ComponentRegistry::Game());
     /// Parses text; `name` stands for the file in messages.
-    static SceneLoader FromText(const std::string& text, const std::string& name,
-                                std::shared_ptr<const ComponentRegistry> registry = ComponentRegistry::Game());
+    static SceneLoader FromText(
+        const std::string& text, const std::string& name,
+        std::shared_ptr<const ComponentRegistry> registry = ComponentRegistry::Game());
 
     /// Builds the scene's objects into `scene` and closes the build, so Awake and
     /// OnEnable run in hierarchy order. Every prefab is also test-built once, so
@@ -51,8 +53,9 @@ public:
 
     const SceneDocument& document() const { return *_document; }
 
-private:
-    explicit SceneLoader(std::shared_ptr<const SceneDocument> document) : _document(std::move(document)) {}
+  private:
+    explicit SceneLoader(std::shared_ptr<const SceneDocument> document)
+        : _document(std::move(document)) {}
     void ApplySettings(platform::Scene& scene) const;
     void CheckPrefabs(platform::Scene& scene) const;
 

@@ -35,6 +35,8 @@ int StartupOrder::RankOf(const std::string& typeName) {
     return kMiddle;
 }
 
-void StartupOrder::Apply(platform::Component& component) { component.startOrder = RankOf(component.TypeName()); }
+void StartupOrder::Apply(platform::Component& component) {
+    component.startOrder = RankOf(component.TypeName());
+}
 
 }  // namespace content

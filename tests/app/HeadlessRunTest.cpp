@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,13 +34,14 @@ std::string ReadFile(const fs::path& file) {
 
 /// A temporary directory for one test (saves, scripts, scenes), removed after it.
 class HeadlessRun : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* bin = std::getenv("SKYPUTT_BIN");
         if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
         _bin = bin;
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir = fs::temp_directory_path() / ("skyputt-run-" + std::to_string(::getpid()) + "-" + name);
+        _dir =
+            fs::temp_directory_path() / ("skyputt-run-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -62,8 +63,10 @@ protected:
         fs::path out = _dir / "stdout", err = _dir / "stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t pid = 0;
         Outcome run;
         if (posix_spawn(&pid, _bin.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -97,13 +100,15 @@ TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
     EXPECT_NEAR(report["gameTime"].get<double>(), 5.0, 1e-6);
     EXPECT_EQ(report["seed"], 7);
     EXPECT_TRUE(report["wallTime"].is_number());
-    for (const char* key : {"state", "mode", "level", "money", "landings", "allScores", "multiplier", "difficulty",
-                            "shots", "ball", "gamesEnded", "wins", "losses"})
+    for (const char* key :
+         {"state", "mode", "level", "money", "landings", "allScores", "multiplier", "difficulty",
+          "shots", "ball", "gamesEnded", "wins", "losses"})
         EXPECT_TRUE(report.contains(key)) << key;
 }
 
 TEST_F(HeadlessRun, StopsOnGameTimeAndWritesTheReportToAFile) {
-    Outcome run = Start({"--headless", "--seconds", "1.5", "--report", (_dir / "report.json").string()});
+    Outcome run =
+        Start({"--headless", "--seconds", "1.5", "--report", (_dir / "report.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
     nlohmann::json report = nlohmann::json::parse(ReadFile(_dir / "report.json"));
@@ -111,16 +116,20 @@ TEST_F(HeadlessRun, StopsOnGameTimeAndWritesTheReportToAFile) {
 }
 
 TEST_F(HeadlessRun, PlaysAnInputScript) {
-    fs::path script = Write("touches.txt", "# a short drag\n0.2 down 540 900\n0.3 move 540 700\n0.4 up 540 700\n");
-    Outcome run = Start({"--headless", "--frames", "60", "--input-script", script.string(), "--report", "-"});
+    fs::path script = Write("touches.txt",
+                            "# a short drag\n0.2 down 540 900\n0.3 move 540 700\n0.4 up 540 700\n");
+    Outcome run =
+        Start({"--headless", "--frames", "60", "--input-script", script.string(), "--report", "-"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(HeadlessRun, ABrokenSceneNamesTheFileAndRunsNothing) {
-    fs::path scene = Write("broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    fs::path scene =
+        Write("broken.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     Outcome run = Start({"--headless", "--scene", scene.string(), "--report", "-"});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.err.find(scene.string() + ": /objects/0/components/0/type"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(scene.string() + ": /objects/0/components/0/type"), std::string::npos)
+        << run.err;
     EXPECT_TRUE(run.out.empty()) << "no report after a failed load";
 }
 
@@ -155,8 +164,8 @@ TEST_F(HeadlessRun, HelpListsTheOptions) {
 TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameReport) {
     fs::path script = Write("touches.txt", "0.2 down 540 900\n0.3 move 500 600\n0.5 up 500 600\n");
     auto report = [&] {
-        Outcome run = Start({"--headless", "--frames", "240", "--seed", "42", "--input-script", script.string(),
-                         "--report", "-"});
+        Outcome run = Start({"--headless", "--frames", "240", "--seed", "42", "--input-script",
+                             script.string(), "--report", "-"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         nlohmann::json json = nlohmann::json::parse(run.out);
         json.erase("wallTime");  // the one figure of the machine, not the game

@@ -38,12 +38,15 @@ TEST(Options, GoodCommandLines) {
         {{"--seed", "18446744073709551615"}, [](const Options& o) { return o.seed == UINT64_MAX; }},
         {{"--save-dir", "/tmp/x"}, [](const Options& o) { return o.saveDir == "/tmp/x"; }},
         {{"--scene=a b.json"}, [](const Options& o) { return o.scene == "a b.json"; }},
-        {{"--input-script", "touches.txt"}, [](const Options& o) { return o.inputScript == "touches.txt"; }},
+        {{"--input-script", "touches.txt"},
+         [](const Options& o) { return o.inputScript == "touches.txt"; }},
         {{"--report", "-"}, [](const Options& o) { return o.report == "-"; }},
         {{"--screenshot", "shot.png"}, [](const Options& o) { return o.screenshot == "shot.png"; }},
-        {{"--screen", "720x1280"}, [](const Options& o) { return o.screen == glm::ivec2(720, 1280); }},
+        {{"--screen", "720x1280"},
+         [](const Options& o) { return o.screen == glm::ivec2(720, 1280); }},
         {{"--window=300x600"}, [](const Options& o) { return o.window == glm::ivec2(300, 600); }},
-        {{"--mute", "--verbose", "--help"}, [](const Options& o) { return o.mute && o.verbose && o.help; }},
+        {{"--mute", "--verbose", "--help"},
+         [](const Options& o) { return o.mute && o.verbose && o.help; }},
         {{"--frames", "1", "--frames", "2"}, [](const Options& o) { return o.frames == 2; }},
     };
     for (const Case& c : cases) {
@@ -93,9 +96,10 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
 
 TEST(Options, HelpDocumentsEveryOption) {
     std::string help = app::HelpText();
-    for (const char* option : {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
-                               "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
-                               "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH", "--mute",
-                               "--verbose", "--help"})
+    for (const char* option :
+         {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
+          "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
+          "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH", "--mute",
+          "--verbose", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

@@ -12,7 +12,8 @@ using content::StartupOrder;
 
 TEST(ComponentRegistry, KnowsTheRuntimeTypes) {
     auto game = ComponentRegistry::Game();
-    for (const char* name : {"Rigidbody", "BoxCollider", "Camera", "DirectionalLight", "Canvas", "Button"})
+    for (const char* name :
+         {"Rigidbody", "BoxCollider", "Camera", "DirectionalLight", "Canvas", "Button"})
         EXPECT_NE(game->Find(name), nullptr) << name;
     EXPECT_EQ(game->Find("Nope"), nullptr);
 }
@@ -25,8 +26,9 @@ TEST(ComponentRegistry, FindsOperationsByTypeDotName) {
         bool call;
     };
     const Case cases[] = {
-        {"LoaderProbe.Poke", true, true}, {"LoaderProbe.Kick", true, false}, {"Nobody.Poke", false, false},
-        {"LoaderProbe", false, false},    {".Poke", false, false},           {"LoaderProbe.", true, false},
+        {"LoaderProbe.Poke", true, true}, {"LoaderProbe.Kick", true, false},
+        {"Nobody.Poke", false, false},    {"LoaderProbe", false, false},
+        {".Poke", false, false},          {"LoaderProbe.", true, false},
     };
     for (const Case& c : cases) {
         auto op = registry->FindOperation(c.name);
@@ -39,12 +41,14 @@ TEST(ComponentRegistry, RefusesATypeTwice) {
     ComponentRegistry registry;
     registry.Add(platform::DescribeType<probe::LoaderProbe>());
     EXPECT_THROW(registry.Add(platform::DescribeType<probe::LoaderProbe>()), std::logic_error);
-    EXPECT_NO_THROW(ComponentRegistry(ComponentRegistry::GameTypes())) << "the game lists every type once";
+    EXPECT_NO_THROW(ComponentRegistry(ComponentRegistry::GameTypes()))
+        << "the game lists every type once";
 }
 
 TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast) {
-    const char* order[] = {"PlatformSpawner", "Difficulty",   "ScoresCalculator",    "MultiplayerJumpBonus",
-                           "EventQueueController", "PlatformQueue", "LevelManager", "GolfStickDataHolder"};
+    const char* order[] = {"PlatformSpawner",      "Difficulty",           "ScoresCalculator",
+                           "MultiplayerJumpBonus", "EventQueueController", "PlatformQueue",
+                           "LevelManager",         "GolfStickDataHolder"};
     for (size_t i = 1; i < std::size(order); ++i)
         EXPECT_LT(StartupOrder::RankOf(order[i - 1]), StartupOrder::RankOf(order[i])) << order[i];
     EXPECT_LT(StartupOrder::RankOf(order[std::size(order) - 1]), StartupOrder::RankOf("Ball"));

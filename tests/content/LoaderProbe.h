@@ -18,14 +18,16 @@ struct Stats {
     float weight = 0.0f;
     glm::vec3 offset{0.0f};
     static void Describe(platform::TypeBuilder<Stats>& t) {
-        t.Field("hits", &Stats::hits).Field("weight", &Stats::weight).Field("offset", &Stats::offset);
+        t.Field("hits", &Stats::hits)
+            .Field("weight", &Stats::weight)
+            .Field("offset", &Stats::offset);
     }
 };
 
 /// A component with a field of every kind a scene file can set, an operation a
 /// button can call, and a journal of its Awakes.
 class LoaderProbe : public platform::Component {
-public:
+  public:
     SKYPUTT_COMPONENT(LoaderProbe)
     enum class Kind { Small = 0, Medium = 1, Large = 2 };
 
@@ -85,7 +87,8 @@ public:
 /// The game's registry plus the probe.
 inline std::shared_ptr<const content::ComponentRegistry> Registry() {
     static const auto registry = [] {
-        auto r = std::make_shared<content::ComponentRegistry>(content::ComponentRegistry::GameTypes());
+        auto r =
+            std::make_shared<content::ComponentRegistry>(content::ComponentRegistry::GameTypes());
         r->Add(platform::DescribeType<LoaderProbe>());
         return std::shared_ptr<const content::ComponentRegistry>(r);
     }();

@@ -20,7 +20,9 @@ namespace {
 /// A headless game whose scene comes from JSON text, with the probe registered.
 struct Loaded {
     support::GameTestContext game;
-    explicit Loaded(const std::string& json) { support::LoadSceneJson(game, json, probe::Registry()); }
+    explicit Loaded(const std::string& json) {
+        support::LoadSceneJson(game, json, probe::Registry());
+    }
     platform::SceneObject* Find(const std::string& path) { return game.scene().Find(path); }
     LoaderProbe* Probe(const std::string& path) {
         platform::SceneObject* o = Find(path);
@@ -97,7 +99,8 @@ TEST(SceneLoader, SetsTransformsActiveFlagsAndGravity) {
     platform::SceneObject* off = s.Find("/A/Off");
     ASSERT_NE(off, nullptr);
     EXPECT_FALSE(off->activeSelf());
-    EXPECT_NEAR(off->position().y, 4.0f, 1e-5f) << "the child sits in its parent's rotated, scaled space";
+    EXPECT_NEAR(off->position().y, 4.0f, 1e-5f)
+        << "the child sits in its parent's rotated, scaled space";
     EXPECT_EQ(s.game.scene().physics().gravity(), glm::vec3(0, -20, 0));
 }
 
@@ -115,10 +118,11 @@ TEST(SceneLoader, ResolvesPathsFromAnywhereInTheFile) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(first->peer.get(), inner);
     std::vector<platform::SceneObject*> expected{s.Find("/First"), s.Find("/First/Child"),
-                                                 s.Find("/First/Child/Grandchild"), s.Find("/Second"),
-                                                 s.Find("/Second/Inner")};
+                                                 s.Find("/First/Child/Grandchild"),
+                                                 s.Find("/Second"), s.Find("/Second/Inner")};
     ASSERT_EQ(first->targets.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(first->targets[i].get(), expected[i]) << i;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(first->targets[i].get(), expected[i]) << i;
     EXPECT_EQ(inner->target.get(), s.Find("/First/Child/Grandchild"));
 }
 
@@ -136,32 +140,36 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
         {"objects not an array", R"({"objects": {}})", "/objects", "expected an array, got {}"},
         {"object without a name", R"({"objects": [{"position": [0, 0, 0]}]})", "/objects/0",
          "expected an object with a \"name\""},
-        {"unknown object key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", "/objects/0/postion",
-         "unknown key of an object"},
-        {"short vector", R"({"objects": [{"name": "A", "position": [0, 0]}]})", "/objects/0/position",
-         "expected an array of 3 numbers, got [0,0]"},
-        {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "Bal"}]}]})",
+        {"unknown object key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
+         "/objects/0/postion", "unknown key of an object"},
+        {"short vector", R"({"objects": [{"name": "A", "position": [0, 0]}]})",
+         "/objects/0/position", "expected an array of 3 numbers, got [0,0]"},
+        {"unknown component type",
+         R"({"objects": [{"name": "A", "components": [{"type": "Bal"}]}]})",
          "/objects/0/components/0/type", "expected a component type, got \"Bal\""},
-        {"component without a type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
-         "/objects/0/components/0", "expected a component with a \"type\""},
+        {"component without a type",
+         R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})", "/objects/0/components/0",
+         "expected a component with a \"type\""},
         {"unknown field", WithProbe(R"(, "cuont": 1)"), "/objects/0/components/0/cuont",
          "unknown field of LoaderProbe (its fields: _peer, color, count"},
         {"wrong field type", WithProbe(R"(, "speed": "fast")"), "/objects/0/components/0/speed",
          "expected a number, got \"fast\""},
         {"fraction for an integer", WithProbe(R"(, "count": 2.5)"), "/objects/0/components/0/count",
          "expected an integer, got 2.5"},
-        {"integer beyond 32 bits", WithProbe(R"(, "count": 5000000000)"), "/objects/0/components/0/count",
-         "expected an integer that fits in 32 bits"},
-        {"wrong element in a list", WithProbe(R"(, "numbers": [1, "two"])"), "/objects/0/components/0/numbers/1",
-         "expected an integer, got \"two\""},
-        {"unknown record field", WithProbe(R"(, "stats": {"hit": 1})"), "/objects/0/components/0/stats/hit",
-         "no such field here"},
+        {"integer beyond 32 bits", WithProbe(R"(, "count": 5000000000)"),
+         "/objects/0/components/0/count", "expected an integer that fits in 32 bits"},
+        {"wrong element in a list", WithProbe(R"(, "numbers": [1, "two"])"),
+         "/objects/0/components/0/numbers/1", "expected an integer, got \"two\""},
+        {"unknown record field", WithProbe(R"(, "stats": {"hit": 1})"),
+         "/objects/0/components/0/stats/hit", "no such field here"},
         {"setter refuses the value", WithProbe(R"(, "positiveCount": -1)"),
          "/objects/0/components/0/positiveCount", "the value was refused: must be above 0"},
-        {"reference to nothing", WithProbe(R"(, "target": "/Nowhere")"), "/objects/0/components/0/target",
-         "expected a path to an object (no object named \"Nowhere\" under the root), got \"/Nowhere\""},
-        {"reference above the root", WithProbe(R"(, "target": "../..")"), "/objects/0/components/0/target",
-         "the path goes above the scene root"},
+        {"reference to nothing", WithProbe(R"(, "target": "/Nowhere")"),
+         "/objects/0/components/0/target",
+         "expected a path to an object (no object named \"Nowhere\" under the root), got "
+         "\"/Nowhere\""},
+        {"reference above the root", WithProbe(R"(, "target": "../..")"),
+         "/objects/0/components/0/target", "the path goes above the scene root"},
         {"ambiguous reference",
          R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe", "target": "/Twin"}]},
                         {"name": "Twin"}, {"name": "Twin"}]})",
@@ -174,8 +182,9 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
         {"prefab without @", R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
             "prefab": "P"}]}], "prefabs": {"P": {"name": "P"}}})",
          "/objects/0/components/0/prefab", "expected a prefab as \"@Name\", got \"P\""},
-        {"prefab written twice", R"({"objects": [], "prefabs": {"P": {"name": "P"}, "P": {"name": "Q"}}})",
-         "/prefabs/P", "written twice"},
+        {"prefab written twice",
+         R"({"objects": [], "prefabs": {"P": {"name": "P"}, "P": {"name": "Q"}}})", "/prefabs/P",
+         "written twice"},
         {"key written twice in a component", WithProbe(R"(, "count": 1, "count": 2)"),
          "/objects/0/components/0/count", "written twice"},
         {"fault inside a prefab",
@@ -192,13 +201,14 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
         {"unknown onClick operation",
          R"({"objects": [{"name": "B", "components": [{"type": "Button", "onClick": "LoaderProbe.Kick"}]}]})",
          "/objects/0/components/0/onClick", "an operation of LoaderProbe (its operations: Poke)"},
-        {"unknown setting", R"({"settings": {"gravty": [0, -1, 0]}, "objects": []})", "/settings/gravty",
-         "unknown setting"},
-        {"gravity not a vector", R"({"settings": {"gravity": 9.81}, "objects": []})", "/settings/gravity",
-         "expected an array of 3 numbers, got 9.81"},
+        {"unknown setting", R"({"settings": {"gravty": [0, -1, 0]}, "objects": []})",
+         "/settings/gravty", "unknown setting"},
+        {"gravity not a vector", R"({"settings": {"gravity": 9.81}, "objects": []})",
+         "/settings/gravity", "expected an array of 3 numbers, got 9.81"},
         {"children not an array", R"({"objects": [{"name": "A", "children": {"name": "B"}}]})",
          "/objects/0/children", "expected an array of objects"},
-        {"name with a slash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name", "without \"/\""},
+        {"name with a slash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name",
+         "without \"/\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,11 +222,12 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
 TEST(SceneLoader, AFailedLoadLeavesNothingBuiltOrWoken) {
     LoaderProbe::Awakes().clear();
     support::GameTestContext game;
-    EXPECT_THROW(support::LoadSceneJson(game,
-                                        R"({"objects": [{"name": "Fine", "components": [{"type": "LoaderProbe"}]},
+    EXPECT_THROW(support::LoadSceneJson(
+                     game,
+                     R"({"objects": [{"name": "Fine", "components": [{"type": "LoaderProbe"}]},
                                                         {"name": "Bad", "components": [{"type": "LoaderProbe",
                                                             "speed": "fast"}]}]})",
-                                        probe::Registry()),
+                     probe::Registry()),
                  content::LoadError);
     EXPECT_TRUE(game.scene().roots().empty());
     EXPECT_EQ(game.scene().ComponentCount(), 0u);
@@ -226,7 +237,8 @@ TEST(SceneLoader, AFailedLoadLeavesNothingBuiltOrWoken) {
 }
 
 TEST(SceneLoader, FileFaultsNameTheFile) {
-    auto dir = std::filesystem::temp_directory_path() / ("skyputt-loader-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("skyputt-loader-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "bad.json") << "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}\n";
     struct Case {
@@ -264,7 +276,8 @@ TEST(SceneLoader, WakesInHierarchyOrderAndLeavesInactiveObjectsAsleep) {
 }
 
 TEST(SceneLoader, PrefabCopiesResolveInsideThemselvesAndStayIndependent) {
-    Loaded s(R"({"objects": [{"name": "Spawner", "components": [{"type": "LoaderProbe", "prefab": "@Platform"}]},
+    Loaded s(
+        R"({"objects": [{"name": "Spawner", "components": [{"type": "LoaderProbe", "prefab": "@Platform"}]},
                             {"name": "Target"}],
       "prefabs": {"Platform": {"name": "Platform", "components": [{"type": "LoaderProbe", "count": 1,
           "target": "Top/Flag", "_peer": "Top", "targets": ["/Target", "."], "prefab": "@Marker"}],
@@ -293,7 +306,8 @@ TEST(SceneLoader, PrefabCopiesResolveInsideThemselvesAndStayIndependent) {
 }
 
 TEST(SceneLoader, CopiesAndReloadsBuildFromMemoryNotTheFile) {
-    auto file = std::filesystem::temp_directory_path() / ("skyputt-memory-" + std::to_string(::getpid()) + ".json");
+    auto file = std::filesystem::temp_directory_path() /
+                ("skyputt-memory-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderProbe",
         "prefab": "@Copy"}]}], "prefabs": {"Copy": {"name": "Copy"}}})";
     support::GameTestContext game;
@@ -326,7 +340,8 @@ TEST(SceneLoader, ButtonsCallTheOperationOnTheSingleInstanceFoundAtTheTap) {
     s.game.scene().DestroyImmediate(s.Find("/Hidden"));
     button->Click();
     ASSERT_FALSE(s.game.Errors().empty());
-    EXPECT_NE(s.game.Errors().back().find("there is no LoaderProbe"), std::string::npos) << s.game.Errors().back();
+    EXPECT_NE(s.game.Errors().back().find("there is no LoaderProbe"), std::string::npos)
+        << s.game.Errors().back();
 }
 
 TEST(SceneLoader, StampsTheStartUpRankOfEachType) {

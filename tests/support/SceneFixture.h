@@ -11,6 +11,7 @@ namespace support {
 /// the game's registry, or one a test extends with its own types). Load errors
 /// propagate as content::LoadError; reloads rebuild from the same text.
 void LoadSceneJson(GameTestContext& context, const std::string& json,
-                   std::shared_ptr<const content::ComponentRegistry> registry = content::ComponentRegistry::Game());
+                   std::shared_ptr<const content::ComponentRegistry> registry =
+                       content::ComponentRegistry::Game());
 
 }  // namespace support

@@ -1,5 +1,4 @@
-#include <SDL.h>
-
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,21 +6,10 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
-
-namespace {
-
-/// The platform's place for saved progress, or nothing when it has none.
-std::optional<std::string> PreferencesPath() {
-    char* path = SDL_GetPrefPath("Skyputt", "skyputt");
-    if (!path) return std::nullopt;
-    std::string dir(path);
-    SDL_free(path);
-    return dir;
-}
-
-}  // namespace
+#include "app/window/WindowRunner.h"
 
 int main(int argc, char** argv) {
+    auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.ok()) {
@@ -33,12 +21,9 @@ int main(int argc, char** argv) {
         std::cout << app::HelpText();
         return app::kExitOk;
     }
-    if (!options.headless) {
-        std::cerr << "skyputt: the window is not built yet; running headless\n";
-        options.headless = true;
-    }
-    if (!options.saveDir) options.saveDir = PreferencesPath();
+    if (!options.saveDir) options.saveDir = app::WindowRunner::PreferencesPath();
     try {
+        if (!options.headless) return app::WindowRunner(options, launched).Run(std::cout, std::cerr);
         return app::HeadlessRunner(options).Run(std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "skyputt: " << e.what() << "\n";

@@ -1,0 +1,42 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "app/window/GlApi.h"
+
+namespace app {
+
+/// Camera-facing quads gathered over a frame and drawn in one call: trajectory
+/// dots, particles and world text. Corners are offsets along the camera's right
+/// and up, in world units, so every quad faces the viewer.
+class BillboardBatch {
+public:
+    enum class Look { Dot = 0, Particle = 1, Text = 2 };
+
+    BillboardBatch() = default;
+    ~BillboardBatch();
+    BillboardBatch(const BillboardBatch&) = delete;
+    BillboardBatch& operator=(const BillboardBatch&) = delete;
+
+    void Clear() { _vertices.clear(); }
+    bool empty() const { return _vertices.empty(); }
+    void Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 uvMin, glm::vec2 uvMax,
+             const glm::vec4& color, Look look);
+    /// Uploads and draws what was added (the caller has the program bound).
+    void Draw();
+
+private:
+    struct Vertex {
+        glm::vec3 center;
+        glm::vec2 corner;
+        glm::vec2 uv;
+        glm::vec4 color;
+        float look;
+    };
+    std::vector<Vertex> _vertices;
+    GLuint _vao = 0;
+    GLuint _vbo = 0;
+    size_t _capacity = 0;
+};
+
+}  // namespace app

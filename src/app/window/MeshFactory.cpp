@@ -1,0 +1,151 @@
+#include "app/window/MeshFactory.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace app {
+
+namespace {
+
+constexpr int kSegments = 48;
+constexpr float kPi = glm::pi<float>();
+
+}  // namespace
+
+const std::vector<std::string>& MeshFactory::Names() {
+    static const std::vector<std::string> names = {"sphere", "box", "cylinder", "cone", "flag", "torus", "capsule"};
+    return names;
+}
+
+MeshData MeshFactory::Build(const std::string& name, bool* known) {
+    if (known) *known = true;
+    MeshData mesh;
+    if (name == "sphere") {
+        mesh = Lathe(SphereProfile(0.5f, 0.5f, 0.0f, 0.0f, kPi, 24), kSegments);
+    } else if (name == "cylinder") {
+        mesh = Lathe({{{0.0f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f, 1.0f}},
+                      {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, -0.5f, 1.0f, 0.0f}},
+                      {{0.5f, -0.5f, 0.0f, -1.0f}, {0.0f, -0.5f, 0.0f, -1.0f}}},
+                     kSegments);
+    } else if (name == "cone") {
+        // Side normals lean up by radius / height.
+        glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
+        mesh = Lathe({{{0.0f, 0.5f, n.x, n.y}, {0.5f, -0.5f, n.x, n.y}},
+                      {{0.5f, -0.5f, 0.0f, -1.0f}, {0.0f, -0.5f, 0.0f, -1.0f}}},
+                     kSegments);
+    } else if (name == "torus") {
+        Strip ring;
+        for (int i = 0; i <= 24; ++i) {
+            float a = 2.0f * kPi * static_cast<float>(i) / 24.0f;
+            ring.push_back({0.35f + 0.15f * std::cos(a), 0.15f * std::sin(a), std::cos(a), std::sin(a)});
+        }
+        mesh = Lathe({ring}, kSegments);
+    } else if (name == "capsule") {
+        // A capsule of twice its width, squeezed into the unit cube: the caps are
+        // half-ellipsoids a quarter high, joined by a straight middle.
+        std::vector<Strip> strips = SphereProfile(0.5f, 0.25f, 0.25f, 0.0f, kPi * 0.5f, 12);
+        strips.push_back({{0.5f, 0.25f, 1.0f, 0.0f}, {0.5f, -0.25f, 1.0f, 0.0f}});
+        for (Strip& s : SphereProfile(0.5f, 0.25f, -0.25f, kPi * 0.5f, kPi, 12)) strips.push_back(s);
+        mesh = Lathe(strips, kSegments);
+    } else if (name == "flag") {
+        mesh = Flag();
+    } else {
+        if (known) *known = name == "box";
+        mesh = Box();
+    }
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+std::vector<MeshFactory::Strip> MeshFactory::SphereProfile(float radius, float halfHeight, float centreY, float from,
+                                                           float to, int steps) {
+    Strip strip;
+    for (int i = 0; i <= steps; ++i) {
+        float phi = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        float r = radius * std::sin(phi);
+        float y = centreY + halfHeight * std::cos(phi);
+        // An ellipsoid's normal: the position divided by the squared half-axes.
+        glm::vec2 n = glm::vec2(std::sin(phi) / radius, std::cos(phi) / halfHeight);
+        n = glm::normalize(n);
+        strip.push_back({r, y, n.x, n.y});
+    }
+    return {strip};
+}
+
+MeshData MeshFactory::Lathe(const std::vector<Strip>& strips, int segments) {
+    MeshData mesh;
+    for (const Strip& strip : strips) {
+        uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+        uint32_t columns = static_cast<uint32_t>(segments + 1);
+        for (const ProfilePoint& p : strip) {
+            for (int s = 0; s <= segments; ++s) {
+                float theta = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+                float c = std::cos(theta);
+                float si = std::sin(theta);
+                glm::vec3 normal(p.normalRadial * c, p.normalY, p.normalRadial * si);
+                mesh.vertices.push_back({{p.radius * c, p.y, p.radius * si}, glm::normalize(normal)});
+            }
+        }
+        for (uint32_t row = 0; row + 1 < strip.size(); ++row) {
+            for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
+                uint32_t a = base + row * columns + s;
+                uint32_t b = a + columns;
+                mesh.indices.insert(mesh.indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            }
+        }
+    }
+    return mesh;
+}
+
+MeshData MeshFactory::Box() {
+    MeshData mesh;
+    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const glm::vec3& n : normals) {
+        // Two axes across the face, then its four corners.
+        glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        glm::vec3 v = glm::cross(n, u);
+        uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+            mesh.vertices.push_back({0.5f * (n + u * corner.x + v * corner.y), n});
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return mesh;
+}
+
+MeshData MeshFactory::Flag() {
+    // Cloth in the xy plane, fixed at x = -0.5 (the pole side), with a wave that
+    // grows toward the free end.
+    MeshData mesh;
+    mesh.twoSided = true;
+    const int columns = 20;
+    const int rows = 4;
+    auto wave = [](float x) { return 0.07f * (x + 0.5f) * std::sin((x + 0.5f) * 2.0f * kPi * 1.1f); };
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= columns; ++c) {
+            float x = -0.5f + static_cast<float>(c) / columns;
+            float y = -0.5f + static_cast<float>(r) / rows;
+            float slope = (wave(x + 0.01f) - wave(x - 0.01f)) / 0.02f;
+            mesh.vertices.push_back({{x, y, wave(x)}, glm::normalize(glm::vec3(-slope, 0.0f, 1.0f))});
+        }
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            uint32_t a = static_cast<uint32_t>(r * (columns + 1) + c);
+            uint32_t b = a + static_cast<uint32_t>(columns + 1);
+            mesh.indices.insert(mesh.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    }
+    return mesh;
+}
+
+void MeshFactory::OrientTriangles(MeshData& mesh) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
+}
+
+}  // namespace app

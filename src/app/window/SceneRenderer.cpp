@@ -1,0 +1,304 @@
+#include "app/window/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/window/FontAtlas.h"
+#include "app/window/Shaders.h"
+#include "app/window/TextLayout.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/Scene.h"
+
+namespace app {
+
+namespace {
+
+using platform::MeshRenderer;
+using platform::SceneObject;
+
+bool IsUnder(const SceneObject* object, const SceneObject* ancestor) {
+    for (const SceneObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(FontAtlas& font, platform::Log& log) : _font(font), _log(log) {}
+
+SceneRenderer::~SceneRenderer() {
+    if (_quadVbo) glDeleteBuffers(1, &_quadVbo);
+    if (_quadVao) glDeleteVertexArrays(1, &_quadVao);
+    if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
+}
+
+bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
+    struct Source {
+        ShaderProgram& program;
+        std::string vertex, fragment;
+        const char* name;
+    };
+    Source sources[] = {{_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
+                        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
+                        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
+                        {_billboard, Shaders::BillboardVertex(), Shaders::BillboardFragment(), "billboard"}};
+    for (Source& s : sources) {
+        if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
+            error = std::string(s.name) + " " + error;
+            return false;
+        }
+    }
+    for (const std::string& name : MeshFactory::Names()) {
+        auto mesh = std::make_unique<GpuMesh>();
+        mesh->Upload(MeshFactory::Build(name));
+        _meshes.emplace(name, std::move(mesh));
+    }
+    glGenVertexArrays(1, &_emptyVao);
+    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glGenVertexArrays(1, &_quadVao);
+    glGenBuffers(1, &_quadVbo);
+    glBindVertexArray(_quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Advance(platform::Scene& scene, double gameTime, float dt) {
+    _particles.Update(scene, gameTime, dt);
+}
+
+const GpuMesh& SceneRenderer::Mesh(const std::string& name) {
+    auto it = _meshes.find(name);
+    if (it != _meshes.end()) return *it->second;
+    if (_unknownMeshes.insert(name).second) _log.Warning("no generated mesh named \"" + name + "\"; drawn as a box");
+    return *_meshes.at("box");
+}
+
+SceneRenderer::View SceneRenderer::MakeView(platform::Scene& scene, float aspect) const {
+    View view;
+    platform::Camera* camera = platform::Camera::Main(scene);
+    if (!camera) return view;
+    glm::mat4 v = camera->ViewMatrix();
+    view.viewProjection = camera->ProjectionMatrix(aspect) * v;
+    view.cameraPosition = camera->object().position();
+    // The view's rows are the world directions that land on the screen's x and y.
+    view.right = glm::vec3(v[0][0], v[1][0], v[2][0]);
+    view.up = glm::vec3(v[0][1], v[1][1], v[2][1]);
+    view.skyTop = glm::vec3(camera->skyTop);
+    view.skyBottom = glm::vec3(camera->skyBottom);
+    view.fog = {camera->fogStart, camera->fogEnd};
+    if (auto* light = scene.FindObjectOfType<platform::DirectionalLight>()) {
+        if (glm::length(light->direction) > 1e-5f) view.lightDirection = glm::normalize(light->direction);
+        view.lightColor = glm::vec3(light->color);
+        view.ambient = glm::vec3(light->ambient);
+    }
+    return view;
+}
+
+void SceneRenderer::SetSky(ShaderProgram& program, const View& view) {
+    program.Set("uSkyTop", view.skyTop);
+    program.Set("uSkyBottom", view.skyBottom);
+    program.Set("uSunDir", -glm::normalize(view.lightDirection));
+    program.Set("uSunColor", view.lightColor);
+}
+
+void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
+    View view = MakeView(scene, aspect);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSky(view);
+    if (!platform::Camera::Main(scene)) return;
+
+    std::vector<MeshRenderer*> opaque, clear;
+    for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        (r->material.color.a < 0.999f ? clear : opaque).push_back(r);
+    }
+    DrawMeshes(view, opaque);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawTargets(scene, view);
+    DrawBallShadow(scene, view, opaque);
+    // See-through meshes far to near, so nearer ones cover farther ones.
+    std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
+        return glm::distance(a->object().position(), view.cameraPosition) >
+               glm::distance(b->object().position(), view.cameraPosition);
+    });
+    DrawMeshes(view, clear);
+    DrawBillboards(scene, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::DrawSky(const View& view) {
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_FALSE);
+    _sky.Use();
+    _sky.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    SetSky(_sky, view);
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*>& renderers) {
+    if (renderers.empty()) return;
+    _mesh.Use();
+    _mesh.Set("uViewProjection", view.viewProjection);
+    _mesh.Set("uLightDir", view.lightDirection);
+    _mesh.Set("uLightColor", view.lightColor);
+    _mesh.Set("uAmbient", view.ambient);
+    _mesh.Set("uCameraPosition", view.cameraPosition);
+    _mesh.Set("uFog", view.fog);
+    SetSky(_mesh, view);
+    for (MeshRenderer* renderer : renderers) DrawMesh(view, *renderer);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawMesh(const View& /*view*/, const MeshRenderer& renderer) {
+    const GpuMesh& mesh = Mesh(renderer.mesh);
+    glm::mat4 model = renderer.object().LocalToWorld();
+    glm::mat3 linear(model);
+    float determinant = glm::determinant(linear);
+    if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
+    // The course's view is a mirror, so outward faces wind clockwise on screen;
+    // an object mirrored by a negative scale turns that round once more.
+    if (mesh.twoSided()) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glFrontFace(determinant > 0.0f ? GL_CW : GL_CCW);
+    _mesh.Set("uModel", model);
+    _mesh.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    _mesh.Set("uColor", renderer.material.color);
+    _mesh.Set("uShininess", std::clamp(renderer.material.shininess, 0.0f, 1.0f));
+    mesh.Draw();
+}
+
+void SceneRenderer::DrawDecal(const glm::mat4& model, int mode, const glm::vec4& color, float light) {
+    _decal.Set("uModel", model);
+    _decal.Set("uMode", mode);
+    _decal.Set("uColor", color);
+    _decal.Set("uLight", light);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void SceneRenderer::DrawTargets(platform::Scene& scene, const View& view) {
+    auto sprites = scene.FindObjectsOfType<platform::SpriteRenderer>();
+    if (sprites.empty()) return;
+    _decal.Use();
+    _decal.Set("uViewProjection", view.viewProjection);
+    glBindVertexArray(_quadVao);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    glm::vec3 toSun = -view.lightDirection;
+    for (platform::SpriteRenderer* sprite : sprites) {
+        if (!sprite->enabled()) continue;
+        glm::mat4 model = sprite->object().LocalToWorld();
+        glm::vec3 normal = glm::normalize(glm::vec3(model[1]) + glm::vec3(0.0f, 1e-6f, 0.0f));
+        float light = 0.62f + 0.45f * std::max(glm::dot(normal, toSun), 0.0f);
+        // Lifted a hair off the surface it lies on.
+        model = glm::translate(glm::mat4(1.0f), normal * 0.01f) * model;
+        DrawDecal(model, 0, sprite->color, std::min(light, 1.05f));
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+SceneObject* SceneRenderer::FindBall(platform::Scene& scene) const {
+    for (platform::Rigidbody* body : scene.FindObjectsOfType<platform::Rigidbody>())
+        if (body->enabled()) return &body->object();
+    for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>())
+        for (SceneObject* o = &renderer->object(); o; o = o->parent())
+            if (o->name() == "Ball") return o;
+    return nullptr;
+}
+
+void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
+                                   const std::vector<MeshRenderer*>& renderers) {
+    SceneObject* ball = FindBall(scene);
+    if (!ball) return;
+    glm::vec3 at = ball->position();
+    float radius = 0.5f;
+    if (auto* look = ball->GetComponentInChildren<MeshRenderer>()) {
+        glm::vec3 s = look->object().lossyScale();
+        radius = 0.5f * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    }
+    // The highest platform top under the ball, from the shapes that can hold it.
+    bool found = false;
+    float top = 0.0f;
+    for (MeshRenderer* r : renderers) {
+        if ((r->mesh != "cylinder" && r->mesh != "box") || IsUnder(&r->object(), ball)) continue;
+        glm::mat4 model = r->object().LocalToWorld();
+        glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(at, 1.0f));
+        bool inside = r->mesh == "box" ? std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f
+                                       : local.x * local.x + local.z * local.z <= 0.25f;
+        if (!inside) continue;
+        float surface = glm::vec3(model * glm::vec4(local.x, 0.5f, local.z, 1.0f)).y;
+        if (surface > at.y + radius * 0.5f || (found && surface <= top)) continue;
+        top = surface;
+        found = true;
+    }
+    if (!found) return;
+    float height = std::max(at.y - radius - top, 0.0f);
+    float strength = 0.55f * std::clamp(1.0f - height / 14.0f, 0.0f, 1.0f);
+    if (strength <= 0.0f) return;
+    float size = radius * (2.6f + height * 0.12f);
+    glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, top + 0.02f, at.z));
+    model = glm::scale(model, glm::vec3(size, 1.0f, size));
+    _decal.Use();
+    _decal.Set("uViewProjection", view.viewProjection);
+    glBindVertexArray(_quadVao);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.0f, -8.0f);
+    DrawDecal(model, 1, glm::vec4(1.0f, 1.0f, 1.0f, strength), 1.0f);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
+    _batch.Clear();
+    for (platform::LineRenderer* line : scene.FindObjectsOfType<platform::LineRenderer>()) {
+        if (!line->enabled()) continue;
+        std::vector<glm::vec3> points = line->DrawnPoints();
+        for (size_t i = 0; i < points.size(); ++i) {
+            // The dots shrink and fade a little toward the end of the flight.
+            float t = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
+            float half = 0.5f * line->width * (1.0f - 0.35f * t);
+            glm::vec4 color = line->color;
+            color.a *= 1.0f - 0.45f * t;
+            _batch.Add(points[i], glm::vec2(-half), glm::vec2(half), glm::vec2(0.0f), glm::vec2(1.0f), color,
+                       BillboardBatch::Look::Dot);
+        }
+    }
+    _particles.Emit(_batch);
+    for (platform::TextLabel* label : scene.FindObjectsOfType<platform::TextLabel>()) {
+        if (!label->enabled() || label->text.empty()) continue;
+        TextLayout::Params params;
+        params.size = label->fontSize;
+        glm::vec3 center = label->object().position();
+        for (const GlyphQuad& g : TextLayout::Layout(_font, label->text, params))
+            _batch.Add(center, g.min, g.max, g.uvMin, g.uvMax, label->color, BillboardBatch::Look::Text);
+    }
+    if (_batch.empty()) return;
+    _billboard.Use();
+    _billboard.Set("uViewProjection", view.viewProjection);
+    _billboard.Set("uRight", view.right);
+    _billboard.Set("uUp", view.up);
+    _billboard.Set("uFont", 0);
+    _font.Bind(0);
+    _batch.Draw();
+}
+
+}  // namespace app

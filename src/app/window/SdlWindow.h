@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "app/window/WindowEvent.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace app {
+
+/// The window's SDL part, and the only one: the window, its GL context, events
+/// and the clock. A browser build puts its own canvas, events and main loop in
+/// this place; everything else draws and plays through GL and AL alone.
+class SdlWindow {
+public:
+    struct Settings {
+        glm::ivec2 size{540, 960};
+        std::string title = "Skyputt";
+        bool gles = false;  ///< ask for an OpenGL ES 3.0 context instead of 3.3 core
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Opens a resizable window with a GL context and vsync; false with the reason in `error`.
+    bool Open(const Settings& settings, std::string& error);
+    /// Turns SDL's queued events into window events. Pointer events made by SDL
+    /// from the other kind (mouse from touch, touch from mouse) are dropped, so
+    /// no touch counts twice; only the first finger down is followed.
+    void PollEvents(std::vector<WindowEvent>& out);
+    void Swap();
+
+    /// The space pointer events are in.
+    glm::ivec2 WindowSize() const;
+    /// The space GL draws in (larger than the window on dense screens).
+    glm::ivec2 DrawableSize() const;
+    bool vsync() const { return _vsync; }
+    bool gles() const { return _gles; }
+    /// Seconds since the window opened, from a monotonic clock.
+    double Seconds() const;
+    void Sleep(double seconds) const;
+
+    /// Puts a mouse event in SDL's queue as a real mouse would, so scripted drags
+    /// take the same path as a player's.
+    void InjectMouse(WindowEvent::Type type, glm::vec2 position);
+    /// Puts a minimise or restore notice in SDL's queue.
+    void InjectMinimised(bool minimised);
+
+private:
+    void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
+    void TranslateFinger(const SDL_Event& event, std::vector<WindowEvent>& out);
+    void TranslateWindow(const SDL_Event& event, std::vector<WindowEvent>& out);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _vsync = false;
+    bool _gles = false;
+    bool _fingerDown = false;
+    int64_t _finger = 0;
+    bool _mouseDown = false;
+    uint64_t _start = 0;
+};
+
+}  // namespace app

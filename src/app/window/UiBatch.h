@@ -1,0 +1,50 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "app/window/GlApi.h"
+
+namespace app {
+
+/// The canvas's quads of one frame, in drawing order, drawn in one call. Each
+/// corner carries the shape the fragment shader cuts out (see UiShape).
+class UiBatch {
+public:
+    /// What the UI fragment shader makes of a quad.
+    enum class Shape { Rounded = 0, Circle = 1, Coin = 2, Text = 3, Shadow = 4 };
+
+    /// One quad: four corners (counter-clockwise from lower-left), their
+    /// shape coordinates, a colour, and the shape's parameters: the full
+    /// rectangle's size and the corner radius (or, for text, the softness and rim).
+    struct Quad {
+        glm::vec2 corners[4];
+        glm::vec2 uv[4];
+        glm::vec4 color{1.0f};
+        Shape shape = Shape::Rounded;
+        glm::vec3 params{0.0f};
+    };
+
+    UiBatch() = default;
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    void Clear() { _vertices.clear(); }
+    bool empty() const { return _vertices.empty(); }
+    void Add(const Quad& quad);
+    void Draw();
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+        glm::vec4 shape;
+    };
+    std::vector<Vertex> _vertices;
+    GLuint _vao = 0;
+    GLuint _vbo = 0;
+    size_t _capacity = 0;
+};
+
+}  // namespace app

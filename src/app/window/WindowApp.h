@@ -1,0 +1,109 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/window/ShaderProgram.h"
+#include "app/window/WindowEvent.h"
+
+namespace platform {
+class Engine;
+}  // namespace platform
+
+namespace app {
+
+class FontAtlas;
+class InputScript;
+class OpenAlBackend;
+class SceneRenderer;
+class SdlWindow;
+class UiRenderer;
+struct ScreenFit;
+
+/// The game in a window: each frame takes the window's events (touch or mouse
+/// as the one pointer, mapped into the 1080 x 1920 reference screen), runs a
+/// game frame of the time that passed, plays sound and draws the scene and its
+/// UI letterboxed into the window. Minimised or in the background, it saves the
+/// store and runs no game frames until it is back.
+///
+/// One frame is one call of Frame(), so a browser's main loop can drive it; on
+/// the desktop Run() loops.
+class WindowApp {
+public:
+    /// The reference screen the game sees, whatever the window's size.
+    static constexpr glm::ivec2 kReferenceScreen{1080, 1920};
+
+    /// What the run does each frame, and when it is over.
+    struct Hooks {
+        std::function<void(float dt)> frame;  ///< one game frame of `dt` seconds
+        std::function<bool()> finished;       ///< true once the run's limits are reached
+    };
+
+    /// `launched` is when the program started, for the time to the first frame.
+    WindowApp(const Options& options, platform::Engine& engine, std::chrono::steady_clock::time_point launched);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    /// Opens the window, GL, the font and sound; false with the reason in `error`.
+    bool Open(std::string& error);
+    void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
+    /// Timed pointer events, delivered as mouse events through the window's own
+    /// queue so they take the path a player's drag takes.
+    void SetScript(const InputScript* script) { _script = script; }
+
+    /// One frame; false once the run is over (the last frame is drawn and, when
+    /// asked for, saved as a screenshot).
+    bool Frame();
+    /// Frames until the run is over.
+    void Run();
+
+    bool paused() const { return _paused; }
+    /// Seconds from the program's start to the first frame on screen, or nothing yet.
+    std::optional<double> firstFrameSeconds() const { return _firstFrame; }
+
+private:
+    struct FrameStats;
+    void InjectDueEvents();
+    void HandleEvents(bool& quit);
+    void HandlePointer(const WindowEvent& event);
+    void SetPaused(bool paused);
+    void Draw();
+    void Present(bool last);
+    void CheckGlErrors(const char* where);
+    ScreenFit InputFit() const;
+    void MeasureEmptyFrames();
+    void WriteStats() const;
+
+    const Options& _options;
+    platform::Engine& _engine;
+    std::chrono::steady_clock::time_point _launched;
+    Hooks _hooks;
+    const InputScript* _script = nullptr;
+    size_t _nextScripted = 0;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<FontAtlas> _font;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<OpenAlBackend> _audio;
+    std::unique_ptr<FrameStats> _stats;
+    std::vector<WindowEvent> _events;
+    GlslDialect _dialect = GlslDialect::Core330;
+    double _lastFrame = -1.0;
+    double _audioClock = 0.0;
+    double _resumeAt = -1.0;     // wall time of a scripted restore
+    double _minimiseAt = -1.0;   // game time of a scripted minimise
+    double _minimiseFor = 0.0;   // wall seconds it lasts
+    int _sceneLoads = -1;
+    bool _paused = false;
+    bool _over = false;
+    bool _glErrorsReported = false;
+    std::optional<double> _firstFrame;
+};
+
+}  // namespace app

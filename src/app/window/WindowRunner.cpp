@@ -1,0 +1,102 @@
+#include "app/window/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "app/ReportFields.h"
+#include "app/window/WindowApp.h"
+#include "content/LoadError.h"
+
+namespace app {
+
+std::optional<std::string> WindowRunner::PreferencesPath() {
+    char* path = SDL_GetPrefPath("Skyputt", "skyputt");
+    if (!path) return std::nullopt;
+    std::string dir(path);
+    SDL_free(path);
+    return dir;
+}
+
+int WindowRunner::Run(std::ostream& out, std::ostream& err) {
+    if (_options.inputScript) {
+        try {
+            _script = InputScript::Load(*_options.inputScript);
+        } catch (const ScriptError& e) {
+            err << "skyputt: " << e.what() << "\n";
+            return kExitUsage;
+        }
+    }
+    GameSession session(_options);
+    try {
+        session.Load(GameSession::SceneFile(_options));
+    } catch (const content::LoadError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    }
+    if (_options.autoplay) session.log().Warning("--autoplay: the bot is not part of this build yet");
+
+    WindowApp window(_options, session.engine(), _launched);
+    std::string error;
+    if (!window.Open(error)) {
+        err << "skyputt: no window: " << error << " (--headless runs without one)\n";
+        return kExitFailure;
+    }
+    if (_script) window.SetScript(&*_script);
+    window.SetHooks({[&](float dt) { Frame(session, dt); }, [&] { return Finished(session); }});
+
+    auto started = std::chrono::steady_clock::now();
+    window.Run();
+    session.Quit();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (_options.report && !WriteReport(session, wall, out, err)) return kExitFailure;
+    return kExitOk;
+}
+
+void WindowRunner::Frame(GameSession& session, float dt) {
+    session.Frame(dt);
+    // The mode is pressed once the start screen is up, as a player would.
+    if (_options.mode && session.engine().time().frameCount == 1) session.PressMode(*_options.mode);
+}
+
+bool WindowRunner::Finished(GameSession& session) const {
+    // Without a limit the window stays until the player closes it.
+    const platform::Time& time = session.engine().time();
+    if (_options.frames && time.frameCount >= *_options.frames) return true;
+    if (_options.seconds && time.time >= *_options.seconds - 1e-9) return true;
+    if (_options.games) {
+        std::optional<int> ended = GamesEnded(session.engine());
+        if (ended && *ended >= *_options.games) return true;
+    }
+    return false;
+}
+
+bool WindowRunner::WriteReport(GameSession& session, double wallSeconds, std::ostream& out,
+                               std::ostream& err) const {
+    platform::Engine& engine = session.engine();
+    nlohmann::json report;
+    report["frames"] = engine.time().frameCount;
+    report["gameTime"] = engine.time().time;
+    report["wallTime"] = wallSeconds;
+    report["seed"] = session.seed();
+    AddFlowFields(report, engine);
+    AddCourseFields(report, engine);
+    AddShotFields(report, engine);
+    std::string text = report.dump(2) + "\n";
+    if (*_options.report == "-") {
+        out << text << std::flush;
+        return static_cast<bool>(out);
+    }
+    std::ofstream file(*_options.report, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (file) return true;
+    err << "skyputt: cannot write the report to " << *_options.report << "\n";
+    return false;
+}
+
+}  // namespace app

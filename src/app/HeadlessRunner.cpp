@@ -1,10 +1,10 @@
 #include "app/HeadlessRunner.h"
 
 #include <chrono>
-#include <fstream>
 #include <ostream>
 
 #include "app/ReportFields.h"
+#include "app/RunReport.h"
 #include "content/LoadError.h"
 
 namespace app {
@@ -33,7 +33,9 @@ int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
     session.Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    if (_options.report && !WriteReport(MakeReport(session, wall), out, err)) return kExitFailure;
+    if (_options.report &&
+        !RunReport::Write(RunReport::Make(session, wall), *_options.report, out, err))
+        return kExitFailure;
     return kExitOk;
 }
 
@@ -61,36 +63,6 @@ bool HeadlessRunner::Finished(GameSession& session) const {
     if (!_options.frames && !_options.seconds && !_options.games)
         return time.frameCount >= kDefaultFrames;
     return false;
-}
-
-nlohmann::json HeadlessRunner::MakeReport(GameSession& session, double wallSeconds) const {
-    platform::Engine& engine = session.engine();
-    nlohmann::json report;
-    report["frames"] = engine.time().frameCount;
-    report["gameTime"] = engine.time().time;
-    report["wallTime"] = wallSeconds;
-    report["seed"] = session.seed();
-    AddFlowFields(report, engine);
-    AddCourseFields(report, engine);
-    AddShotFields(report, engine);
-    return report;
-}
-
-bool HeadlessRunner::WriteReport(const nlohmann::json& report, std::ostream& out,
-                                 std::ostream& err) const {
-    std::string text = report.dump(2) + "\n";
-    if (*_options.report == "-") {
-        out << text << std::flush;
-        return static_cast<bool>(out);
-    }
-    std::ofstream file(*_options.report, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        err << "skyputt: cannot write the report to " << *_options.report << "\n";
-        return false;
-    }
-    return true;
 }
 
 void HeadlessRunner::WarnAboutIgnored(GameSession& session) const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "app/GameSession.h"
@@ -36,8 +35,6 @@ class HeadlessRunner {
   private:
     bool Finished(GameSession& session) const;
     void RunFrames(GameSession& session);
-    nlohmann::json MakeReport(GameSession& session, double wallSeconds) const;
-    bool WriteReport(const nlohmann::json& report, std::ostream& out, std::ostream& err) const;
     void WarnAboutIgnored(GameSession& session) const;
 
     Options _options;

@@ -133,6 +133,13 @@ TEST_F(HeadlessRun, ABrokenSceneNamesTheFileAndRunsNothing) {
     EXPECT_TRUE(run.out.empty()) << "no report after a failed load";
 }
 
+TEST_F(HeadlessRun, AReportThatCannotBeWrittenFailsTheRun) {
+    fs::path report = _dir / "no-such-dir" / "report.json";
+    Outcome run = Start({"--headless", "--frames", "5", "--report", report.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(report.string()), std::string::npos) << run.err;
+}
+
 TEST_F(HeadlessRun, AMissingSceneFileIsNamed) {
     fs::path scene = _dir / "absent.json";
     Outcome run = Start({"--headless", "--scene", scene.string()});

@@ -1,13 +1,11 @@
 #include "course/EventQueueController.h"
 
-#include "course/CourseStartOrder.h"
 #include "course/Platform.h"
 #include "course/PlatformQueue.h"
 #include "scoring/ScoresCalculator.h"
 
 namespace game {
 
-EventQueueController::EventQueueController() { startOrder = kCourseStartOrder; }
 
 void EventQueueController::Start() {
     _platformQueue = FindObjectOfType<PlatformQueue>();

@@ -18,8 +18,6 @@ class EventQueueController : public platform::Component {
 public:
     SKYPUTT_COMPONENT(EventQueueController)
 
-    EventQueueController();
-
     /// Finds the queue, the score hub and the difficulty.
     void Start() override;
 

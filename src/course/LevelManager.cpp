@@ -38,6 +38,7 @@ void LevelManager::DecreaseLevel() { StoreIndex(EffectiveIndex() - 1); }
 void LevelManager::StoreIndex(int index) { store().SetInt(keys::kLevel, index); }
 
 void LevelManager::ActivateCurrentLevel() {
+    if (_levels.empty()) return;  // nothing to show
     Level* current = &CurrentLevel();
     for (auto& level : _levels) {
         level->object().SetActive(false);

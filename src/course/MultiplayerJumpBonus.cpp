@@ -3,13 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "course/CourseStartOrder.h"
 #include "course/Platform.h"
 #include "scoring/ScoresCalculator.h"
 
 namespace game {
 
-MultiplayerJumpBonus::MultiplayerJumpBonus() { startOrder = kCourseStartOrder; }
 
 void MultiplayerJumpBonus::Start() { _scoresCalculator = FindObjectOfType<ScoresCalculator>(); }
 

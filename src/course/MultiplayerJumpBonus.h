@@ -19,8 +19,6 @@ class MultiplayerJumpBonus : public platform::Component {
 public:
     SKYPUTT_COMPONENT(MultiplayerJumpBonus)
 
-    MultiplayerJumpBonus();
-
     /// Finds the scene's ScoresCalculator, whose award the markers show.
     void Start() override;
     /// Removes the markers of the last rebuild (at the end of the frame) and

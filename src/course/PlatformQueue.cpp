@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "course/CourseStartOrder.h"
 #include "course/EventQueueController.h"
 #include "course/Platform.h"
 
 namespace game {
 
-PlatformQueue::PlatformQueue() { startOrder = kCourseStartOrder; }
 
 void PlatformQueue::Start() {
     _eventQueueController = FindObjectOfType<EventQueueController>();

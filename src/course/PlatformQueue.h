@@ -20,10 +20,8 @@ class PlatformQueue : public platform::Component, public IModeVariations {
 public:
     SKYPUTT_COMPONENT(PlatformQueue)
 
-    PlatformQueue();
-
     /// Finds the hub and the spawner and builds both strategies; runs before any
-    /// game can start (see CourseStartOrder.h).
+    /// game can start (content/StartupOrder ranks it early).
     void Start() override;
 
     /// Adopts the level's own list (no copy) and subscribes all of it.

@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-#include "course/CourseStartOrder.h"
 #include "course/Platform.h"
 #include "platform/core/Random.h"
 
 namespace game {
 
-PlatformSpawner::PlatformSpawner() { startOrder = kCourseStartOrder; }
 
 void PlatformSpawner::Start() { _difficulty = FindObjectOfType<Difficulty>(); }
 

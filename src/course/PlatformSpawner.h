@@ -16,8 +16,6 @@ class PlatformSpawner : public platform::Component {
 public:
     SKYPUTT_COMPONENT(PlatformSpawner)
 
-    PlatformSpawner();
-
     /// Finds the scene's Difficulty.
     void Start() override;
     /// A new top-level platform ahead of `position` (its height is ignored):

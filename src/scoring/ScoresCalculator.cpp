@@ -26,6 +26,14 @@ void ScoresCalculator::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*
     _baseScoreCalculator = std::make_unique<LevelScoreCalculator>();
 }
 
+void ScoresCalculator::StartCalculate(ModeEnum mode) {
+    switch (mode) {
+        case ModeEnum::Story: StartLevelGame(nullptr); return;
+        case ModeEnum::Endless: StartEndlessGame(); return;
+    }
+    _baseScoreCalculator.reset();
+}
+
 void ScoresCalculator::AddScore(int score, int landMultiplayer) {
     int s = _baseScoreCalculator->Score(score);
     int32_t credited = s;

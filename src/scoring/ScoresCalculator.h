@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "course/IModeVariations.h"
+#include "game_flow/ModeEnum.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/TypeInfo.h"
@@ -30,6 +31,9 @@ public:
     void StartEndlessGame() override;
     /// A new story policy; the list is not used.
     void StartLevelGame(std::shared_ptr<PlatformList> platforms) override;
+
+    /// The same choice by mode; any other value leaves no policy.
+    void StartCalculate(ModeEnum mode);
 
     /// Credits one scored landing: `score` zone points at jump count
     /// `landMultiplayer`. A jump count of 1 counts plainly; any other, 0 too,

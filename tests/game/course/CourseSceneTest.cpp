@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "content/SceneLoader.h"
+#include "game/course/CourseFixture.h"
+#include "course/LevelManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "scoring/EndlessScoreCalculator.h"
+#include "support/GameTestContext.h"
+
+using game::Platform;
+
+namespace {
+
+nlohmann::json ReadFragment(const std::string& name) {
+    std::ifstream in(std::string(SKYPUTT_ASSETS_DIR) + "/fragments/" + name);
+    EXPECT_TRUE(in) << name;
+    return nlohmann::json::parse(in);
+}
+
+/// The authored course with the authored ball standing on the start platform,
+/// an endless game begun as the game starter begins one.
+struct CourseSceneTest : ::testing::Test {
+    support::GameTestContext ctx;
+    game::PlatformQueue* queue = nullptr;
+    game::ScoresCalculator* scores = nullptr;
+    game::EventQueueController* hub = nullptr;
+    game::Ball* ball = nullptr;
+    int booked = 0;
+    float highestMultiplier = 1.0f;
+
+    void SetUp() override {
+        nlohmann::json course = ReadFragment("course.json");
+        nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", course["objects"]},
+                                {"prefabs", course["prefabs"]}};
+        nlohmann::json shot = ReadFragment("shot.json");
+        for (auto o : shot["objects"]) {
+            if (o["name"] != "Ball") continue;
+            o["position"] = {0, 6.3, 0};
+            scene["objects"].push_back(o);
+        }
+        content::SceneLoader::FromText(scene.dump(), "course fragment").LoadInto(ctx.engine());
+        ctx.Frames(1);
+        queue = ctx.Find<game::PlatformQueue>();
+        scores = ctx.Find<game::ScoresCalculator>();
+        hub = ctx.Find<game::EventQueueController>();
+        ball = ctx.Find<game::Ball>();
+        queue->StartEndlessGame();
+        scores->StartEndlessGame();
+        ctx.Find<game::LevelManager>()->StartEndlessGame();
+        scores->UpdateScores.Add([this] { ++booked; });
+        scores->UpdateMultiplayer.Add([this] {});  // a listener, as the bar would be
+        ctx.Simulate(1.5);  // the spawned platforms drop in
+    }
+
+    float Multiplier() const {
+        return dynamic_cast<game::EndlessScoreCalculator&>(*scores->BaseScoreCalculator()).Multiplayer();
+    }
+    std::vector<std::string> MarkerTexts() {
+        std::vector<std::string> out;
+        for (auto& m : *ctx.Find<game::MultiplayerJumpBonus>()->MultiplayerTexts()) out.push_back(m->text);
+        return out;
+    }
+
+    /// Shoots the ball onto queue element `k`: the launch velocity that brings
+    /// it down through the middle of the zone's top after `flight` seconds, as a
+    /// force over one physics step (the way the shot control launches it).
+    void ShootAt(size_t k, float flight = 1.8f) {
+        const Platform& target = *(*queue->Platforms())[k];
+        const auto* zone = target.ScoreSystemTracker->object().GetComponent<platform::BoxCollider>();
+        platform::Bounds top = zone->bounds();
+        glm::vec3 aim(top.center.x, top.max().y + 0.25f, top.center.z);
+        glm::vec3 from = ball->object().position();
+        const glm::vec3 g(0.0f, -9.81f, 0.0f);
+        const float dt = platform::Time::kFixedStep;
+        // Semi-implicit steps fall half a step of gravity short of the exact arc.
+        glm::vec3 v = (aim - from - 0.5f * g * flight * flight) / flight - 0.5f * g * dt;
+        ball->Fly((v - g * dt) / (dt * ball->speed));
+    }
+};
+
+}  // namespace
+
+TEST_F(CourseSceneTest, AnEndlessGameBooksShotsThroughRealContactsAndZones) {
+    ASSERT_NE(queue, nullptr);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(queue->Platforms(), nullptr);
+    ASSERT_EQ(queue->Platforms()->size(), 4u);
+    EXPECT_EQ(MarkerTexts(), (std::vector<std::string>{"4x", "6x"}));
+    for (int shot = 1; shot <= 5; ++shot) {
+        SCOPED_TRACE(testing::Message() << "shot " << shot);
+        Platform* next = (*queue->Platforms())[1].get();
+        ShootAt(1);
+        ASSERT_TRUE(ctx.RunUntil([&] { return booked == shot; }, 4.0)) << "the ball at " << ball->object().position().y;
+        EXPECT_EQ(hub->LandingPlatform(), next);
+        EXPECT_EQ(queue->Platforms()->size(), 4u);
+        EXPECT_EQ((*queue->Platforms())[0].get(), next);
+        EXPECT_EQ(MarkerTexts(), (std::vector<std::string>{"4x", "6x"}));
+        highestMultiplier = std::max(highestMultiplier, Multiplier());
+        ctx.Simulate(0.5);  // the flag drops and the ball rests
+        EXPECT_EQ(ball->BallSt(), game::Ball::BallState::STAY);
+    }
+    EXPECT_GT(scores->AllScores(), 5 * 10) << "shots through the middle of the target";
+    EXPECT_GT(highestMultiplier, 1.0f) << "the multiplier rose";
+    EXPECT_TRUE(ctx.Errors().empty()) << ctx.Errors().front();
+}
+
+TEST_F(CourseSceneTest, ASkippingShotEarnsTheRiskyJumpFactor) {
+    ShootAt(2, 2.0f);
+    ASSERT_TRUE(ctx.RunUntil([&] { return booked == 1; }, 4.0));
+    EXPECT_EQ(hub->JumpPlatformsCount(), 2);
+    const std::string text = ctx.Find<game::ScoresPresenter>()->textBox->text;
+    EXPECT_NE(text.find(" * 4"), std::string::npos) << text;
+    EXPECT_EQ(queue->Platforms()->size(), 4u);
+}

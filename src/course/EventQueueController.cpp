@@ -24,6 +24,7 @@ void EventQueueController::UnSubTosScoreEvent(Platform* platform) {
 }
 
 void EventQueueController::OnLandEvent(Platform* platform) {
+    ++_landingCount;
     _landingPlatform = platform;
     // A quick bounce lands again before the waiting score is released and
     // overwrites the jump count with 0.

@@ -36,6 +36,8 @@ public:
     Platform* LandingPlatform() const { return _landingPlatform.get(); }
     /// The jump count of the latest landing report.
     int JumpPlatformsCount() const { return _jumpPlatformsCount; }
+    /// Landing reports heard in this game (the run report shows it).
+    int LandingCount() const { return _landingCount; }
 
     /// Points of the latest score-zone report.
     int Scores = 0;
@@ -55,6 +57,7 @@ private:
     bool _isEndOnLand = false;
     platform::Ref<Platform> _landingPlatform;
     int _jumpPlatformsCount = 0;
+    int _landingCount = 0;
 };
 
 }  // namespace game

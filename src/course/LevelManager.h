@@ -4,6 +4,7 @@
 
 #include "course/IModeVariations.h"
 #include "course/Level.h"
+#include "course/Platform.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeInfo.h"
 

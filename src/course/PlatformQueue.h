@@ -4,6 +4,7 @@
 #include "course/EndlessQueue.h"
 #include "course/IModeVariations.h"
 #include "course/LevelQueue.h"
+#include "course/Platform.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TypeInfo.h"
 

@@ -14,7 +14,7 @@ namespace app {
 /// the engine and the scene. The window drives it with its own frame times; the
 /// headless runner with fixed frames. Nothing here draws or plays sound.
 class GameSession {
-  public:
+public:
     /// Makes the log, the store (in the save directory) and the engine, seeded.
     explicit GameSession(const Options& options);
     ~GameSession();
@@ -38,7 +38,7 @@ class GameSession {
     platform::Log& log() { return _log; }
     uint64_t seed() const { return _seed; }
 
-  private:
+private:
     platform::Log _log;
     std::unique_ptr<platform::SettingsStore> _store;
     std::unique_ptr<platform::Engine> _engine;

@@ -21,7 +21,7 @@ enum ExitCode : int {
 /// --seconds or --games says stop (600 frames when none does), timed touches
 /// from the input script, then the quit notification and the report.
 class HeadlessRunner {
-  public:
+public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int64_t kDefaultFrames = 600;
     /// With only --games to stop it, a run still ends after this much game time.
@@ -32,7 +32,7 @@ class HeadlessRunner {
     /// The whole run; messages go to `err`, a "-" report to `out`. Returns the exit code.
     int Run(std::ostream& out, std::ostream& err);
 
-  private:
+private:
     bool Finished(GameSession& session) const;
     void RunFrames(GameSession& session);
     void WarnAboutIgnored(GameSession& session) const;

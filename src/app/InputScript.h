@@ -10,7 +10,7 @@ namespace app {
 
 /// A bad input script; the message names the file and the line.
 class ScriptError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,7 +21,7 @@ class ScriptError : public std::runtime_error {
 /// "#" starts a comment; blank lines are fine. Times never go backwards, and a
 /// move, up or cancel needs a down before it (a down needs the last one lifted).
 class InputScript {
-  public:
+public:
     struct Event {
         double time;  ///< seconds of game time
         platform::PointerEvent pointer;
@@ -38,7 +38,7 @@ class InputScript {
     const std::vector<Event>& events() const { return _events; }
     bool finished() const { return _next >= _events.size(); }
 
-  private:
+private:
     std::vector<Event> _events;
     size_t _next = 0;
 };

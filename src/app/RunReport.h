@@ -11,7 +11,7 @@ namespace app {
 /// time and seed, then each area's own fields (see ReportFields.h). Shared by the
 /// headless and the window run, so both report alike.
 class RunReport {
-  public:
+public:
     /// The summary of the session as it is now; `wallSeconds` is the real time the frames took.
     static nlohmann::json Make(GameSession& session, double wallSeconds);
     /// Writes it to `target`, or to `out` when the target is "-". A failure

@@ -14,7 +14,7 @@ namespace content {
 /// it acts on is the scene's single instance of the type, looked up at each tap,
 /// so the target may be built, replaced or reloaded after the button.
 class ButtonBinding {
-  public:
+public:
     /// Adds one click handler per operation; an unknown type or operation throws LoadError.
     static void Bind(platform::Button& button, const JsonFieldSource& value,
                      const ComponentRegistry& registry);
@@ -23,7 +23,7 @@ class ButtonBinding {
     static platform::Component* FindInstance(const platform::Scene& scene,
                                              const std::string& typeName);
 
-  private:
+private:
     static void BindOne(platform::Button& button, const JsonFieldSource& entry,
                         const ComponentRegistry& registry);
 };

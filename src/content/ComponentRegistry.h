@@ -12,7 +12,7 @@ namespace content {
 /// fields and the operations a button may call. Built once from the runtime's
 /// and each game folder's type lists; tests may add their own types.
 class ComponentRegistry {
-  public:
+public:
     /// An operation a button can call, found by its "Type.Op" name.
     struct Operation {
         const platform::TypeInfo* type = nullptr;
@@ -39,7 +39,7 @@ class ComponentRegistry {
     std::vector<std::string> TypeNames() const;
     size_t size() const { return _types.size(); }
 
-  private:
+private:
     std::map<std::string, platform::TypeInfo> _types;
 };
 

@@ -20,7 +20,7 @@ struct BuildContext {
 /// One value of the scene file as a field reads it. Every failure throws LoadError
 /// naming the file, the JSON pointer of the value and what was expected there.
 class JsonFieldSource : public platform::FieldSource {
-  public:
+public:
     /// `holder` is the object whose component reads the value (relative paths
     /// start there); null for values outside any object (scene settings).
     JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
@@ -46,7 +46,7 @@ class JsonFieldSource : public platform::FieldSource {
     const nlohmann::json& value() const { return _value; }
     const std::string& place() const { return _place; }
 
-  private:
+private:
     std::unique_ptr<JsonFieldSource> Nested(const nlohmann::json& value,
                                             const std::string& key) const;
 

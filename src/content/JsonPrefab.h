@@ -10,7 +10,7 @@ namespace content {
 /// A prefab of a scene file: builds fresh copies from the parsed document in
 /// memory. Relative references inside it resolve inside each new copy.
 class JsonPrefab : public platform::PrefabSource {
-  public:
+public:
     JsonPrefab(std::shared_ptr<const SceneDocument> document, std::string name);
 
     /// Builds a copy under `parent`; a content fault throws LoadError and leaves
@@ -21,7 +21,7 @@ class JsonPrefab : public platform::PrefabSource {
     /// The JSON pointer of the prefab's description.
     std::string place() const { return SceneDocument::Append("/prefabs", _name); }
 
-  private:
+private:
     std::shared_ptr<const SceneDocument> _document;
     std::string _name;
 };

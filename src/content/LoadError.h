@@ -8,7 +8,7 @@ namespace content {
 /// the place in it (a JSON pointer such as "/objects/2/components/1/speed") and
 /// what was expected there, so an author can fix it without a debugger.
 class LoadError : public std::runtime_error {
-  public:
+public:
     /// "file: place: what", or "file: what" when there is no place.
     LoadError(const std::string& file, const std::string& place, const std::string& what);
 
@@ -16,7 +16,7 @@ class LoadError : public std::runtime_error {
     /// The JSON pointer of the faulty value; empty for faults of the whole file.
     const std::string& place() const { return _place; }
 
-  private:
+private:
     std::string _file;
     std::string _place;
 };

@@ -107,8 +107,7 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
 }
 
 void ObjectBuilder::SetFields() {
-    // Fields may make more pending work (none today), so walk by index.
-    for (size_t i = 0; i < _pending.size(); ++i) SetComponentFields(_pending[i]);
+    for (const Pending& pending : _pending) SetComponentFields(pending);
     _pending.clear();
 }
 

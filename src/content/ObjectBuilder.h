@@ -15,7 +15,7 @@ namespace content {
 /// object built, before or after the one that holds it. Nothing is woken here;
 /// the caller closes the scene's build.
 class ObjectBuilder {
-  public:
+public:
     /// With `prefabCopy`, the first object created is the root of a copy that
     /// relative paths may not leave.
     ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene,
@@ -33,7 +33,7 @@ class ObjectBuilder {
     /// The objects created directly under the parents handed in, in order.
     const std::vector<platform::SceneObject*>& built() const { return _built; }
 
-  private:
+private:
     struct Pending {
         platform::Component* component;
         const platform::TypeInfo* type;

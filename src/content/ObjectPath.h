@@ -14,14 +14,14 @@ namespace content {
 /// Inside a prefab copy relative paths may not leave the copy (`copyRoot`), so a
 /// template's references always land inside the new copy.
 class ObjectPath {
-  public:
+public:
     /// The object at `path`, or null with `why` saying what went wrong.
     static platform::SceneObject* Resolve(const platform::Scene& scene,
                                           platform::SceneObject* holder,
                                           const platform::SceneObject* copyRoot,
                                           const std::string& path, std::string& why);
 
-  private:
+private:
     /// The one child of that name; null (and `why`) for none or more than one.
     static platform::SceneObject* OnlyChild(const platform::Scene& scene,
                                             platform::SceneObject* parent, const std::string& name,

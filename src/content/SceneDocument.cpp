@@ -19,7 +19,7 @@ namespace {
 /// Follows the parser through the document to catch a key written twice in one
 /// object, which plain parsing would silently resolve to the last value.
 class DuplicateKeyCheck {
-  public:
+public:
     bool OnEvent(json::parse_event_t event, const json& parsed) {
         switch (event) {
             case json::parse_event_t::object_start:
@@ -44,7 +44,7 @@ class DuplicateKeyCheck {
     /// The place of the first key written twice, if any.
     const std::optional<std::string>& duplicate() const { return _duplicate; }
 
-  private:
+private:
     struct Level {
         bool object;
         std::set<std::string> keys;

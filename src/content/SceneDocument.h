@@ -11,7 +11,7 @@ namespace content {
 /// A scene file parsed once and kept in memory with the registry that reads it.
 /// Scene reloads and prefab copies build from it, so nothing re-reads the file.
 class SceneDocument {
-  public:
+public:
     /// Reads and parses a file; a missing or unreadable file or bad JSON throws LoadError.
     static std::shared_ptr<const SceneDocument> Read(
         const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry);
@@ -37,7 +37,7 @@ class SceneDocument {
     /// `place` + "/" + key, with the key escaped as JSON pointers need.
     static std::string Append(const std::string& place, const std::string& key);
 
-  private:
+private:
     SceneDocument(std::string file, nlohmann::json root,
                   std::shared_ptr<const ComponentRegistry> registry);
     void CheckTopLevel() const;

@@ -31,7 +31,7 @@ namespace content {
 /// reload) works from the document in memory. A fault throws LoadError naming
 /// the file, the JSON pointer and what was expected, and leaves the scene empty.
 class SceneLoader {
-  public:
+public:
     /// Reads and parses the file; a missing file or bad JSON throws LoadError.
     static SceneLoader FromFile(
         const std::filesystem::path& file,
@@ -53,7 +53,7 @@ class SceneLoader {
 
     const SceneDocument& document() const { return *_document; }
 
-  private:
+private:
     explicit SceneLoader(std::shared_ptr<const SceneDocument> document)
         : _document(std::move(document)) {}
     void ApplySettings(platform::Scene& scene) const;

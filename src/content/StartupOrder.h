@@ -10,7 +10,7 @@ namespace content {
 /// by rank (lower first), then in creation order. Types not in the table rank in
 /// the middle, with components made in code (rank 0).
 class StartupOrder {
-  public:
+public:
     /// The rank of types not in the table.
     static constexpr int kMiddle = 0;
 

@@ -34,7 +34,7 @@ std::string ReadFile(const fs::path& file) {
 
 /// A temporary directory for one test (saves, scripts, scenes), removed after it.
 class HeadlessRun : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* bin = std::getenv("SKYPUTT_BIN");
         if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";

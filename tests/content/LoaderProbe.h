@@ -27,7 +27,7 @@ struct Stats {
 /// A component with a field of every kind a scene file can set, an operation a
 /// button can call, and a journal of its Awakes.
 class LoaderProbe : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(LoaderProbe)
     enum class Kind { Small = 0, Medium = 1, Large = 2 };
 

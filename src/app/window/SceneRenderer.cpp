@@ -253,9 +253,10 @@ void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
     }
     if (!found) return;
     float height = std::max(at.y - radius - top, 0.0f);
-    float strength = 0.55f * std::clamp(1.0f - height / 14.0f, 0.0f, 1.0f);
+    // Higher up, the shadow grows softer and fainter.
+    float strength = 0.5f * std::clamp(1.0f - height / 14.0f, 0.0f, 1.0f);
     if (strength <= 0.0f) return;
-    float size = radius * (2.6f + height * 0.12f);
+    float size = radius * (3.6f + height * 0.25f);
     glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, top + 0.02f, at.z));
     model = glm::scale(model, glm::vec3(size, 1.0f, size));
     _decal.Use();

@@ -162,7 +162,24 @@ void SdlWindow::TranslateWindow(const SDL_Event& event, std::vector<WindowEvent>
     }
 }
 
-void SdlWindow::InjectMouse(WindowEvent::Type type, glm::vec2 position) {
+void SdlWindow::InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source) {
+    switch (source) {
+        case PointerSource::Mouse:
+            InjectMouse(type, position, 0);
+            break;
+        case PointerSource::MouseFromTouch:
+            InjectMouse(type, position, SDL_TOUCH_MOUSEID);
+            break;
+        case PointerSource::Finger:
+            InjectFinger(type, position, 1);
+            break;
+        case PointerSource::TouchFromMouse:
+            InjectFinger(type, position, SDL_MOUSE_TOUCHID);
+            break;
+    }
+}
+
+void SdlWindow::InjectMouse(WindowEvent::Type type, glm::vec2 position, uint32_t which) {
     SDL_Event event{};
     int x = static_cast<int>(position.x + 0.5f);
     int y = static_cast<int>(position.y + 0.5f);
@@ -170,7 +187,7 @@ void SdlWindow::InjectMouse(WindowEvent::Type type, glm::vec2 position) {
     if (type == WindowEvent::Type::PointerMove) {
         event.type = SDL_MOUSEMOTION;
         event.motion.windowID = id;
-        event.motion.which = 0;
+        event.motion.which = which;
         event.motion.state = SDL_BUTTON_LMASK;
         event.motion.x = x;
         event.motion.y = y;
@@ -178,13 +195,28 @@ void SdlWindow::InjectMouse(WindowEvent::Type type, glm::vec2 position) {
         bool down = type == WindowEvent::Type::PointerDown;
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.windowID = id;
-        event.button.which = 0;
+        event.button.which = which;
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         event.button.clicks = 1;
         event.button.x = x;
         event.button.y = y;
     }
+    SDL_PushEvent(&event);
+}
+
+void SdlWindow::InjectFinger(WindowEvent::Type type, glm::vec2 position, int64_t touchId) {
+    SDL_Event event{};
+    event.type = type == WindowEvent::Type::PointerDown   ? SDL_FINGERDOWN
+                 : type == WindowEvent::Type::PointerMove ? SDL_FINGERMOTION
+                                                          : SDL_FINGERUP;
+    glm::vec2 size = glm::max(glm::vec2(WindowSize()), glm::vec2(1.0f));
+    event.tfinger.touchId = touchId;
+    event.tfinger.fingerId = 0;
+    event.tfinger.x = position.x / size.x;
+    event.tfinger.y = position.y / size.y;
+    event.tfinger.pressure = 1.0f;
+    event.tfinger.windowID = SDL_GetWindowID(_window);
     SDL_PushEvent(&event);
 }
 

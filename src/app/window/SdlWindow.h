@@ -45,9 +45,12 @@ public:
     double Seconds() const;
     void Sleep(double seconds) const;
 
-    /// Puts a mouse event in SDL's queue as a real mouse would, so scripted drags
-    /// take the same path as a player's.
-    void InjectMouse(WindowEvent::Type type, glm::vec2 position);
+    /// Who makes an injected pointer event: a mouse, a finger, or SDL itself
+    /// echoing one as the other (those echoes must be dropped).
+    enum class PointerSource { Mouse, Finger, MouseFromTouch, TouchFromMouse };
+    /// Puts a pointer event (window points) in SDL's queue as the source would,
+    /// so scripted drags take the same path as a player's.
+    void InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source);
     /// Puts a minimise or restore notice in SDL's queue.
     void InjectMinimised(bool minimised);
 
@@ -55,6 +58,8 @@ private:
     void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
     void TranslateFinger(const SDL_Event& event, std::vector<WindowEvent>& out);
     void TranslateWindow(const SDL_Event& event, std::vector<WindowEvent>& out);
+    void InjectMouse(WindowEvent::Type type, glm::vec2 position, uint32_t which);
+    void InjectFinger(WindowEvent::Type type, glm::vec2 position, int64_t touchId);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -123,9 +123,9 @@ void main() {
     float r = length(vLocal);
     float aa = max(fwidth(r), 1e-4);
     if (uMode == 1) {
-        // The ball's shadow: dark in the middle, soft out to the rim.
-        float a = 1.0 - smoothstep(0.0, 1.0, r);
-        fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a * a);
+        // The ball's shadow: a dark core as wide as the ball, soft out to twice that.
+        float a = 1.0 - smoothstep(0.3, 1.0, r);
+        fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
         return;
     }
     // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between.

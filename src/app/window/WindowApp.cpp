@@ -64,6 +64,12 @@ WindowApp::WindowApp(const Options& options, platform::Engine& engine,
     }
     // A test hook: "AT:FOR" minimises the window at AT seconds of game time and
     // restores it FOR seconds of wall time later, through the window's own queue.
+    if (const char* source = std::getenv("SKYPUTT_TEST_POINTER"); source && *source) {
+        std::string kind = source;
+        _pointerSource = static_cast<int>(kind == "finger"      ? SdlWindow::PointerSource::Finger
+                                          : kind == "synthetic" ? SdlWindow::PointerSource::MouseFromTouch
+                                                                : SdlWindow::PointerSource::Mouse);
+    }
     if (const char* spec = std::getenv("SKYPUTT_TEST_MINIMISE"); spec && *spec) {
         std::istringstream in(spec);
         char colon = 0;
@@ -82,6 +88,11 @@ bool WindowApp::Open(std::string& error) {
     _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
     _window = std::make_unique<SdlWindow>();
     if (!_window->Open(settings, error)) return false;
+    auto glText = [](GLenum name) {
+        const GLubyte* text = glGetString(name);
+        return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
+    };
+    _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
     _font = std::make_unique<FontAtlas>();
@@ -132,7 +143,12 @@ void WindowApp::InjectDueEvents() {
                                  : pointer.type == Type::Move ? WindowEvent::Type::PointerMove
                                                               : WindowEvent::Type::PointerUp;
         // Every scripted event is a mouse event in the window's queue, like a player's.
-        _window->InjectMouse(type, fit.ToWindow(pointer.position));
+        auto source = static_cast<SdlWindow::PointerSource>(_pointerSource);
+        glm::vec2 at = fit.ToWindow(pointer.position);
+        _window->InjectPointer(type, at, source);
+        // SDL's echoes come in both kinds: touch posing as a mouse and the reverse.
+        if (source == SdlWindow::PointerSource::MouseFromTouch)
+            _window->InjectPointer(type, at, SdlWindow::PointerSource::TouchFromMouse);
     }
 }
 

@@ -33,6 +33,13 @@ struct ScreenFit;
 ///
 /// One frame is one call of Frame(), so a browser's main loop can drive it; on
 /// the desktop Run() loops.
+///
+/// Test hooks, read from the environment: SKYPUTT_GLES=1 asks for an OpenGL ES
+/// 3.0 context; SKYPUTT_TEST_POINTER=mouse|finger|synthetic says who makes the
+/// input script's events (synthetic: SDL's own echoes, which must be dropped);
+/// SKYPUTT_TEST_MINIMISE=AT:FOR minimises the window at AT seconds of game time
+/// for FOR seconds of wall time; SKYPUTT_FRAME_STATS=FILE writes frame timings
+/// there at exit and lets frames run unpaced.
 class WindowApp {
 public:
     /// The reference screen the game sees, whatever the window's size.
@@ -94,6 +101,7 @@ private:
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
+    int _pointerSource = 0;      // SdlWindow::PointerSource of scripted events
     double _lastFrame = -1.0;
     double _audioClock = 0.0;
     double _resumeAt = -1.0;     // wall time of a scripted restore

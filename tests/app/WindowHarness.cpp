@@ -1,0 +1,231 @@
+#include "WindowHarness.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+extern char** environ;
+
+namespace windowtest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+nlohmann::json Fragment(const std::string& name) {
+    std::ifstream in(std::string(SKYPUTT_ASSETS_DIR) + "/fragments/" + name);
+    return nlohmann::json::parse(in);
+}
+
+nlohmann::json Platform(const std::string& name, double z) {
+    return {{"name", name},
+            {"position", {0, -0.5, z}},
+            {"scale", {4, 1, 4}},
+            {"components",
+             {{{"type", "BoxCollider"}},
+              {{"type", "MeshRenderer"},
+               {"mesh", "cylinder"},
+               {"material", {{"color", {0.96, 0.94, 0.9, 1}}}}}}},
+            {"children",
+             {{{"name", "Target"},
+               {"position", {0, 0.5, 0}},
+               {"components", {{{"type", "SpriteRenderer"}, {"sprite", "target"}}}}}}}};
+}
+
+}  // namespace
+
+unsigned Picture::At(int x, int y) const {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    return (unsigned{rgb[i]} << 16) | (unsigned{rgb[i + 1]} << 8) | rgb[i + 2];
+}
+
+size_t Picture::DistinctColours() const {
+    std::set<unsigned> colours;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        colours.insert(((rgb[i] >> 4) << 8) | ((rgb[i + 1] >> 4) << 4) | (rgb[i + 2] >> 4));
+    return colours.size();
+}
+
+float Sound::Peak() const {
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+WindowHarness::WindowHarness(const std::string& testName) {
+    if (const char* bin = std::getenv("SKYPUTT_BIN")) _bin = bin;
+    _dir = fs::temp_directory_path() / ("skyputt-window-" + std::to_string(::getpid()) + "-" + testName);
+    fs::remove_all(_dir);
+    fs::create_directories(_dir);
+}
+
+WindowHarness::~WindowHarness() { fs::remove_all(_dir); }
+
+bool WindowHarness::Available(std::string& why) const {
+    if (_bin.empty()) {
+        why = "SKYPUTT_BIN is not set (run through ctest)";
+        return false;
+    }
+    if (!OnPath("xvfb-run")) {
+        why = "xvfb-run is not installed (scripts/setup.sh installs it)";
+        return false;
+    }
+    return true;
+}
+
+fs::path WindowHarness::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(_dir / name, std::ios::binary) << text;
+    return _dir / name;
+}
+
+Outcome WindowHarness::Run(std::vector<std::string> args, const std::map<std::string, std::string>& env) const {
+    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", _bin,
+                                        "--save-dir", (_dir / "save").string()};
+    command.insert(command.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        auto eq = entry.find('=');
+        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    // A sanitizer build must not count what the GL and sound drivers keep to the end.
+    vars["LSAN_OPTIONS"] = "suppressions=" + (fs::current_path() / "tests/app/window.lsan.supp").string() +
+                           ":print_suppressions=0";
+    for (const auto& [name, value] : env) vars[name] = value;
+    std::vector<std::string> entries;
+    for (const auto& [name, value] : vars) entries.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    fs::path out = _dir / "stdout", err = _dir / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    Outcome run;
+    if (posix_spawnp(&pid, "xvfb-run", &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+Picture WindowHarness::LoadPng(const fs::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (!data) return picture;
+    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
+    stbi_image_free(data);
+    return picture;
+}
+
+Sound WindowHarness::LoadWav(const fs::path& file) {
+    // RIFF chunks: "fmt " says the layout (plain or extensible; 16-bit integer or
+    // 32-bit float), "data" holds the samples.
+    Sound sound;
+    std::string bytes = ReadFile(file);
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return sound;
+    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+                                       static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8; };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    unsigned format = 0, bits = 0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        std::string id = bytes.substr(at, 4);
+        size_t size = u32(at + 4);
+        size_t body = at + 8;
+        if (id == "fmt " && size >= 16) {
+            format = u16(body);
+            sound.channels = static_cast<int>(u16(body + 2));
+            sound.rate = static_cast<int>(u32(body + 4));
+            bits = u16(body + 14);
+            if (format == 0xFFFE && size >= 26) format = u16(body + 24);  // the sub-format's first word
+        } else if (id == "data") {
+            size = std::min(size, bytes.size() - body);
+            if (format == 3 && bits == 32) {
+                sound.samples.resize(size / 4);
+                std::memcpy(sound.samples.data(), bytes.data() + body, sound.samples.size() * 4);
+            } else if (format == 1 && bits == 16) {
+                for (size_t i = 0; i + 1 < size; i += 2)
+                    sound.samples.push_back(static_cast<float>(static_cast<int16_t>(u16(body + i))) / 32768.0f);
+            }
+            break;
+        }
+        at = body + size + (size & 1);
+    }
+    return sound;
+}
+
+std::string WindowHarness::ShotScene() {
+    nlohmann::json sticks = Fragment("sticks.json");
+    nlohmann::json shot = Fragment("shot.json");
+    nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", nlohmann::json::array()}};
+    for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
+    for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
+    scene["objects"].push_back({{"name", "Main Camera"},
+                                {"position", {0, 4, -7}},
+                                {"rotation", {22, 0, 0}},
+                                {"components", {{{"type", "Camera"}}}}});
+    scene["objects"].push_back({{"name", "Sun"}, {"components", {{{"type", "DirectionalLight"}}}}});
+    scene["objects"].push_back(Platform("Ground", 0));
+    scene["objects"].push_back(Platform("Next", 9));
+    scene["prefabs"] = sticks["prefabs"];
+    return scene.dump(1);
+}
+
+std::string WindowHarness::DragScript() {
+    return "0.6 down 540 1200\n"
+           "0.7 move 540 1100\n"
+           "0.8 move 540 1000\n"
+           "0.9 move 540 900\n"
+           "1.0 up 540 900\n";
+}
+
+}  // namespace windowtest

@@ -1,0 +1,64 @@
+#pragma once
+// Runs the real program in a window under a virtual X server (xvfb-run), for
+// the window's tests: its screenshots, its report and its sound file.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace windowtest {
+
+/// What one windowed run left behind.
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// A decoded screenshot, RGB rows from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    bool empty() const { return rgb.empty(); }
+    /// The colour at a pixel, as 0xRRGGBB.
+    unsigned At(int x, int y) const;
+    /// How many different colours (to 4 bits a channel) it holds.
+    size_t DistinctColours() const;
+};
+
+/// The samples of a WAV file as floats in -1..1, all channels interleaved.
+struct Sound {
+    int channels = 0;
+    int rate = 0;
+    std::vector<float> samples;
+    float Peak() const;
+};
+
+/// A scratch directory and the means to run the program in it.
+class WindowHarness {
+public:
+    /// False (with the reason) when the program or xvfb-run is not at hand.
+    bool Available(std::string& why) const;
+    explicit WindowHarness(const std::string& testName);
+    ~WindowHarness();
+
+    std::filesystem::path dir() const { return _dir; }
+    std::filesystem::path Write(const std::string& name, const std::string& text) const;
+    /// Runs skyputt in a window with these arguments and extra environment.
+    Outcome Run(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) const;
+
+    static Picture LoadPng(const std::filesystem::path& file);
+    static Sound LoadWav(const std::filesystem::path& file);
+    /// A scene with a camera, a sun, two platforms, and the authored ball, sticks
+    /// and shot objects: enough to drag and shoot.
+    static std::string ShotScene();
+    /// A downward drag in reference pixels, released at 1.0 s.
+    static std::string DragScript();
+
+private:
+    std::filesystem::path _dir;
+    std::string _bin;
+};
+
+}  // namespace windowtest

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "WindowHarness.h"
+
+namespace {
+
+using windowtest::Outcome;
+using windowtest::Picture;
+using windowtest::WindowHarness;
+
+/// Each test gets a scratch directory and skips where no X server can be faked.
+class WindowSmoke : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        if (!harness.Available(why)) GTEST_SKIP() << why;
+    }
+    nlohmann::json Report(const Outcome& run) const {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::ifstream in(harness.dir() / "report.json");
+        if (!in) return nlohmann::json();
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::string Path(const std::string& name) const { return (harness.dir() / name).string(); }
+
+    WindowHarness harness{testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+TEST_F(WindowSmoke, SixtyFramesOfTheGameDrawAPictureThatIsNotOneColour) {
+    Outcome run = harness.Run({"--frames", "60", "--mute", "--screenshot", Path("shot.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("GL error"), std::string::npos) << run.err;
+    Picture picture = WindowHarness::LoadPng(Path("shot.png"));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    // Not one flat colour: at least a sky gradient and something lit in it.
+    EXPECT_GE(picture.DistinctColours(), 8u);
+}
+
+TEST_F(WindowSmoke, TheFixtureSceneShowsTheCourseBallAndTargets) {
+    harness.Write("scene.json", WindowHarness::ShotScene());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "30", "--mute", "--screenshot",
+                               Path("shot.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Picture picture = WindowHarness::LoadPng(Path("shot.png"));
+    ASSERT_FALSE(picture.empty());
+    EXPECT_GT(picture.DistinctColours(), 150u);
+    // The sky is bright blue at the top; the near platform's rings are below the middle.
+    unsigned sky = picture.At(picture.width / 2, 10);
+    EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << std::hex << sky;
+    EXPECT_NE(picture.At(picture.width / 2, picture.height * 2 / 3), sky);
+}
+
+/// Who makes the script's drag, and whether the game must see it.
+struct PointerCase {
+    const char* source;
+    int shots;
+};
+
+class WindowPointer : public WindowSmoke, public testing::WithParamInterface<PointerCase> {};
+
+TEST_P(WindowPointer, ADragSentAsWindowEventsShootsOnlyWhenItIsReal) {
+    harness.Write("scene.json", WindowHarness::ShotScene());
+    harness.Write("drag.txt", WindowHarness::DragScript());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--input-script", Path("drag.txt"), "--seconds",
+                               "1.6", "--mute", "--report", Path("report.json")},
+                              {{"SKYPUTT_TEST_POINTER", GetParam().source}});
+    nlohmann::json report = Report(run);
+    ASSERT_TRUE(report.is_object()) << run.err;
+    EXPECT_EQ(report["shots"], GetParam().shots) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, WindowPointer,
+                         testing::Values(PointerCase{"mouse", 1}, PointerCase{"finger", 1},
+                                         // SDL's mouse-from-touch and touch-from-mouse echoes
+                                         PointerCase{"synthetic", 0}),
+                         [](const auto& info) { return std::string(info.param.source); });
+
+TEST_F(WindowSmoke, AnotherWindowShapeIsLetterboxedAndTheDragStillShoots) {
+    harness.Write("scene.json", WindowHarness::ShotScene());
+    harness.Write("drag.txt", WindowHarness::DragScript());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--window", "800x600", "--input-script",
+                               Path("drag.txt"), "--seconds", "1.6", "--mute", "--screenshot", Path("shot.png"),
+                               "--report", Path("report.json")});
+    nlohmann::json report = Report(run);
+    EXPECT_EQ(report["shots"], 1);
+    Picture picture = WindowHarness::LoadPng(Path("shot.png"));
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 600);
+    // A 9:16 picture 600 high is 337.5 wide: bars of the same colour on both sides.
+    unsigned bar = picture.At(5, 300);
+    EXPECT_EQ(picture.At(795, 300), bar);
+    EXPECT_EQ(picture.At(5, 5), bar);
+    EXPECT_NE(picture.At(400, 5), bar);
+}
+
+TEST_F(WindowSmoke, MinimisedTheGameSavesAndStopsItsClockUntilItIsBack) {
+    harness.Write("scene.json", WindowHarness::ShotScene());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--seconds", "1.2", "--mute", "--verbose",
+                               "--report", Path("report.json")},
+                              {{"SKYPUTT_TEST_MINIMISE", "0.4:1.0"}});
+    nlohmann::json report = Report(run);
+    ASSERT_TRUE(report.is_object()) << run.err;
+    EXPECT_NE(run.err.find("progress saved, game paused"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("game resumes"), std::string::npos) << run.err;
+    // A second away is a second of wall time that is no game time.
+    EXPECT_GE(report["wallTime"].get<double>() - report["gameTime"].get<double>(), 0.9) << report.dump();
+}
+
+TEST_F(WindowSmoke, OpenGlEsShadersDrawTheSameCourse) {
+    harness.Write("scene.json", WindowHarness::ShotScene());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "20", "--mute", "--verbose",
+                               "--screenshot", Path("shot.png")},
+                              {{"SKYPUTT_GLES", "1"}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("OpenGL ES"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("GL error"), std::string::npos) << run.err;
+    EXPECT_GT(WindowHarness::LoadPng(Path("shot.png")).DistinctColours(), 150u);
+}
+
+TEST_F(WindowSmoke, ABadSceneFailsBeforeAnyWindowOpens) {
+    harness.Write("scene.json", "{ \"objects\": 3 }");
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "5", "--mute"});
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+}
+
+}  // namespace

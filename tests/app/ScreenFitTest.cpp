@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFit, ADragCoversTheSameReferencePixelsInAnyWindow) {
-    for (glm::vec2 window : {glm::vec2(540, 960), glm::vec2(1080, 1920), glm::vec2(900, 900), glm::vec2(400, 1000)}) {
+    for (glm::vec2 window :
+         {glm::vec2(540, 960), glm::vec2(1080, 1920), glm::vec2(900, 900), glm::vec2(400, 1000)}) {
         ScreenFit fit = ScreenFit::Of(window, kReference);
         glm::vec2 from = fit.ToReference(fit.ToWindow({540, 1200}));
         glm::vec2 to = fit.ToReference(fit.ToWindow({540, 900}));

@@ -91,12 +91,15 @@ float Sound::Peak() const {
 
 WindowHarness::WindowHarness(const std::string& testName) {
     if (const char* bin = std::getenv("SKYPUTT_BIN")) _bin = bin;
-    _dir = fs::temp_directory_path() / ("skyputt-window-" + std::to_string(::getpid()) + "-" + testName);
+    _dir = fs::temp_directory_path() /
+           ("skyputt-window-" + std::to_string(::getpid()) + "-" + testName);
     fs::remove_all(_dir);
     fs::create_directories(_dir);
 }
 
-WindowHarness::~WindowHarness() { fs::remove_all(_dir); }
+WindowHarness::~WindowHarness() {
+    fs::remove_all(_dir);
+}
 
 bool WindowHarness::Available(std::string& why) const {
     if (_bin.empty()) {
@@ -115,9 +118,15 @@ fs::path WindowHarness::Write(const std::string& name, const std::string& text) 
     return _dir / name;
 }
 
-Outcome WindowHarness::Run(std::vector<std::string> args, const std::map<std::string, std::string>& env) const {
-    std::vector<std::string> command = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", _bin,
-                                        "--save-dir", (_dir / "save").string()};
+Outcome WindowHarness::Run(std::vector<std::string> args,
+                           const std::map<std::string, std::string>& env) const {
+    std::vector<std::string> command = {"xvfb-run",
+                                        "-a",
+                                        "-s",
+                                        "-screen 0 1280x1024x24",
+                                        _bin,
+                                        "--save-dir",
+                                        (_dir / "save").string()};
     command.insert(command.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : command) argv.push_back(a.data());
@@ -130,8 +139,9 @@ Outcome WindowHarness::Run(std::vector<std::string> args, const std::map<std::st
         if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
     // A sanitizer build must not count what the GL and sound drivers keep to the end.
-    vars["LSAN_OPTIONS"] = "suppressions=" + (fs::current_path() / "tests/app/window.lsan.supp").string() +
-                           ":print_suppressions=0";
+    vars["LSAN_OPTIONS"] =
+        "suppressions=" + (fs::current_path() / "tests/app/window.lsan.supp").string() +
+        ":print_suppressions=0";
     for (const auto& [name, value] : env) vars[name] = value;
     std::vector<std::string> entries;
     for (const auto& [name, value] : vars) entries.push_back(name + "=" + value);
@@ -162,7 +172,8 @@ Picture WindowHarness::LoadPng(const fs::path& file) {
     int channels = 0;
     unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
     if (!data) return picture;
-    picture.rgb.assign(data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
+    picture.rgb.assign(
+        data, data + static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 3);
     stbi_image_free(data);
     return picture;
 }
@@ -172,9 +183,12 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
     // 32-bit float), "data" holds the samples.
     Sound sound;
     std::string bytes = ReadFile(file);
-    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return sound;
-    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
-                                       static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8; };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return sound;
+    auto u16 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
     auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
     unsigned format = 0, bits = 0;
     for (size_t at = 12; at + 8 <= bytes.size();) {
@@ -186,7 +200,8 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
             sound.channels = static_cast<int>(u16(body + 2));
             sound.rate = static_cast<int>(u32(body + 4));
             bits = u16(body + 14);
-            if (format == 0xFFFE && size >= 26) format = u16(body + 24);  // the sub-format's first word
+            if (format == 0xFFFE && size >= 26)
+                format = u16(body + 24);  // the sub-format's first word
         } else if (id == "data") {
             size = std::min(size, bytes.size() - body);
             if (format == 3 && bits == 32) {
@@ -194,7 +209,8 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
                 std::memcpy(sound.samples.data(), bytes.data() + body, sound.samples.size() * 4);
             } else if (format == 1 && bits == 16) {
                 for (size_t i = 0; i + 1 < size; i += 2)
-                    sound.samples.push_back(static_cast<float>(static_cast<int16_t>(u16(body + i))) / 32768.0f);
+                    sound.samples.push_back(
+                        static_cast<float>(static_cast<int16_t>(u16(body + i))) / 32768.0f);
             }
             break;
         }
@@ -206,7 +222,8 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
 std::string WindowHarness::ShotScene() {
     nlohmann::json sticks = Fragment("sticks.json");
     nlohmann::json shot = Fragment("shot.json");
-    nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", nlohmann::json::array()}};
+    nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}},
+                            {"objects", nlohmann::json::array()}};
     for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
     for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
     scene["objects"].push_back({{"name", "Main Camera"},

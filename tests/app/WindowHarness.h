@@ -46,7 +46,8 @@ public:
     std::filesystem::path dir() const { return _dir; }
     std::filesystem::path Write(const std::string& name, const std::string& text) const;
     /// Runs skyputt in a window with these arguments and extra environment.
-    Outcome Run(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) const;
+    Outcome Run(std::vector<std::string> args,
+                const std::map<std::string, std::string>& env = {}) const;
 
     static Picture LoadPng(const std::filesystem::path& file);
     static Sound LoadWav(const std::filesystem::path& file);

@@ -14,7 +14,7 @@ using windowtest::WindowHarness;
 
 /// Each test gets a scratch directory and skips where no X server can be faked.
 class WindowSmoke : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string why;
         if (!harness.Available(why)) GTEST_SKIP() << why;
@@ -44,8 +44,8 @@ TEST_F(WindowSmoke, SixtyFramesOfTheGameDrawAPictureThatIsNotOneColour) {
 
 TEST_F(WindowSmoke, TheFixtureSceneShowsTheCourseBallAndTargets) {
     harness.Write("scene.json", WindowHarness::ShotScene());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "30", "--mute", "--screenshot",
-                               Path("shot.png")});
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "30", "--mute",
+                               "--screenshot", Path("shot.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     Picture picture = WindowHarness::LoadPng(Path("shot.png"));
     ASSERT_FALSE(picture.empty());
@@ -67,8 +67,8 @@ class WindowPointer : public WindowSmoke, public testing::WithParamInterface<Poi
 TEST_P(WindowPointer, ADragSentAsWindowEventsShootsOnlyWhenItIsReal) {
     harness.Write("scene.json", WindowHarness::ShotScene());
     harness.Write("drag.txt", WindowHarness::DragScript());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--input-script", Path("drag.txt"), "--seconds",
-                               "1.6", "--mute", "--report", Path("report.json")},
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--input-script", Path("drag.txt"),
+                               "--seconds", "1.6", "--mute", "--report", Path("report.json")},
                               {{"SKYPUTT_TEST_POINTER", GetParam().source}});
     nlohmann::json report = Report(run);
     ASSERT_TRUE(report.is_object()) << run.err;
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, WindowPointer,
 TEST_F(WindowSmoke, AnotherWindowShapeIsLetterboxedAndTheDragStillShoots) {
     harness.Write("scene.json", WindowHarness::ShotScene());
     harness.Write("drag.txt", WindowHarness::DragScript());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--window", "800x600", "--input-script",
-                               Path("drag.txt"), "--seconds", "1.6", "--mute", "--screenshot", Path("shot.png"),
-                               "--report", Path("report.json")});
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--window", "800x600",
+                               "--input-script", Path("drag.txt"), "--seconds", "1.6", "--mute",
+                               "--screenshot", Path("shot.png"), "--report", Path("report.json")});
     nlohmann::json report = Report(run);
     EXPECT_EQ(report["shots"], 1);
     Picture picture = WindowHarness::LoadPng(Path("shot.png"));
@@ -101,21 +101,22 @@ TEST_F(WindowSmoke, AnotherWindowShapeIsLetterboxedAndTheDragStillShoots) {
 
 TEST_F(WindowSmoke, MinimisedTheGameSavesAndStopsItsClockUntilItIsBack) {
     harness.Write("scene.json", WindowHarness::ShotScene());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--seconds", "1.2", "--mute", "--verbose",
-                               "--report", Path("report.json")},
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--seconds", "1.2", "--mute",
+                               "--verbose", "--report", Path("report.json")},
                               {{"SKYPUTT_TEST_MINIMISE", "0.4:1.0"}});
     nlohmann::json report = Report(run);
     ASSERT_TRUE(report.is_object()) << run.err;
     EXPECT_NE(run.err.find("progress saved, game paused"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("game resumes"), std::string::npos) << run.err;
     // A second away is a second of wall time that is no game time.
-    EXPECT_GE(report["wallTime"].get<double>() - report["gameTime"].get<double>(), 0.9) << report.dump();
+    EXPECT_GE(report["wallTime"].get<double>() - report["gameTime"].get<double>(), 0.9)
+        << report.dump();
 }
 
 TEST_F(WindowSmoke, OpenGlEsShadersDrawTheSameCourse) {
     harness.Write("scene.json", WindowHarness::ShotScene());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "20", "--mute", "--verbose",
-                               "--screenshot", Path("shot.png")},
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "20", "--mute",
+                               "--verbose", "--screenshot", Path("shot.png")},
                               {{"SKYPUTT_GLES", "1"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("OpenGL ES"), std::string::npos) << run.err;

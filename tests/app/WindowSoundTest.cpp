@@ -14,7 +14,7 @@ using windowtest::WindowHarness;
 /// OpenAL Soft writes what it plays to a WAV file instead of a device when its
 /// configuration (named by ALSOFT_CONF) says drivers=wave.
 class WindowSound : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string why;
         if (!harness.Available(why)) GTEST_SKIP() << why;

@@ -20,8 +20,8 @@ public:
 
     void Clear() { _vertices.clear(); }
     bool empty() const { return _vertices.empty(); }
-    void Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 uvMin, glm::vec2 uvMax,
-             const glm::vec4& color, Look look);
+    void Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 uvMin,
+             glm::vec2 uvMax, const glm::vec4& color, Look look);
     /// Uploads and draws what was added (the caller has the program bound).
     void Draw();
 

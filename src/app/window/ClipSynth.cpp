@@ -10,10 +10,14 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr double kRate = ClipSynth::kSampleRate;
 
-size_t Samples(double seconds) { return static_cast<size_t>(seconds * kRate); }
+size_t Samples(double seconds) {
+    return static_cast<size_t>(seconds * kRate);
+}
 
 /// Equal temperament from MIDI note numbers (69 = A4 = 440 Hz).
-double Note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Note(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 /// A small fixed noise source, so every run sounds the same.
 struct Noise {
@@ -32,7 +36,7 @@ void Mix(ClipSynth::Buffer& out, size_t at, float value, bool wrap) {
 }  // namespace
 
 const std::vector<std::string>& ClipSynth::Names() {
-    static const std::vector<std::string> names = {"shot1", "shot2", "shot3", "landing",
+    static const std::vector<std::string> names = {"shot1", "shot2", "shot3",    "landing",
                                                    "win",   "lose",  "purchase", "music"};
     return names;
 }
@@ -62,9 +66,11 @@ ClipSynth::Buffer ClipSynth::Shot(float pitch, float body) {
         lowpass += 0.35f * (noise.Next() - lowpass);
         float click = lowpass * static_cast<float>(std::exp(-t * 180.0));
         float tock = static_cast<float>(std::sin(kTau * 1150.0 * pitch * t) * std::exp(-t * 38.0));
-        float ring = static_cast<float>(std::sin(kTau * 2310.0 * pitch * t) * std::exp(-t * 60.0)) * 0.35f;
+        float ring =
+            static_cast<float>(std::sin(kTau * 2310.0 * pitch * t) * std::exp(-t * 60.0)) * 0.35f;
         double sweep = 190.0 * pitch * (1.0 + 0.6 * std::exp(-t * 40.0));
-        float thump = static_cast<float>(std::sin(kTau * sweep * t) * std::exp(-t * 22.0)) * 0.6f * body;
+        float thump =
+            static_cast<float>(std::sin(kTau * sweep * t) * std::exp(-t * 22.0)) * 0.6f * body;
         out[i] = click * 0.9f + tock * 0.7f + ring + thump;
     }
     return out;
@@ -106,7 +112,8 @@ ClipSynth::Buffer ClipSynth::Lose() {
         double frequency = Note(64) * (1.0 - 0.06 * t) * (1.0 + 0.012 * std::sin(kTau * 5.5 * t));
         double envelope = std::min(t * 40.0, 1.0) * std::exp(-t * 1.8);
         double phase = kTau * frequency * t;
-        out[i] += static_cast<float>((std::sin(phase) + 0.3 * std::sin(2.0 * phase)) * envelope * 0.5);
+        out[i] +=
+            static_cast<float>((std::sin(phase) + 0.3 * std::sin(2.0 * phase)) * envelope * 0.5);
     }
     return out;
 }
@@ -142,7 +149,8 @@ ClipSynth::Buffer ClipSynth::Music() {
         double barStart = bar * 4 * beat;
         if (bar % 2 == 0)
             for (int midi : chords[chord]) Pad(out, barStart, Note(midi), 8 * beat, 0.12f, true);
-        for (int b = 0; b < 4; b += 2) Pluck(out, barStart + b * beat, Note(roots[chord]), 1.6 * beat, 0.42f, true);
+        for (int b = 0; b < 4; b += 2)
+            Pluck(out, barStart + b * beat, Note(roots[chord]), 1.6 * beat, 0.42f, true);
         for (int eighth = 0; eighth < 8; ++eighth) {
             // A sparse melody: most eighths rest, and it leans on the chord's notes.
             float roll = pattern.Next();
@@ -166,18 +174,21 @@ ClipSynth::Buffer ClipSynth::Music() {
     return out;
 }
 
-void ClipSynth::Bell(Buffer& out, double start, double frequency, double length, float gain, bool wrap) {
+void ClipSynth::Bell(Buffer& out, double start, double frequency, double length, float gain,
+                     bool wrap) {
     size_t at = Samples(start);
     for (size_t i = 0; i < Samples(length); ++i) {
         double t = static_cast<double>(i) / kRate;
         double envelope = std::min(t * 300.0, 1.0) * std::exp(-t * 4.5 / length);
         double phase = kTau * frequency * t;
-        double tone = std::sin(phase) + 0.4 * std::sin(2.0 * phase) * std::exp(-t * 8.0) + 0.12 * std::sin(3.0 * phase);
+        double tone = std::sin(phase) + 0.4 * std::sin(2.0 * phase) * std::exp(-t * 8.0) +
+                      0.12 * std::sin(3.0 * phase);
         Mix(out, at + i, static_cast<float>(tone * envelope) * gain, wrap);
     }
 }
 
-void ClipSynth::Pluck(Buffer& out, double start, double frequency, double length, float gain, bool wrap) {
+void ClipSynth::Pluck(Buffer& out, double start, double frequency, double length, float gain,
+                      bool wrap) {
     size_t at = Samples(start);
     for (size_t i = 0; i < Samples(length); ++i) {
         double t = static_cast<double>(i) / kRate;
@@ -190,7 +201,8 @@ void ClipSynth::Pluck(Buffer& out, double start, double frequency, double length
     }
 }
 
-void ClipSynth::Pad(Buffer& out, double start, double frequency, double length, float gain, bool wrap) {
+void ClipSynth::Pad(Buffer& out, double start, double frequency, double length, float gain,
+                    bool wrap) {
     size_t at = Samples(start);
     size_t count = Samples(length);
     for (size_t i = 0; i < count; ++i) {
@@ -199,7 +211,8 @@ void ClipSynth::Pad(Buffer& out, double start, double frequency, double length, 
         double fadeOut = std::min((length - t) / 0.35, 1.0);
         double envelope = std::max(0.0, std::min(fadeIn, fadeOut));
         // Two voices a hair apart give the pad its slow shimmer.
-        double tone = std::sin(kTau * frequency * t) + 0.6 * std::sin(kTau * frequency * 1.003 * t) +
+        double tone = std::sin(kTau * frequency * t) +
+                      0.6 * std::sin(kTau * frequency * 1.003 * t) +
                       0.2 * std::sin(kTau * frequency * 2.0 * t);
         Mix(out, at + i, static_cast<float>(tone * envelope) * gain, wrap);
     }

@@ -28,9 +28,12 @@ private:
     static Buffer Music();
     static Buffer Blip();
     /// A bell-like note: a sine with a softer octave, struck and decaying.
-    static void Bell(Buffer& out, double start, double frequency, double length, float gain, bool wrap = false);
-    static void Pluck(Buffer& out, double start, double frequency, double length, float gain, bool wrap);
-    static void Pad(Buffer& out, double start, double frequency, double length, float gain, bool wrap);
+    static void Bell(Buffer& out, double start, double frequency, double length, float gain,
+                     bool wrap = false);
+    static void Pluck(Buffer& out, double start, double frequency, double length, float gain,
+                      bool wrap);
+    static void Pad(Buffer& out, double start, double frequency, double length, float gain,
+                    bool wrap);
     static std::vector<int16_t> ToPcm(const Buffer& samples, float peak);
 };
 

@@ -20,7 +20,7 @@ constexpr int kPadding = 6;         // pixels of distance field around each glyp
 struct FontAtlas::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
-    float scale = 1.0f;  // font units to atlas pixels
+    float scale = 1.0f;                                   // font units to atlas pixels
     float ascent = 0.0f, descent = 0.0f, lineGap = 0.0f;  // em
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
@@ -31,7 +31,8 @@ FontAtlas::~FontAtlas() {
     if (_texture) glDeleteTextures(1, &_texture);
 }
 
-bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath, std::string& error) {
+bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath,
+                     std::string& error) {
     _faces.clear();
     for (const std::string& path : {boldPath, regularPath}) {
         std::ifstream in(path, std::ios::binary);
@@ -44,7 +45,8 @@ bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath
         }
         auto face = std::make_unique<Face>();
         face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!stbtt_InitFont(&face->info, face->data.data(), stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
+        if (!stbtt_InitFont(&face->info, face->data.data(),
+                            stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
             error = "not a TrueType font: " + path;
             return false;
         }
@@ -60,8 +62,12 @@ bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath
     return true;
 }
 
-float FontAtlas::ascent(int face) const { return _faces[static_cast<size_t>(face) % _faces.size()]->ascent; }
-float FontAtlas::descent(int face) const { return _faces[static_cast<size_t>(face) % _faces.size()]->descent; }
+float FontAtlas::ascent(int face) const {
+    return _faces[static_cast<size_t>(face) % _faces.size()]->ascent;
+}
+float FontAtlas::descent(int face) const {
+    return _faces[static_cast<size_t>(face) % _faces.size()]->descent;
+}
 float FontAtlas::lineHeight(int face) const {
     const Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
     return f.ascent - f.descent + f.lineGap;
@@ -69,7 +75,8 @@ float FontAtlas::lineHeight(int face) const {
 
 float FontAtlas::Kerning(int face, uint32_t left, uint32_t right) const {
     const Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
-    int units = stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(left), static_cast<int>(right));
+    int units =
+        stbtt_GetCodepointKernAdvance(&f.info, static_cast<int>(left), static_cast<int>(right));
     return static_cast<float>(units) * f.scale / kEmPixels;
 }
 
@@ -90,14 +97,15 @@ FontAtlas::Glyph FontAtlas::Rasterise(Face& face, uint32_t codepoint) {
     stbtt_GetCodepointHMetrics(&face.info, static_cast<int>(codepoint), &advance, &bearing);
     glyph.advance = static_cast<float>(advance) * face.scale / kEmPixels;
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&face.info, face.scale, static_cast<int>(codepoint), kPadding, 128,
-                                               128.0f / kPadding, &w, &h, &xoff, &yoff);
+    unsigned char* sdf =
+        stbtt_GetCodepointSDF(&face.info, face.scale, static_cast<int>(codepoint), kPadding, 128,
+                              128.0f / kPadding, &w, &h, &xoff, &yoff);
     if (!sdf) return glyph;  // a space: nothing to draw
     glm::ivec2 at;
     if (Reserve(w, h, at)) {
         for (int row = 0; row < h; ++row)
-            std::memcpy(&_pixels[static_cast<size_t>((at.y + row) * kAtlasSize + at.x)], sdf + row * w,
-                        static_cast<size_t>(w));
+            std::memcpy(&_pixels[static_cast<size_t>((at.y + row) * kAtlasSize + at.x)],
+                        sdf + row * w, static_cast<size_t>(w));
         _dirty = true;
         glyph.uvMin = glm::vec2(at) / static_cast<float>(kAtlasSize);
         glyph.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(kAtlasSize);
@@ -105,7 +113,8 @@ FontAtlas::Glyph FontAtlas::Rasterise(Face& face, uint32_t codepoint) {
         // quad's lower corner samples the glyph's last row.
         std::swap(glyph.uvMin.y, glyph.uvMax.y);
         glyph.size = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / kEmPixels;
-        glyph.offset = glm::vec2(static_cast<float>(xoff), static_cast<float>(-(yoff + h))) / kEmPixels;
+        glyph.offset =
+            glm::vec2(static_cast<float>(xoff), static_cast<float>(-(yoff + h))) / kEmPixels;
     }
     stbtt_FreeSDF(sdf, nullptr);
     return glyph;
@@ -133,7 +142,8 @@ void FontAtlas::Bind(int unit) {
         glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, _pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     _pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -144,7 +154,8 @@ void FontAtlas::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (_dirty) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RED, GL_UNSIGNED_BYTE, _pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                        _pixels.data());
         _dirty = false;
     }
 }

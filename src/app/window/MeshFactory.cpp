@@ -13,7 +13,8 @@ constexpr float kPi = glm::pi<float>();
 }  // namespace
 
 const std::vector<std::string>& MeshFactory::Names() {
-    static const std::vector<std::string> names = {"sphere", "box", "cylinder", "cone", "flag", "torus", "capsule"};
+    static const std::vector<std::string> names = {"sphere", "box",   "cylinder", "cone",
+                                                   "flag",   "torus", "capsule"};
     return names;
 }
 
@@ -37,7 +38,8 @@ MeshData MeshFactory::Build(const std::string& name, bool* known) {
         Strip ring;
         for (int i = 0; i <= 24; ++i) {
             float a = 2.0f * kPi * static_cast<float>(i) / 24.0f;
-            ring.push_back({0.35f + 0.15f * std::cos(a), 0.15f * std::sin(a), std::cos(a), std::sin(a)});
+            ring.push_back(
+                {0.35f + 0.15f * std::cos(a), 0.15f * std::sin(a), std::cos(a), std::sin(a)});
         }
         mesh = Lathe({ring}, kSegments);
     } else if (name == "capsule") {
@@ -45,7 +47,8 @@ MeshData MeshFactory::Build(const std::string& name, bool* known) {
         // half-ellipsoids a quarter high, joined by a straight middle.
         std::vector<Strip> strips = SphereProfile(0.5f, 0.25f, 0.25f, 0.0f, kPi * 0.5f, 12);
         strips.push_back({{0.5f, 0.25f, 1.0f, 0.0f}, {0.5f, -0.25f, 1.0f, 0.0f}});
-        for (Strip& s : SphereProfile(0.5f, 0.25f, -0.25f, kPi * 0.5f, kPi, 12)) strips.push_back(s);
+        for (Strip& s : SphereProfile(0.5f, 0.25f, -0.25f, kPi * 0.5f, kPi, 12))
+            strips.push_back(s);
         mesh = Lathe(strips, kSegments);
     } else if (name == "flag") {
         mesh = Flag();
@@ -57,8 +60,9 @@ MeshData MeshFactory::Build(const std::string& name, bool* known) {
     return mesh;
 }
 
-std::vector<MeshFactory::Strip> MeshFactory::SphereProfile(float radius, float halfHeight, float centreY, float from,
-                                                           float to, int steps) {
+std::vector<MeshFactory::Strip> MeshFactory::SphereProfile(float radius, float halfHeight,
+                                                           float centreY, float from, float to,
+                                                           int steps) {
     Strip strip;
     for (int i = 0; i <= steps; ++i) {
         float phi = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
@@ -83,7 +87,8 @@ MeshData MeshFactory::Lathe(const std::vector<Strip>& strips, int segments) {
                 float c = std::cos(theta);
                 float si = std::sin(theta);
                 glm::vec3 normal(p.normalRadial * c, p.normalY, p.normalRadial * si);
-                mesh.vertices.push_back({{p.radius * c, p.y, p.radius * si}, glm::normalize(normal)});
+                mesh.vertices.push_back(
+                    {{p.radius * c, p.y, p.radius * si}, glm::normalize(normal)});
             }
         }
         for (uint32_t row = 0; row + 1 < strip.size(); ++row) {
@@ -99,15 +104,18 @@ MeshData MeshFactory::Lathe(const std::vector<Strip>& strips, int segments) {
 
 MeshData MeshFactory::Box() {
     MeshData mesh;
-    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const glm::vec3& n : normals) {
         // Two axes across the face, then its four corners.
         glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
         glm::vec3 v = glm::cross(n, u);
         uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
-        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+        for (glm::vec2 corner :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
             mesh.vertices.push_back({0.5f * (n + u * corner.x + v * corner.y), n});
-        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        mesh.indices.insert(mesh.indices.end(),
+                            {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     return mesh;
 }
@@ -119,13 +127,16 @@ MeshData MeshFactory::Flag() {
     mesh.twoSided = true;
     const int columns = 20;
     const int rows = 4;
-    auto wave = [](float x) { return 0.07f * (x + 0.5f) * std::sin((x + 0.5f) * 2.0f * kPi * 1.1f); };
+    auto wave = [](float x) {
+        return 0.07f * (x + 0.5f) * std::sin((x + 0.5f) * 2.0f * kPi * 1.1f);
+    };
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= columns; ++c) {
             float x = -0.5f + static_cast<float>(c) / columns;
             float y = -0.5f + static_cast<float>(r) / rows;
             float slope = (wave(x + 0.01f) - wave(x - 0.01f)) / 0.02f;
-            mesh.vertices.push_back({{x, y, wave(x)}, glm::normalize(glm::vec3(-slope, 0.0f, 1.0f))});
+            mesh.vertices.push_back(
+                {{x, y, wave(x)}, glm::normalize(glm::vec3(-slope, 0.0f, 1.0f))});
         }
     }
     for (int r = 0; r < rows; ++r) {
@@ -144,7 +155,8 @@ void MeshFactory::OrientTriangles(MeshData& mesh) {
         const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
         const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
         glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f)
+            std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
     }
 }
 

@@ -44,8 +44,8 @@ private:
     static MeshData Lathe(const std::vector<Strip>& strips, int segments);
     static MeshData Box();
     static MeshData Flag();
-    static std::vector<Strip> SphereProfile(float radius, float halfHeight, float centreY, float from, float to,
-                                            int steps);
+    static std::vector<Strip> SphereProfile(float radius, float halfHeight, float centreY,
+                                            float from, float to, int steps);
     /// Turns every triangle so that it winds counter-clockwise around its normals.
     static void OrientTriangles(MeshData& mesh);
 };

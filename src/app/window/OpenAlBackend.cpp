@@ -20,7 +20,9 @@ namespace {
 
 constexpr size_t kMaxVoices = 24;  // more at once is noise, not sound
 
-ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
+ALCdevice* Device(void* p) {
+    return static_cast<ALCdevice*>(p);
+}
 
 /// Opens the default device. Probing for one makes the sound libraries print
 /// lines of their own on a machine without sound; our one warning says it all.
@@ -41,7 +43,9 @@ ALCdevice* OpenQuietly() {
     return alcOpenDevice(nullptr);
 #endif
 }
-ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
+ALCcontext* Context(void* p) {
+    return static_cast<ALCcontext*>(p);
+}
 
 }  // namespace
 
@@ -82,8 +86,8 @@ unsigned OpenAlBackend::Buffer(const std::string& clip) {
     if (!known) _log.Warning("no sound named \"" + clip + "\"; a blip plays instead");
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-                 ClipSynth::kSampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), ClipSynth::kSampleRate);
     _buffers.emplace(clip, buffer);
     return buffer;
 }
@@ -110,7 +114,8 @@ void OpenAlBackend::Play(const platform::PlayedSound& sound) {
         }
     }
     if (_voices.size() >= kMaxVoices) {
-        auto oldest = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.loop; });
+        auto oldest =
+            std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.loop; });
         if (oldest == _voices.end()) return;
         alSourceStop(oldest->source);
         alDeleteSources(1, &oldest->source);
@@ -122,7 +127,8 @@ void OpenAlBackend::Play(const platform::PlayedSound& sound) {
     voice.group = sound.group;
     voice.volume = sound.volume;
     voice.loop = sound.loop;
-    voice.startAt = _now + static_cast<double>(sound.delaySamples) / platform::AudioSystem::kSampleRate;
+    voice.startAt =
+        _now + static_cast<double>(sound.delaySamples) / platform::AudioSystem::kSampleRate;
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(Buffer(sound.clip)));
     alSourcef(voice.source, AL_PITCH, std::max(sound.pitch, 0.01f));
     alSourcef(voice.source, AL_GAIN, voice.volume * GroupGain(voice.group));
@@ -172,8 +178,10 @@ void OpenAlBackend::SetPaused(bool paused) {
     _paused = paused;
     for (Voice& v : _voices) {
         if (!v.started) continue;
-        if (paused) alSourcePause(v.source);
-        else alSourcePlay(v.source);
+        if (paused)
+            alSourcePause(v.source);
+        else
+            alSourcePlay(v.source);
     }
 }
 

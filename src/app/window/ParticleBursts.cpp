@@ -21,7 +21,8 @@ void ParticleBursts::Reset() {
 }
 
 void ParticleBursts::Update(platform::Scene& scene, double gameTime, float dt) {
-    for (platform::ParticleSystem* system : scene.FindObjectsOfType<platform::ParticleSystem>(true)) {
+    for (platform::ParticleSystem* system :
+         scene.FindObjectsOfType<platform::ParticleSystem>(true)) {
         auto [it, fresh] = _seen.try_emplace(system, Seen{system, 0});
         // An address reused by a newer system counts as a new one.
         if (!fresh && it->second.system.get() != system) it->second = Seen{system, 0};
@@ -61,7 +62,8 @@ void ParticleBursts::Burst(const platform::ParticleSystem& system, glm::vec3 at)
         float shade = 0.85f + 0.3f * unit(_random);
         glm::vec4 color(glm::min(glm::vec3(system.color) * shade, glm::vec3(1.0f)), system.color.a);
         float lifetime = std::max(0.05f, system.lifetime * (0.7f + 0.3f * unit(_random)));
-        _particles.push_back({at, direction * speed, color, system.size * (0.7f + 0.6f * unit(_random)), 0.0f, lifetime});
+        _particles.push_back({at, direction * speed, color,
+                              system.size * (0.7f + 0.6f * unit(_random)), 0.0f, lifetime});
     }
 }
 
@@ -71,8 +73,8 @@ void ParticleBursts::Emit(BillboardBatch& batch) const {
         float half = 0.5f * p.size * (1.0f - 0.6f * t);
         glm::vec4 color = p.color;
         color.a *= 1.0f - t * t;
-        batch.Add(p.position, glm::vec2(-half), glm::vec2(half), glm::vec2(0.0f), glm::vec2(1.0f), color,
-                  BillboardBatch::Look::Particle);
+        batch.Add(p.position, glm::vec2(-half), glm::vec2(half), glm::vec2(0.0f), glm::vec2(1.0f),
+                  color, BillboardBatch::Look::Particle);
     }
 }
 

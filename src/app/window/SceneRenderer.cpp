@@ -40,10 +40,11 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         std::string vertex, fragment;
         const char* name;
     };
-    Source sources[] = {{_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
-                        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
-                        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
-                        {_billboard, Shaders::BillboardVertex(), Shaders::BillboardFragment(), "billboard"}};
+    Source sources[] = {
+        {_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
+        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
+        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
+        {_billboard, Shaders::BillboardVertex(), Shaders::BillboardFragment(), "billboard"}};
     for (Source& s : sources) {
         if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
             error = std::string(s.name) + " " + error;
@@ -56,7 +57,8 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         _meshes.emplace(name, std::move(mesh));
     }
     glGenVertexArrays(1, &_emptyVao);
-    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
+                          -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
     glGenVertexArrays(1, &_quadVao);
     glGenBuffers(1, &_quadVbo);
     glBindVertexArray(_quadVao);
@@ -75,7 +77,8 @@ void SceneRenderer::Advance(platform::Scene& scene, double gameTime, float dt) {
 const GpuMesh& SceneRenderer::Mesh(const std::string& name) {
     auto it = _meshes.find(name);
     if (it != _meshes.end()) return *it->second;
-    if (_unknownMeshes.insert(name).second) _log.Warning("no generated mesh named \"" + name + "\"; drawn as a box");
+    if (_unknownMeshes.insert(name).second)
+        _log.Warning("no generated mesh named \"" + name + "\"; drawn as a box");
     return *_meshes.at("box");
 }
 
@@ -93,7 +96,8 @@ SceneRenderer::View SceneRenderer::MakeView(platform::Scene& scene, float aspect
     view.skyBottom = glm::vec3(camera->skyBottom);
     view.fog = {camera->fogStart, camera->fogEnd};
     if (auto* light = scene.FindObjectOfType<platform::DirectionalLight>()) {
-        if (glm::length(light->direction) > 1e-5f) view.lightDirection = glm::normalize(light->direction);
+        if (glm::length(light->direction) > 1e-5f)
+            view.lightDirection = glm::normalize(light->direction);
         view.lightColor = glm::vec3(light->color);
         view.ambient = glm::vec3(light->ambient);
     }
@@ -188,7 +192,8 @@ void SceneRenderer::DrawMesh(const View& /*view*/, const MeshRenderer& renderer)
     mesh.Draw();
 }
 
-void SceneRenderer::DrawDecal(const glm::mat4& model, int mode, const glm::vec4& color, float light) {
+void SceneRenderer::DrawDecal(const glm::mat4& model, int mode, const glm::vec4& color,
+                              float light) {
     _decal.Set("uModel", model);
     _decal.Set("uMode", mode);
     _decal.Set("uColor", color);
@@ -275,12 +280,14 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
         std::vector<glm::vec3> points = line->DrawnPoints();
         for (size_t i = 0; i < points.size(); ++i) {
             // The dots shrink and fade a little toward the end of the flight.
-            float t = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
+            float t = points.size() > 1
+                          ? static_cast<float>(i) / static_cast<float>(points.size() - 1)
+                          : 0.0f;
             float half = 0.5f * line->width * (1.0f - 0.35f * t);
             glm::vec4 color = line->color;
             color.a *= 1.0f - 0.45f * t;
-            _batch.Add(points[i], glm::vec2(-half), glm::vec2(half), glm::vec2(0.0f), glm::vec2(1.0f), color,
-                       BillboardBatch::Look::Dot);
+            _batch.Add(points[i], glm::vec2(-half), glm::vec2(half), glm::vec2(0.0f),
+                       glm::vec2(1.0f), color, BillboardBatch::Look::Dot);
         }
     }
     _particles.Emit(_batch);
@@ -290,7 +297,8 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
         params.size = label->fontSize;
         glm::vec3 center = label->object().position();
         for (const GlyphQuad& g : TextLayout::Layout(_font, label->text, params))
-            _batch.Add(center, g.min, g.max, g.uvMin, g.uvMax, label->color, BillboardBatch::Look::Text);
+            _batch.Add(center, g.min, g.max, g.uvMin, g.uvMax, label->color,
+                       BillboardBatch::Look::Text);
     }
     if (_batch.empty()) return;
     _billboard.Use();

@@ -41,8 +41,10 @@ struct ScreenFit {
 
     /// The fitted screen as a GL viewport (x, y from the lower-left, width, height).
     glm::ivec4 Viewport() const {
-        glm::ivec2 at(static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)));
-        glm::ivec2 extent(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+        glm::ivec2 at(static_cast<int>(std::lround(origin.x)),
+                      static_cast<int>(std::lround(origin.y)));
+        glm::ivec2 extent(static_cast<int>(std::lround(size.x)),
+                          static_cast<int>(std::lround(size.y)));
         int fromBottom = static_cast<int>(std::lround(window.y)) - at.y - extent.y;
         return {at.x, fromBottom, std::max(extent.x, 1), std::max(extent.y, 1)};
     }

@@ -20,7 +20,8 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
         return false;
     }
     _gles = settings.gles;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, _gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        _gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, _gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -28,14 +29,14 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.size.x, settings.size.y, flags);
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
     if (!_window) {
         // Some displays offer no multisampling; a plain surface still works.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   settings.size.x, settings.size.y, flags);
+        _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
     }
     if (!_window) {
         error = std::string("SDL window: ") + SDL_GetError();
@@ -43,7 +44,8 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        error = std::string("OpenGL ") + (_gles ? "ES 3.0" : "3.3 core") + " context: " + SDL_GetError();
+        error = std::string("OpenGL ") + (_gles ? "ES 3.0" : "3.3 core") +
+                " context: " + SDL_GetError();
         return false;
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
@@ -51,7 +53,9 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     return true;
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(_window); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
 glm::ivec2 SdlWindow::WindowSize() const {
     int w = 0, h = 0;
@@ -66,7 +70,8 @@ glm::ivec2 SdlWindow::DrawableSize() const {
 }
 
 double SdlWindow::Seconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - _start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - _start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlWindow::Sleep(double seconds) const {
@@ -95,18 +100,27 @@ void SdlWindow::Translate(const SDL_Event& event, std::vector<WindowEvent>& out)
             TranslateWindow(event, out);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
             _mouseDown = true;
-            out.push_back({Type::PointerDown, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+            out.push_back(
+                {Type::PointerDown,
+                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            out.push_back({Type::PointerMove, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
+            out.push_back(
+                {Type::PointerMove,
+                 {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !_mouseDown)
+                break;
             _mouseDown = false;
-            out.push_back({Type::PointerUp, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+            out.push_back(
+                {Type::PointerUp,
+                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -19,7 +19,8 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
     glGetShaderInfoLog(shader, length, nullptr, log.data());
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log.data();
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+            log.data();
     glDeleteShader(shader);
     return 0;
 }
@@ -32,8 +33,9 @@ ShaderProgram::~ShaderProgram() {
 
 const char* ShaderProgram::VersionLine(GlslDialect dialect) {
     // ES needs default precisions; desktop GLSL ignores none of this, so it gets none.
-    return dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                         : "#version 330 core\n";
+    return dialect == GlslDialect::Es300
+               ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               : "#version 330 core\n";
 }
 
 bool ShaderProgram::Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
@@ -75,11 +77,21 @@ GLint ShaderProgram::Location(const char* name) {
     return location;
 }
 
-void ShaderProgram::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void ShaderProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void ShaderProgram::Set(const char* name, const glm::vec2& value) { glUniform2fv(Location(name), 1, glm::value_ptr(value)); }
-void ShaderProgram::Set(const char* name, const glm::vec3& value) { glUniform3fv(Location(name), 1, glm::value_ptr(value)); }
-void ShaderProgram::Set(const char* name, const glm::vec4& value) { glUniform4fv(Location(name), 1, glm::value_ptr(value)); }
+void ShaderProgram::Set(const char* name, float value) {
+    glUniform1f(Location(name), value);
+}
+void ShaderProgram::Set(const char* name, int value) {
+    glUniform1i(Location(name), value);
+}
+void ShaderProgram::Set(const char* name, const glm::vec2& value) {
+    glUniform2fv(Location(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, const glm::vec3& value) {
+    glUniform3fv(Location(name), 1, glm::value_ptr(value));
+}
+void ShaderProgram::Set(const char* name, const glm::vec4& value) {
+    glUniform4fv(Location(name), 1, glm::value_ptr(value));
+}
 void ShaderProgram::Set(const char* name, const glm::mat3& value) {
     glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }

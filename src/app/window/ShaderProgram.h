@@ -22,7 +22,8 @@ public:
 
     /// Compiles and links the two bodies behind the dialect's version line.
     /// On failure returns false and leaves the compiler's message in `error`.
-    bool Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody, std::string& error);
+    bool Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
+               std::string& error);
     void Use() const { glUseProgram(_program); }
     GLuint id() const { return _program; }
 

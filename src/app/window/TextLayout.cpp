@@ -8,7 +8,11 @@ std::vector<uint32_t> TextLayout::Decode(const std::string& utf8) {
     std::vector<uint32_t> out;
     for (size_t i = 0; i < utf8.size();) {
         auto byte = static_cast<unsigned char>(utf8[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + static_cast<size_t>(extra) >= utf8.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -46,7 +50,9 @@ std::vector<TextLayout::Line> TextLayout::Wrap(FontAtlas& atlas, const std::vect
         }
         if (cp == '\r') continue;
         lines.back().push_back(cp);
-        if (params.maxWidth <= 0.0f || cp == ' ' || Width(atlas, lines.back(), params) <= params.maxWidth) continue;
+        if (params.maxWidth <= 0.0f || cp == ' ' ||
+            Width(atlas, lines.back(), params) <= params.maxWidth)
+            continue;
         // Too wide: move the last word to a new line, if the line has another word.
         Line& line = lines.back();
         size_t space = line.size();
@@ -60,7 +66,8 @@ std::vector<TextLayout::Line> TextLayout::Wrap(FontAtlas& atlas, const std::vect
     return lines;
 }
 
-std::vector<GlyphQuad> TextLayout::Layout(FontAtlas& atlas, const std::string& utf8, const Params& params) {
+std::vector<GlyphQuad> TextLayout::Layout(FontAtlas& atlas, const std::string& utf8,
+                                          const Params& params) {
     std::vector<GlyphQuad> quads;
     std::vector<Line> lines = Wrap(atlas, Decode(utf8), params);
     float lineHeight = atlas.lineHeight(params.face) * params.size;
@@ -81,7 +88,8 @@ std::vector<GlyphQuad> TextLayout::Layout(FontAtlas& atlas, const std::string& u
                 quads.push_back({min, min + g.size * params.size, g.uvMin, g.uvMax});
             }
             x += g.advance * params.size;
-            if (k + 1 < line.size()) x += atlas.Kerning(params.face, line[k], line[k + 1]) * params.size;
+            if (k + 1 < line.size())
+                x += atlas.Kerning(params.face, line[k], line[k + 1]) * params.size;
         }
     }
     return quads;

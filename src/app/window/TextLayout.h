@@ -29,14 +29,16 @@ public:
         Align align = Align::Center;
     };
 
-    static std::vector<GlyphQuad> Layout(FontAtlas& atlas, const std::string& utf8, const Params& params);
+    static std::vector<GlyphQuad> Layout(FontAtlas& atlas, const std::string& utf8,
+                                         const Params& params);
     /// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
     static std::vector<uint32_t> Decode(const std::string& utf8);
 
 private:
     using Line = std::vector<uint32_t>;
     static float Width(FontAtlas& atlas, const Line& line, const Params& params);
-    static std::vector<Line> Wrap(FontAtlas& atlas, const std::vector<uint32_t>& text, const Params& params);
+    static std::vector<Line> Wrap(FontAtlas& atlas, const std::vector<uint32_t>& text,
+                                  const Params& params);
 };
 
 }  // namespace app

@@ -16,7 +16,9 @@ namespace {
 
 using platform::SceneObject;
 
-float Luminance(const glm::vec4& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luminance(const glm::vec4& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 glm::vec2 Rotate(glm::vec2 v, float angle) {
     float c = std::cos(angle), s = std::sin(angle);
@@ -94,15 +96,17 @@ UiRenderer::Placement UiRenderer::Place(const SceneObject& object) const {
     auto* rt = owner->GetComponent<platform::RectTransform>();
     at.rect = rt->CanvasRect();
     at.pivot = rt->pivot;
-    if (rt->size.y > 0.0f) at.scale = at.rect.size.y / rt->size.y;
-    else if (rt->size.x > 0.0f) at.scale = at.rect.size.x / rt->size.x;
+    if (rt->size.y > 0.0f)
+        at.scale = at.rect.size.y / rt->size.y;
+    else if (rt->size.x > 0.0f)
+        at.scale = at.rect.size.x / rt->size.x;
     glm::vec3 across = object.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
     at.angle = std::atan2(across.y, across.x);
     return at;
 }
 
-UiBatch::Quad UiRenderer::MakeQuad(const Placement& at, glm::vec2 from, glm::vec2 to, glm::vec2 grow,
-                                   glm::vec2 shift) const {
+UiBatch::Quad UiRenderer::MakeQuad(const Placement& at, glm::vec2 from, glm::vec2 to,
+                                   glm::vec2 grow, glm::vec2 shift) const {
     UiBatch::Quad quad;
     glm::vec2 pivot = at.rect.min + at.pivot * at.rect.size;
     const glm::vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -117,7 +121,8 @@ UiBatch::Quad UiRenderer::MakeQuad(const Placement& at, glm::vec2 from, glm::vec
     return quad;
 }
 
-void UiRenderer::AddImage(const platform::Image& image, const Placement& at, glm::vec4 tint, bool raised) {
+void UiRenderer::AddImage(const platform::Image& image, const Placement& at, glm::vec4 tint,
+                          bool raised) {
     glm::vec4 color = image.color * tint;
     if (color.a <= 0.004f || at.rect.size.x <= 0.0f || at.rect.size.y <= 0.0f) return;
     glm::vec2 size = at.rect.size;
@@ -144,10 +149,12 @@ void UiRenderer::AddImage(const platform::Image& image, const Placement& at, glm
     if (raised && color.a > 0.5f) {
         // Buttons float a little above the screen on a soft shadow.
         const float blur = 14.0f;
-        UiBatch::Quad shadow = MakeQuad(at, glm::vec2(0.0f), to, glm::vec2(blur), glm::vec2(0.0f, -9.0f));
+        UiBatch::Quad shadow =
+            MakeQuad(at, glm::vec2(0.0f), to, glm::vec2(blur), glm::vec2(0.0f, -9.0f));
         shadow.shape = UiBatch::Shape::Shadow;
         shadow.color = glm::vec4(0.05f, 0.1f, 0.25f, 0.28f * color.a);
-        float shadowRadius = shape == UiBatch::Shape::Rounded ? radius : 0.5f * std::min(size.x, size.y);
+        float shadowRadius =
+            shape == UiBatch::Shape::Rounded ? radius : 0.5f * std::min(size.x, size.y);
         shadow.params = glm::vec3(size + 2.0f * blur, shadowRadius + blur);
         _batch.Add(shadow);
     }
@@ -176,7 +183,8 @@ void UiRenderer::AddText(const platform::Text& text, const Placement& at, glm::v
         for (const GlyphQuad& g : glyphs) {
             UiBatch::Quad quad;
             const glm::vec2 corner[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};
-            const glm::vec2 uv[4] = {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
+            const glm::vec2 uv[4] = {
+                g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}};
             for (int i = 0; i < 4; ++i) {
                 quad.corners[i] = pivot + Rotate(center + corner[i] - pivot, at.angle) + shift;
                 quad.uv[i] = uv[i];
@@ -188,7 +196,9 @@ void UiRenderer::AddText(const platform::Text& text, const Placement& at, glm::v
         }
     };
     // Light text gets a drop shadow and a dark rim, so it reads over a bright sky.
-    if (light) add(glm::vec2(0.0f, -0.06f * params.size), glm::vec4(0.02f, 0.06f, 0.2f, 0.3f * color.a), 0.06f, 0.1f);
+    if (light)
+        add(glm::vec2(0.0f, -0.06f * params.size), glm::vec4(0.02f, 0.06f, 0.2f, 0.3f * color.a),
+            0.06f, 0.1f);
     add(glm::vec2(0.0f), color, 0.0f, light ? 0.1f : 0.0f);
 }
 

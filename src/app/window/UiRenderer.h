@@ -42,7 +42,8 @@ private:
     void AddImage(const platform::Image& image, const Placement& at, glm::vec4 tint, bool raised);
     void AddText(const platform::Text& text, const Placement& at, glm::vec4 tint);
     /// A quad over part of the placement's rectangle (`from`..`to` in 0..1 of it).
-    UiBatch::Quad MakeQuad(const Placement& at, glm::vec2 from, glm::vec2 to, glm::vec2 grow = glm::vec2(0.0f),
+    UiBatch::Quad MakeQuad(const Placement& at, glm::vec2 from, glm::vec2 to,
+                           glm::vec2 grow = glm::vec2(0.0f),
                            glm::vec2 shift = glm::vec2(0.0f)) const;
 
     FontAtlas& _font;

@@ -66,9 +66,10 @@ WindowApp::WindowApp(const Options& options, platform::Engine& engine,
     // restores it FOR seconds of wall time later, through the window's own queue.
     if (const char* source = std::getenv("SKYPUTT_TEST_POINTER"); source && *source) {
         std::string kind = source;
-        _pointerSource = static_cast<int>(kind == "finger"      ? SdlWindow::PointerSource::Finger
-                                          : kind == "synthetic" ? SdlWindow::PointerSource::MouseFromTouch
-                                                                : SdlWindow::PointerSource::Mouse);
+        _pointerSource =
+            static_cast<int>(kind == "finger"      ? SdlWindow::PointerSource::Finger
+                             : kind == "synthetic" ? SdlWindow::PointerSource::MouseFromTouch
+                                                   : SdlWindow::PointerSource::Mouse);
     }
     if (const char* spec = std::getenv("SKYPUTT_TEST_MINIMISE"); spec && *spec) {
         std::istringstream in(spec);
@@ -108,13 +109,17 @@ bool WindowApp::Open(std::string& error) {
         _engine.log().Info("--mute: no sound");
     } else {
         _audio = std::make_unique<OpenAlBackend>(_engine.log());
-        if (_audio->Open()) _engine.audio().SetBackend(_audio.get());
-        else _audio.reset();
+        if (_audio->Open())
+            _engine.audio().SetBackend(_audio.get());
+        else
+            _audio.reset();
     }
     return true;
 }
 
-ScreenFit WindowApp::InputFit() const { return ScreenFit::Of(glm::vec2(_window->WindowSize()), glm::vec2(kReferenceScreen)); }
+ScreenFit WindowApp::InputFit() const {
+    return ScreenFit::Of(glm::vec2(_window->WindowSize()), glm::vec2(kReferenceScreen));
+}
 
 void WindowApp::InjectDueEvents() {
     double next = _engine.time().time + kTargetFrame;
@@ -220,12 +225,15 @@ bool WindowApp::Frame() {
         return true;
     }
     if (!quit) {
-        float dt = _lastFrame < 0.0 ? static_cast<float>(kTargetFrame)
-                                    : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
+        float dt = _lastFrame < 0.0
+                       ? static_cast<float>(kTargetFrame)
+                       : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
         _lastFrame = now;
         _audioClock += dt;
-        if (_hooks.frame) _hooks.frame(dt);
-        else _engine.Frame(dt);
+        if (_hooks.frame)
+            _hooks.frame(dt);
+        else
+            _engine.Frame(dt);
         if (_audio) _audio->Update(_audioClock);
         if (_engine.sceneLoads() != _sceneLoads) {
             _sceneLoads = _engine.sceneLoads();
@@ -237,7 +245,8 @@ bool WindowApp::Frame() {
     Draw();
     Present(last);
     if (_stats) {
-        _stats->gameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        _stats->gameSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         ++_stats->gameFrames;
     } else if (!_window->vsync()) {
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
@@ -283,7 +292,8 @@ void WindowApp::Present(bool last) {
     }
     _window->Swap();
     if (!_firstFrame)
-        _firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - _launched).count();
+        _firstFrame =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - _launched).count();
 }
 
 void WindowApp::CheckGlErrors(const char* where) {
@@ -304,14 +314,17 @@ void WindowApp::MeasureEmptyFrames() {
         glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         _window->Swap();
-        _stats->emptySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        _stats->emptySeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         ++_stats->emptyFrames;
     }
 }
 
 void WindowApp::WriteStats() const {
     nlohmann::json stats;
-    auto mean = [](double total, int64_t count) { return count > 0 ? total / static_cast<double>(count) : 0.0; };
+    auto mean = [](double total, int64_t count) {
+        return count > 0 ? total / static_cast<double>(count) : 0.0;
+    };
     stats["gameFrames"] = _stats->gameFrames;
     stats["gameFrameSeconds"] = mean(_stats->gameSeconds, _stats->gameFrames);
     stats["emptyFrames"] = _stats->emptyFrames;

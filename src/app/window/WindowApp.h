@@ -52,7 +52,8 @@ public:
     };
 
     /// `launched` is when the program started, for the time to the first frame.
-    WindowApp(const Options& options, platform::Engine& engine, std::chrono::steady_clock::time_point launched);
+    WindowApp(const Options& options, platform::Engine& engine,
+              std::chrono::steady_clock::time_point launched);
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
@@ -101,12 +102,12 @@ private:
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
-    int _pointerSource = 0;      // SdlWindow::PointerSource of scripted events
+    int _pointerSource = 0;  // SdlWindow::PointerSource of scripted events
     double _lastFrame = -1.0;
     double _audioClock = 0.0;
-    double _resumeAt = -1.0;     // wall time of a scripted restore
-    double _minimiseAt = -1.0;   // game time of a scripted minimise
-    double _minimiseFor = 0.0;   // wall seconds it lasts
+    double _resumeAt = -1.0;    // wall time of a scripted restore
+    double _minimiseAt = -1.0;  // game time of a scripted minimise
+    double _minimiseFor = 0.0;  // wall seconds it lasts
     int _sceneLoads = -1;
     bool _paused = false;
     bool _over = false;

@@ -15,8 +15,8 @@ class GameSession;
 /// window is closed or --frames / --seconds / --games says stop.
 class WindowRunner {
 public:
-    explicit WindowRunner(Options options,
-                          std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now())
+    explicit WindowRunner(Options options, std::chrono::steady_clock::time_point launched =
+                                               std::chrono::steady_clock::now())
         : _options(std::move(options)), _launched(launched) {}
 
     /// The whole run; messages go to `err`, a "-" report to `out`. Returns the exit code.
@@ -27,7 +27,8 @@ public:
 private:
     void Frame(GameSession& session, float dt);
     bool Finished(GameSession& session) const;
-    bool WriteReport(GameSession& session, double wallSeconds, std::ostream& out, std::ostream& err) const;
+    bool WriteReport(GameSession& session, double wallSeconds, std::ostream& out,
+                     std::ostream& err) const;
 
     Options _options;
     std::chrono::steady_clock::time_point _launched;

@@ -8,6 +8,7 @@
 #include "content/SceneLoader.h"
 #include "game/course/CourseFixture.h"
 #include "course/LevelManager.h"
+#include "game_flow/ModeEnum.h"
 #include "platform/physics/Rigidbody.h"
 #include "scoring/EndlessScoreCalculator.h"
 #include "support/GameTestContext.h"
@@ -22,14 +23,15 @@ nlohmann::json ReadFragment(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-/// The authored course with the authored ball standing on the start platform,
-/// an endless game begun as the game starter begins one.
+/// The authored course and levels with the authored ball standing on the
+/// start platform.
 struct CourseSceneTest : ::testing::Test {
     support::GameTestContext ctx;
     game::PlatformQueue* queue = nullptr;
     game::ScoresCalculator* scores = nullptr;
     game::EventQueueController* hub = nullptr;
     game::Ball* ball = nullptr;
+    game::LevelManager* levels = nullptr;
     int booked = 0;
     float highestMultiplier = 1.0f;
 
@@ -37,6 +39,8 @@ struct CourseSceneTest : ::testing::Test {
         nlohmann::json course = ReadFragment("course.json");
         nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", course["objects"]},
                                 {"prefabs", course["prefabs"]}};
+        nlohmann::json stored = ReadFragment("levels.json");
+        for (const auto& o : stored["objects"]) scene["objects"].push_back(o);
         nlohmann::json shot = ReadFragment("shot.json");
         for (auto o : shot["objects"]) {
             if (o["name"] != "Ball") continue;
@@ -49,12 +53,22 @@ struct CourseSceneTest : ::testing::Test {
         scores = ctx.Find<game::ScoresCalculator>();
         hub = ctx.Find<game::EventQueueController>();
         ball = ctx.Find<game::Ball>();
-        queue->StartEndlessGame();
-        scores->StartEndlessGame();
-        ctx.Find<game::LevelManager>()->StartEndlessGame();
+        levels = ctx.Find<game::LevelManager>();
+        ASSERT_TRUE(queue && scores && hub && ball && levels);
         scores->UpdateScores.Add([this] { ++booked; });
-        scores->UpdateMultiplayer.Add([this] {});  // a listener, as the bar would be
-        ctx.Simulate(1.5);  // the spawned platforms drop in
+    }
+    /// Begins a game as the game starter does, and lets the platforms settle.
+    void Begin(game::ModeEnum mode) {
+        if (mode == game::ModeEnum::Endless) {
+            queue->StartEndlessGame();
+            scores->StartEndlessGame();
+            levels->StartEndlessGame();
+        } else {
+            queue->StartLevelGame(levels->CurrentLevel().Platforms());
+            scores->StartLevelGame(nullptr);
+            levels->StartLevelGame(nullptr);
+        }
+        ctx.Simulate(1.5);
     }
 
     float Multiplier() const {
@@ -86,9 +100,7 @@ struct CourseSceneTest : ::testing::Test {
 }  // namespace
 
 TEST_F(CourseSceneTest, AnEndlessGameBooksShotsThroughRealContactsAndZones) {
-    ASSERT_NE(queue, nullptr);
-    ASSERT_NE(ball, nullptr);
-    ASSERT_NE(queue->Platforms(), nullptr);
+    Begin(game::ModeEnum::Endless);
     ASSERT_EQ(queue->Platforms()->size(), 4u);
     EXPECT_EQ(MarkerTexts(), (std::vector<std::string>{"4x", "6x"}));
     for (int shot = 1; shot <= 5; ++shot) {
@@ -110,10 +122,47 @@ TEST_F(CourseSceneTest, AnEndlessGameBooksShotsThroughRealContactsAndZones) {
 }
 
 TEST_F(CourseSceneTest, ASkippingShotEarnsTheRiskyJumpFactor) {
+    Begin(game::ModeEnum::Endless);
     ShootAt(2, 2.0f);
     ASSERT_TRUE(ctx.RunUntil([&] { return booked == 1; }, 4.0));
     EXPECT_EQ(hub->JumpPlatformsCount(), 2);
     const std::string text = ctx.Find<game::ScoresPresenter>()->textBox->text;
     EXPECT_NE(text.find(" * 4"), std::string::npos) << text;
     EXPECT_EQ(queue->Platforms()->size(), 4u);
+}
+
+TEST_F(CourseSceneTest, TheStoryLevelsGrowFromGentleToHard) {
+    const auto& all = levels->Levels();
+    ASSERT_GE(all.size(), 20u);
+    for (size_t i = 1; i < all.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i);
+        const game::Level& easier = *all[i - 1];
+        const game::Level& harder = *all[i];
+        EXPECT_GE(harder.platformCount, easier.platformCount);
+        EXPECT_GE(harder.scaleModify, easier.scaleModify);
+        EXPECT_GE(harder.rangeModify, easier.rangeModify);
+        EXPECT_EQ(harder.object().ChildCount(), static_cast<size_t>(harder.platformCount)) << "laid out";
+        EXPECT_EQ(harder.object().Child(harder.object().ChildCount() - 1)->name(), game::Level::kFinishName);
+    }
+}
+
+TEST_F(CourseSceneTest, AStoryLevelIsPlayedToItsFinishPlatform) {
+    Begin(game::ModeEnum::Story);
+    game::Level& level = levels->CurrentLevel();
+    ASSERT_EQ(&level, &*levels->Levels()[0]);
+    Platform* finish = level.FinishPlatform();
+    std::vector<Platform*> ended;
+    hub->EndOnLand.Add([&](Platform* p) { ended.push_back(p); });
+    const size_t shots = queue->Platforms()->size() - 1;
+    for (size_t shot = 1; shot <= shots; ++shot) {
+        SCOPED_TRACE(testing::Message() << "shot " << shot);
+        ShootAt(1);
+        ASSERT_TRUE(ctx.RunUntil([&] { return ended.size() == shot; }, 4.0));
+        ctx.Simulate(0.3);
+    }
+    EXPECT_EQ(ended.back(), finish);
+    ASSERT_EQ(level.Platforms()->size(), 1u) << "only the finish is left of the level's course";
+    EXPECT_EQ(level.FinishPlatform(), finish);
+    EXPECT_GT(scores->AllScores(), 0);
+    EXPECT_TRUE(ctx.Errors().empty());
 }

@@ -72,6 +72,11 @@ TEST_F(FollowCameraTest, ZeroDampingSnapsAndAnOffsetFrameTurnsTheOffset) {
     // (0, 5, -10) turned a quarter about y is (-10, 5, 0).
     EXPECT_NEAR(glm::length(Eye() - glm::vec3(-10, 11, 0)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::length(AimOnScreen() - glm::vec2(540, 960)), 0.0f, 0.05f);
+    // The look offset turns with the frame too: 5 ahead of the rig is +x here.
+    follow->lookOffset = {0.0f, 0.0f, 5.0f};
+    ctx.Frames(1);
+    const glm::vec3 looked = aim->position() + glm::vec3(5, 0, 0);
+    EXPECT_NEAR(glm::length(glm::vec2(camera->WorldToScreenPoint(looked)) - glm::vec2(540, 960)), 0.0f, 0.05f);
 }
 
 TEST_F(FollowCameraTest, WithoutTargetsOrAHeadingItHoldsStill) {

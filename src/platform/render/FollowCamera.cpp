@@ -23,18 +23,21 @@ void FollowCamera::Snap() {
     object().SetRotation(DesiredRotation(to));
 }
 
+glm::vec3 FollowCamera::InFrame(const glm::vec3& offset) const {
+    const SceneObject* frame = offsetFrame.get();
+    return frame ? frame->rotation() * offset : offset;
+}
+
 glm::vec3 FollowCamera::DesiredPosition() const {
     const SceneObject* target = follow.get();
     if (!target) return object().position();
-    const SceneObject* frame = offsetFrame.get();
-    const glm::vec3 offset = frame ? frame->rotation() * followOffset : followOffset;
-    return target->position() + offset;
+    return target->position() + InFrame(followOffset);
 }
 
 glm::quat FollowCamera::DesiredRotation(const glm::vec3& from) const {
     const SceneObject* target = lookAt.get();
     if (!target) return object().rotation();
-    const glm::vec3 d = target->position() + lookOffset - from;
+    const glm::vec3 d = target->position() + InFrame(lookOffset) - from;
     const float length = glm::length(d);
     // Straight up or down, or on top of the target, there is no sensible heading.
     if (length < 1e-4f) return object().rotation();

@@ -20,12 +20,12 @@ public:
     Ref<SceneObject> follow;
     /// Where to stand relative to `follow`.
     glm::vec3 followOffset{0.0f, 5.0f, -10.0f};
-    /// The offset is read in this object's axes (for example a rig that turns
+    /// Both offsets are read in this object's axes (for example a rig that turns
     /// with the ball); none: in world axes.
     Ref<SceneObject> offsetFrame;
     /// The object kept in the middle of the view; none: the rotation is kept.
     Ref<SceneObject> lookAt;
-    /// Added to `lookAt`'s world position, in world axes.
+    /// Added to `lookAt`'s world position: the point actually looked at.
     glm::vec3 lookOffset{0.0f};
     /// Seconds to close about two thirds of the gap to the wanted position; 0 snaps.
     float positionDamping = 0.3f;
@@ -46,6 +46,9 @@ public:
     glm::quat DesiredRotation(const glm::vec3& from) const;
     /// The share of a gap closed in `dt` seconds with damping `damping`.
     static float Blend(float damping, float dt);
+
+    /// An offset turned into world axes by `offsetFrame`.
+    glm::vec3 InFrame(const glm::vec3& offset) const;
 
     static void Describe(TypeBuilder<FollowCamera>& t) {
         t.Field("follow", &FollowCamera::follow)

@@ -7,7 +7,8 @@ namespace game {
 EndlessQueue::EndlessQueue(platform::Ref<PlatformSpawner> spawner, DestroyCallback destroy,
                            PlatformCallback subEvent, PlatformCallback unSubEvent,
                            platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus)
-    : QueueBase(std::move(destroy), std::move(subEvent), std::move(unSubEvent), multiplayerJumpBonus),
+    : QueueBase(std::move(destroy), std::move(subEvent), std::move(unSubEvent),
+                multiplayerJumpBonus),
       _spawner(spawner) {}
 
 Platform* EndlessQueue::SpawnAhead(const Platform& from) {

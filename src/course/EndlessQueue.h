@@ -8,8 +8,9 @@ namespace game {
 /// three ahead; every position passed spawns one more at the far end.
 class EndlessQueue : public QueueBase {
 public:
-    EndlessQueue(platform::Ref<PlatformSpawner> spawner, DestroyCallback destroy, PlatformCallback subEvent,
-                 PlatformCallback unSubEvent, platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus);
+    EndlessQueue(platform::Ref<PlatformSpawner> spawner, DestroyCallback destroy,
+                 PlatformCallback subEvent, PlatformCallback unSubEvent,
+                 platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus);
 
     /// Spawns three platforms, each ahead of the one before, and subscribes them
     /// (the start platform stays unsubscribed).

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 void EventQueueController::Start() {
     _platformQueue = FindObjectOfType<PlatformQueue>();
     _scoresCalculator = FindObjectOfType<ScoresCalculator>();

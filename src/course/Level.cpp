@@ -21,7 +21,8 @@ void Level::Init(Platform* firstPlatform) {
 }
 
 Platform* Level::FinishPlatform() const {
-    if (_platforms->empty()) throw std::out_of_range("level " + object().Path() + " has no platforms");
+    if (_platforms->empty())
+        throw std::out_of_range("level " + object().Path() + " has no platforms");
     return _platforms->back().get();
 }
 
@@ -31,7 +32,8 @@ void Level::Spawn() {
     Platform* last = LastActivePlatform();
     glm::vec3 reference = (n > 0 && last) ? last->object().position() : glm::vec3(0.0f);
     if (platformCount < n) {
-        for (int i = 0; i < n - platformCount; ++i) scene().DestroyImmediate(object().Child(object().ChildCount() - 1));
+        for (int i = 0; i < n - platformCount; ++i)
+            scene().DestroyImmediate(object().Child(object().ChildCount() - 1));
     } else {
         for (int i = 0; i < platformCount - n; ++i) AddLayoutPlatform(reference);
     }
@@ -39,7 +41,8 @@ void Level::Spawn() {
 }
 
 void Level::WarnMissingAuthoringValues() {
-    if (scaleModify != 0.0f && rangeModify != 0 && platformCount != 0 && platformTemplate.valid()) return;
+    if (scaleModify != 0.0f && rangeModify != 0 && platformCount != 0 && platformTemplate.valid())
+        return;
     std::ostringstream line;
     line << "Some One Needed " << scaleModify << ' ' << rangeModify << ' ' << platformCount << ' '
          << platformTemplate.name();
@@ -52,7 +55,8 @@ void Level::AddLayoutPlatform(glm::vec3& reference) {
     float y = random().Value() > 0.8f ? random().Range(0.0f, 12.0f) : 6.0f;
     float dz = static_cast<float>(random().Range(10, 14) + rangeModify);
     glm::vec3 at(reference.x + dx, y, reference.z + dz);
-    platform::SceneObject* clone = platformTemplate.Instantiate(scene(), at, glm::quat(1, 0, 0, 0), &object());
+    platform::SceneObject* clone =
+        platformTemplate.Instantiate(scene(), at, glm::quat(1, 0, 0, 0), &object());
     clone->localScale -= glm::vec3(scaleModify);
     reference = clone->position();
 }
@@ -68,15 +72,20 @@ void Level::MarkFinish() {
     if (!finish) return;  // an emptied level has no finish to mark
     finish->object().SetName(kFinishName);
     auto* flag = finish->object().GetComponentInChildren<FlagAnimation>(true);
-    if (!flag) throw std::runtime_error("the finish platform " + finish->object().Path() + " has no FlagAnimation");
+    if (!flag)
+        throw std::runtime_error("the finish platform " + finish->object().Path() +
+                                 " has no FlagAnimation");
     platform::SceneObject* cloth = flag->object().FindChild("Flag");
     auto* renderer = cloth ? cloth->GetComponent<platform::MeshRenderer>() : nullptr;
-    if (!renderer) throw std::runtime_error("the finish flag of " + finish->object().Path() + " has no Flag mesh");
+    if (!renderer)
+        throw std::runtime_error("the finish flag of " + finish->object().Path() +
+                                 " has no Flag mesh");
     renderer->material = mat;
 }
 
 void Level::DestroyAll() {
-    while (object().ChildCount() > 0) scene().DestroyImmediate(object().Child(object().ChildCount() - 1));
+    while (object().ChildCount() > 0)
+        scene().DestroyImmediate(object().Child(object().ChildCount() - 1));
 }
 
 }  // namespace game

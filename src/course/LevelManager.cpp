@@ -33,9 +33,13 @@ void LevelManager::IncreaseLevel() {
     StoreIndex(index == std::numeric_limits<int>::max() ? index : index + 1);
 }
 
-void LevelManager::DecreaseLevel() { StoreIndex(EffectiveIndex() - 1); }
+void LevelManager::DecreaseLevel() {
+    StoreIndex(EffectiveIndex() - 1);
+}
 
-void LevelManager::StoreIndex(int index) { store().SetInt(keys::kLevel, index); }
+void LevelManager::StoreIndex(int index) {
+    store().SetInt(keys::kLevel, index);
+}
 
 void LevelManager::ActivateCurrentLevel() {
     if (_levels.empty()) return;  // nothing to show
@@ -54,8 +58,12 @@ void LevelManager::DeactivateAll() {
     for (auto& level : _levels) level->object().SetActive(false);
 }
 
-void LevelManager::StartEndlessGame() { DeactivateAll(); }
+void LevelManager::StartEndlessGame() {
+    DeactivateAll();
+}
 
-void LevelManager::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*/) { ActivateCurrentLevel(); }
+void LevelManager::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*/) {
+    ActivateCurrentLevel();
+}
 
 }  // namespace game

@@ -8,8 +8,9 @@
 
 namespace game {
 
-
-void MultiplayerJumpBonus::Start() { _scoresCalculator = FindObjectOfType<ScoresCalculator>(); }
+void MultiplayerJumpBonus::Start() {
+    _scoresCalculator = FindObjectOfType<ScoresCalculator>();
+}
 
 void MultiplayerJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
     if (multiplayerTexts) DestroyAll();
@@ -20,10 +21,13 @@ void MultiplayerJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
         platform::SceneObject* marker =
             textTemplate.Instantiate(scene(), target.position() + glm::vec3(0.0f, 4.0f, 0.0f));
         auto* label = marker->GetComponent<platform::TextLabel>();
-        if (!label) throw std::runtime_error("the marker template " + textTemplate.name() + " has no TextLabel");
+        if (!label)
+            throw std::runtime_error("the marker template " + textTemplate.name() +
+                                     " has no TextLabel");
         multiplayerTexts->push_back(label);
         marker->SetParent(&target, true);
-        label->text = std::to_string(static_cast<int>(i) * _scoresCalculator->AwardForRiskyJump()) + "x";
+        label->text =
+            std::to_string(static_cast<int>(i) * _scoresCalculator->AwardForRiskyJump()) + "x";
     }
 }
 

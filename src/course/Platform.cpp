@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Platform::Start() { _animation = object().GetComponent<PlatformAnimation>(); }
+void Platform::Start() {
+    _animation = object().GetComponent<PlatformAnimation>();
+}
 
 void Platform::OnCollisionEnter(platform::Collider& other) {
     if (!other.object().GetComponent<Ball>()) return;

@@ -8,7 +8,6 @@
 
 namespace game {
 
-
 void PlatformQueue::Start() {
     _eventQueueController = FindObjectOfType<EventQueueController>();
     _spawner = FindObjectOfType<PlatformSpawner>();

@@ -6,7 +6,8 @@
 
 namespace game {
 
-QueueBase::QueueBase(DestroyCallback destroy, PlatformCallback subEvent, PlatformCallback unSubEvent,
+QueueBase::QueueBase(DestroyCallback destroy, PlatformCallback subEvent,
+                     PlatformCallback unSubEvent,
                      platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus)
     : Destroy(std::move(destroy)),
       subEvent(std::move(subEvent)),
@@ -21,6 +22,8 @@ void QueueBase::DeleteFirst(PlatformList& platforms) {
     Destroy(&first.object());
 }
 
-void QueueBase::RefreshMarkers(const PlatformList& platforms) { _multiplayerJumpBonus->UpdatePlatforms(platforms); }
+void QueueBase::RefreshMarkers(const PlatformList& platforms) {
+    _multiplayerJumpBonus->UpdatePlatforms(platforms);
+}
 
 }  // namespace game

@@ -26,8 +26,12 @@ public:
     virtual void OnMoveNextPlatform(int indexOfPlatform, PlatformList& platforms) = 0;
 
     /// The jump bonus markers the queue refreshes.
-    platform::Ref<game::MultiplayerJumpBonus> MultiplayerJumpBonus() const { return _multiplayerJumpBonus; }
-    void SetMultiplayerJumpBonus(platform::Ref<game::MultiplayerJumpBonus> bonus) { _multiplayerJumpBonus = bonus; }
+    platform::Ref<game::MultiplayerJumpBonus> MultiplayerJumpBonus() const {
+        return _multiplayerJumpBonus;
+    }
+    void SetMultiplayerJumpBonus(platform::Ref<game::MultiplayerJumpBonus> bonus) {
+        _multiplayerJumpBonus = bonus;
+    }
 
     DestroyCallback Destroy;
     PlatformCallback subEvent;

@@ -16,7 +16,9 @@ void PlatformAnimation::Start() {
         .SetDelay(static_cast<float>(delay));
 }
 
-void PlatformAnimation::PlayLandAnimation() { StartSequence(LandAnimation()); }
+void PlatformAnimation::PlayLandAnimation() {
+    StartSequence(LandAnimation());
+}
 
 platform::Sequence PlatformAnimation::LandAnimation() {
     // A later landing finds the flag gone and shows only the fade.

@@ -20,7 +20,8 @@ public:
     void FadeValues(float value);
 
     static void Describe(platform::TypeBuilder<ScoreSystemAnimation>& t) {
-        t.Field("aim", &ScoreSystemAnimation::aim).Field("scoreTextBoxes", &ScoreSystemAnimation::scoreTextBoxes);
+        t.Field("aim", &ScoreSystemAnimation::aim)
+            .Field("scoreTextBoxes", &ScoreSystemAnimation::scoreTextBoxes);
     }
 
     /// The platform's target picture.

@@ -40,7 +40,8 @@ void ScoresPresenter::UpdateAllPointsTextBox(int allPoints) {
     // Free-standing on purpose: an earlier count-up runs on beside this one, and
     // the later one, ending last, leaves the final total.
     tweens()
-        .Float(nullptr, from, static_cast<float>(allPoints), 1.0f, [this](float v) { ShowNumbers(v); })
+        .Float(nullptr, from, static_cast<float>(allPoints), 1.0f,
+               [this](float v) { ShowNumbers(v); })
         .SetEase(platform::Ease::InQuad);
     tweens()
         .Float(nullptr, size, size * 1.2f, 1.0f, [this](float v) { SetTextScale(v); })
@@ -51,8 +52,12 @@ void ScoresPresenter::ShowNumbers(float value) {
     allScoresTextBox->text = std::to_string(std::lround(value));
 }
 
-void ScoresPresenter::SetTextScale(float value) { allScoresTextBox->fontSize = value; }
+void ScoresPresenter::SetTextScale(float value) {
+    allScoresTextBox->fontSize = value;
+}
 
-void ScoresPresenter::SetTextScale2(float value) { textBox->fontSize = value; }
+void ScoresPresenter::SetTextScale2(float value) {
+    textBox->fontSize = value;
+}
 
 }  // namespace game

@@ -28,7 +28,8 @@ public:
     void SetTextScale2(float value);
 
     static void Describe(platform::TypeBuilder<ScoresPresenter>& t) {
-        t.Field("textBox", &ScoresPresenter::textBox).Field("allScoresTextBox", &ScoresPresenter::allScoresTextBox);
+        t.Field("textBox", &ScoresPresenter::textBox)
+            .Field("allScoresTextBox", &ScoresPresenter::allScoresTextBox);
     }
 
     /// The landing's points label.

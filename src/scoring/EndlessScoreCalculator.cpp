@@ -14,8 +14,10 @@ std::string General(float value) {
 }
 }  // namespace
 
-EndlessScoreCalculator::EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplayer, float startDecreaseSpeed,
-                                               platform::Event<> updateMultiplayer, platform::Log& log)
+EndlessScoreCalculator::EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplayer,
+                                               float startDecreaseSpeed,
+                                               platform::Event<> updateMultiplayer,
+                                               platform::Log& log)
     : _startPointsToIncreaseMultiplayer(startPointsToIncreaseMultiplayer),
       _startDecreaseSpeed(startDecreaseSpeed),
       _decreaseSpeed(startDecreaseSpeed),
@@ -27,15 +29,17 @@ int EndlessScoreCalculator::Score(int score) {
     return static_cast<int>(_multiplayer * static_cast<float>(score));
 }
 
-void EndlessScoreCalculator::Calculate(int score) { CalculateMultiplayer(score); }
+void EndlessScoreCalculator::Calculate(int score) {
+    CalculateMultiplayer(score);
+}
 
 void EndlessScoreCalculator::CalculateMultiplayer(int score) {
     _currentPointsToIncrease += static_cast<float>(score);
     if (_currentPointsToIncrease < static_cast<float>(_pointsToIncreaseMultiplayer)) return;
     // A large landing can pass several thresholds at once.
     while (_currentPointsToIncrease >= static_cast<float>(_pointsToIncreaseMultiplayer)) {
-        _log.Info("score = " + General(_currentPointsToIncrease) + " All = " +
-                  std::to_string(_pointsToIncreaseMultiplayer));
+        _log.Info("score = " + General(_currentPointsToIncrease) +
+                  " All = " + std::to_string(_pointsToIncreaseMultiplayer));
         _currentPointsToIncrease -= static_cast<float>(_pointsToIncreaseMultiplayer);
         IncreaseMultiplayer();
     }

@@ -28,8 +28,12 @@ void ScoresCalculator::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*
 
 void ScoresCalculator::StartCalculate(ModeEnum mode) {
     switch (mode) {
-        case ModeEnum::Story: StartLevelGame(nullptr); return;
-        case ModeEnum::Endless: StartEndlessGame(); return;
+        case ModeEnum::Story:
+            StartLevelGame(nullptr);
+            return;
+        case ModeEnum::Endless:
+            StartEndlessGame();
+            return;
     }
     _baseScoreCalculator.reset();
 }

@@ -57,7 +57,8 @@ public:
     int32_t awardForRiskyJump = 2;
 
     static void Describe(platform::TypeBuilder<ScoresCalculator>& t) {
-        t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplayer)
+        t.Field("startPointsToIncreaseMultiplayer",
+                &ScoresCalculator::startPointsToIncreaseMultiplayer)
             .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
             .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
             .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);

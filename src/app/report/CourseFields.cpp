@@ -15,9 +15,11 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine) {
     report["difficulty"] = nullptr;
     if (!engine.HasScene()) return;
     platform::Scene& scene = engine.scene();
-    if (auto* levels = scene.FindObjectOfType<game::LevelManager>(true)) report["level"] = levels->CurrentLevelIndex();
+    if (auto* levels = scene.FindObjectOfType<game::LevelManager>(true))
+        report["level"] = levels->CurrentLevelIndex();
     // Landings of the game running now, like its points.
-    if (auto* hub = scene.FindObjectOfType<game::EventQueueController>(true)) report["landings"] = hub->LandingCount();
+    if (auto* hub = scene.FindObjectOfType<game::EventQueueController>(true))
+        report["landings"] = hub->LandingCount();
     if (auto* difficulty = scene.FindObjectOfType<game::Difficulty>(true))
         report["difficulty"] = difficulty->DifficultyRatio();
 }

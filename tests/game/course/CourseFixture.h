@@ -1,10 +1,10 @@
 #pragma once
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <cstdlib>
 #include <vector>
 
 #include "course/Difficulty.h"
@@ -40,8 +40,8 @@ public:
     Value(const char* v) : _kind(Kind::Text), _text(v) {}
     Value(platform::SceneObject* v) : _kind(v ? Kind::Object : Kind::Null), _object(v) {}
     template <class C>
-        requires std::is_base_of_v<platform::Component, C>
-    Value(C* c) : Value(c ? &c->object() : static_cast<platform::SceneObject*>(nullptr)) {}
+    requires std::is_base_of_v<platform::Component, C> Value(C* c)
+        : Value(c ? &c->object() : static_cast<platform::SceneObject*>(nullptr)) {}
     Value(platform::Prefab v) : _kind(Kind::Prefab), _prefab(std::move(v)) {}
     Value(std::vector<Value> v) : _kind(Kind::Array), _items(std::move(v)) {}
     Value(const glm::vec3& v) : Value(std::vector<Value>{v.x, v.y, v.z}) {}
@@ -60,7 +60,9 @@ public:
         return _text;
     }
     size_t Size() const override { return _items.size(); }
-    std::unique_ptr<FieldSource> At(size_t i) const override { return std::make_unique<Value>(_items.at(i)); }
+    std::unique_ptr<FieldSource> At(size_t i) const override {
+        return std::make_unique<Value>(_items.at(i));
+    }
     std::vector<std::string> Keys() const override { return {}; }
     std::unique_ptr<FieldSource> Member(const std::string&) const override {
         Throw("an object");
@@ -81,7 +83,9 @@ public:
 
 private:
     enum class Kind { Null, Int, Float, Text, Object, Prefab, Array };
-    static int Throw(const std::string& expected) { throw std::invalid_argument("test field: expected " + expected); }
+    static int Throw(const std::string& expected) {
+        throw std::invalid_argument("test field: expected " + expected);
+    }
 
     Kind _kind = Kind::Null;
     int _int = 0;
@@ -104,7 +108,8 @@ template <class T>
 void SetField(T& component, const std::string& name, const Value& value) {
     static const platform::TypeInfo info = platform::DescribeType<T>();
     auto it = info.fields.find(name);
-    if (it == info.fields.end()) throw std::invalid_argument(std::string(T::kTypeName) + " has no field " + name);
+    if (it == info.fields.end())
+        throw std::invalid_argument(std::string(T::kTypeName) + " has no field " + name);
     it->second(component, value);
 }
 
@@ -112,8 +117,10 @@ void SetField(T& component, const std::string& name, const Value& value) {
 class CodePrefab : public platform::PrefabSource {
 public:
     using Builder = std::function<platform::SceneObject*(platform::Scene&, platform::SceneObject*)>;
-    CodePrefab(std::string name, Builder build) : _name(std::move(name)), _build(std::move(build)) {}
-    platform::SceneObject* Build(platform::Scene& scene, platform::SceneObject* parent) const override {
+    CodePrefab(std::string name, Builder build)
+        : _name(std::move(name)), _build(std::move(build)) {}
+    platform::SceneObject* Build(platform::Scene& scene,
+                                 platform::SceneObject* parent) const override {
         return _build(scene, parent);
     }
     const std::string& name() const override { return _name; }
@@ -125,8 +132,8 @@ private:
 
 /// What a test platform carries beyond the Platform, its solid top and its zone.
 struct PlatformLook {
-    bool animation = true;     ///< PlatformAnimation, flag holder and target fade
-    float radius = 2.0f;       ///< of the solid cylinder, whose top is at the object's y
+    bool animation = true;  ///< PlatformAnimation, flag holder and target fade
+    float radius = 2.0f;    ///< of the solid cylinder, whose top is at the object's y
     float zoneHalfWidth = 2.0f;
 };
 
@@ -134,7 +141,8 @@ struct PlatformLook {
 /// score zone (a box trigger 1 high over the top), and with `look.animation`
 /// the landing animation, the flag holder with its "Flag" and the target
 /// picture with two labels.
-inline platform::SceneObject* BuildPlatform(platform::Scene& s, platform::SceneObject* parent, const std::string& name,
+inline platform::SceneObject* BuildPlatform(platform::Scene& s, platform::SceneObject* parent,
+                                            const std::string& name,
                                             const PlatformLook& look = {}) {
     platform::SceneObject* root = s.CreateObject(name, parent);
     auto* solid = root->AddComponent<platform::CylinderCollider>();
@@ -187,11 +195,12 @@ inline platform::Prefab PlatformPrefab(PlatformLook look = {}) {
 
 /// The marker template: a world text label.
 inline platform::Prefab MarkerPrefab() {
-    return platform::Prefab(std::make_shared<CodePrefab>("Marker", [](platform::Scene& s, platform::SceneObject* parent) {
-        platform::SceneObject* root = s.CreateObject("Marker", parent);
-        root->AddComponent<platform::TextLabel>()->fontSize = 2.0f;
-        return root;
-    }));
+    return platform::Prefab(std::make_shared<CodePrefab>(
+        "Marker", [](platform::Scene& s, platform::SceneObject* parent) {
+            platform::SceneObject* root = s.CreateObject("Marker", parent);
+            root->AddComponent<platform::TextLabel>()->fontSize = 2.0f;
+            return root;
+        }));
 }
 
 /// The course objects of a scene: queue, spawner, difficulty, hub, markers,
@@ -266,7 +275,9 @@ struct Course {
     /// The ball touches the platform, as a contact report would deliver it.
     void Land(game::Platform* platform) const { platform->OnCollisionEnter(*ballCollider); }
     /// The platform's zone reports `points`, as a trigger entry would.
-    static void Zone(game::Platform* platform, int points) { platform->ScoreSystemTracker->scoresEvent.Raise(points); }
+    static void Zone(game::Platform* platform, int points) {
+        platform->ScoreSystemTracker->scoresEvent.Raise(points);
+    }
     /// A copy of the queue as it stands.
     std::vector<game::Platform*> Snapshot() const {
         std::vector<game::Platform*> out;

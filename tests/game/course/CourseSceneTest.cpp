@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/SceneLoader.h"
-#include "game/course/CourseFixture.h"
 #include "course/LevelManager.h"
+#include "game/course/CourseFixture.h"
 #include "game_flow/ModeEnum.h"
 #include "platform/physics/Rigidbody.h"
 #include "scoring/EndlessScoreCalculator.h"
@@ -37,7 +37,8 @@ struct CourseSceneTest : ::testing::Test {
 
     void SetUp() override {
         nlohmann::json course = ReadFragment("course.json");
-        nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", course["objects"]},
+        nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}},
+                                {"objects", course["objects"]},
                                 {"prefabs", course["prefabs"]}};
         nlohmann::json stored = ReadFragment("levels.json");
         for (const auto& o : stored["objects"]) scene["objects"].push_back(o);
@@ -72,11 +73,13 @@ struct CourseSceneTest : ::testing::Test {
     }
 
     float Multiplier() const {
-        return dynamic_cast<game::EndlessScoreCalculator&>(*scores->BaseScoreCalculator()).Multiplayer();
+        return dynamic_cast<game::EndlessScoreCalculator&>(*scores->BaseScoreCalculator())
+            .Multiplayer();
     }
     std::vector<std::string> MarkerTexts() {
         std::vector<std::string> out;
-        for (auto& m : *ctx.Find<game::MultiplayerJumpBonus>()->MultiplayerTexts()) out.push_back(m->text);
+        for (auto& m : *ctx.Find<game::MultiplayerJumpBonus>()->MultiplayerTexts())
+            out.push_back(m->text);
         return out;
     }
 
@@ -85,7 +88,8 @@ struct CourseSceneTest : ::testing::Test {
     /// force over one physics step (the way the shot control launches it).
     void ShootAt(size_t k, float flight = 1.8f) {
         const Platform& target = *(*queue->Platforms())[k];
-        const auto* zone = target.ScoreSystemTracker->object().GetComponent<platform::BoxCollider>();
+        const auto* zone =
+            target.ScoreSystemTracker->object().GetComponent<platform::BoxCollider>();
         platform::Bounds top = zone->bounds();
         glm::vec3 aim(top.center.x, top.max().y + 0.25f, top.center.z);
         glm::vec3 from = ball->object().position();
@@ -107,7 +111,8 @@ TEST_F(CourseSceneTest, AnEndlessGameBooksShotsThroughRealContactsAndZones) {
         SCOPED_TRACE(testing::Message() << "shot " << shot);
         Platform* next = (*queue->Platforms())[1].get();
         ShootAt(1);
-        ASSERT_TRUE(ctx.RunUntil([&] { return booked == shot; }, 4.0)) << "the ball at " << ball->object().position().y;
+        ASSERT_TRUE(ctx.RunUntil([&] { return booked == shot; }, 4.0))
+            << "the ball at " << ball->object().position().y;
         EXPECT_EQ(hub->LandingPlatform(), next);
         EXPECT_EQ(queue->Platforms()->size(), 4u);
         EXPECT_EQ((*queue->Platforms())[0].get(), next);
@@ -141,8 +146,10 @@ TEST_F(CourseSceneTest, TheStoryLevelsGrowFromGentleToHard) {
         EXPECT_GE(harder.platformCount, easier.platformCount);
         EXPECT_GE(harder.scaleModify, easier.scaleModify);
         EXPECT_GE(harder.rangeModify, easier.rangeModify);
-        EXPECT_EQ(harder.object().ChildCount(), static_cast<size_t>(harder.platformCount)) << "laid out";
-        EXPECT_EQ(harder.object().Child(harder.object().ChildCount() - 1)->name(), game::Level::kFinishName);
+        EXPECT_EQ(harder.object().ChildCount(), static_cast<size_t>(harder.platformCount))
+            << "laid out";
+        EXPECT_EQ(harder.object().Child(harder.object().ChildCount() - 1)->name(),
+                  game::Level::kFinishName);
     }
 }
 

@@ -19,7 +19,8 @@ struct DifficultyTest : ::testing::Test {
     }
     /// A fresh platform at z = 20 with the template's scale of 0.5.
     game::Platform* Fresh() {
-        auto* o = coursefixture::BuildPlatform(ctx.scene(), nullptr, "Spawned", {.animation = false});
+        auto* o =
+            coursefixture::BuildPlatform(ctx.scene(), nullptr, "Spawned", {.animation = false});
         o->localPosition = {1.0f, 50.0f, 20.0f};
         o->localScale = glm::vec3(0.5f);
         return o->GetComponent<game::Platform>();
@@ -36,8 +37,10 @@ TEST_F(DifficultyTest, ShrinksAndPushesNewPlatformsAsThePlayerAdvances) {
         float push;
     };
     const Case cases[] = {
-        {0, 0.0f, 3.0f, 0.0f},  {4, 0.0f, 3.0f, 0.0f},   {5, 0.2f, 2.8f, 0.0f},  {9, 0.2f, 2.8f, 0.0f},
-        {25, 1.0f, 2.0f, 3.0f}, {29, 1.0f, 2.0f, 3.0f},  {60, 2.4f, 0.6f, 7.2f}, {64, 2.4f, 0.6f, 7.2f},
+        {0, 0.0f, 3.0f, 0.0f},  {4, 0.0f, 3.0f, 0.0f},
+        {5, 0.2f, 2.8f, 0.0f},  {9, 0.2f, 2.8f, 0.0f},
+        {25, 1.0f, 2.0f, 3.0f}, {29, 1.0f, 2.0f, 3.0f},
+        {60, 2.4f, 0.6f, 7.2f}, {64, 2.4f, 0.6f, 7.2f},
         {65, 2.6f, 0.5f, 7.8f},  // from 2.5 on the template's own scale stays
     };
     int done = 0;
@@ -78,7 +81,8 @@ TEST_F(DifficultyTest, TakesAtMostOneStepPerCallAndCarriesTheRemainder) {
 
 TEST_F(DifficultyTest, ARatioOfExactlyTheOffsetAlreadyPushes) {
     for (int i = 0; i < 5; ++i) difficulty->AddDifficulty(5);
-    ASSERT_EQ(difficulty->DifficultyRatio(), 1.0f) << "the fifth step of 0.2 in floats is exactly 1";
+    ASSERT_EQ(difficulty->DifficultyRatio(), 1.0f)
+        << "the fifth step of 0.2 in floats is exactly 1";
     game::Platform* p = Fresh();
     difficulty->Modify(p);
     EXPECT_NEAR(p->object().position().z, 23.0f, 1e-5f);

@@ -19,9 +19,15 @@ struct Act {
     int platform = 0;
     int points = 0;
 };
-Act Zone(int platform, int points) { return {Act::Zone, platform, points}; }
-Act Land(int platform) { return {Act::Land, platform, 0}; }
-Act Frame() { return {Act::Frame}; }
+Act Zone(int platform, int points) {
+    return {Act::Zone, platform, points};
+}
+Act Land(int platform) {
+    return {Act::Land, platform, 0};
+}
+Act Frame() {
+    return {Act::Frame};
+}
 
 /// A story course of six platforms, with what the score hub books recorded.
 struct HubFixture {
@@ -30,8 +36,8 @@ struct HubFixture {
     std::shared_ptr<game::PlatformList> level;
     std::vector<Platform*> start;
     std::vector<std::string> booked;  // landing texts, in booking order
-    std::vector<Platform*> ended;      // EndOnLand platforms
-    std::vector<Platform*> landed;     // PlatformLandEvent platforms
+    std::vector<Platform*> ended;     // EndOnLand platforms
+    std::vector<Platform*> landed;    // PlatformLandEvent platforms
 
     void OnBooked() { booked.push_back(course.presenter->textBox->text); }
     void OnEnded(Platform* p) { ended.push_back(p); }
@@ -59,9 +65,15 @@ struct HubFixture {
     void Run(const std::vector<Act>& script) {
         for (const Act& a : script) {
             switch (a.kind) {
-                case Act::Zone: Course::Zone(start[static_cast<size_t>(a.platform)], a.points); break;
-                case Act::Land: course.Land(start[static_cast<size_t>(a.platform)]); break;
-                case Act::Frame: ctx.Frames(1); break;
+                case Act::Zone:
+                    Course::Zone(start[static_cast<size_t>(a.platform)], a.points);
+                    break;
+                case Act::Land:
+                    course.Land(start[static_cast<size_t>(a.platform)]);
+                    break;
+                case Act::Frame:
+                    ctx.Frames(1);
+                    break;
             }
         }
     }
@@ -88,16 +100,41 @@ TEST(EventQueueController, PairsEachZoneReportWithTheNextLanding) {
         {"landing first, same step", {Land(1), Zone(1, 50), Frame()}, {"50"}, {1}, 50, false},
         {"landing without zone", {Land(1), Frame(), Frame()}, {}, {}, 0, true},
         {"landing without zone, then a zone: released at once with the earlier landing",
-         {Land(2), Frame(), Zone(3, 30), Frame()}, {"30 * 4"}, {2}, 120, false},
-        {"zone, then a miss: the next landing anywhere releases it",
-         {Zone(1, 100), Frame(), Frame(), Land(2), Frame()}, {"100 * 4"}, {2}, 400, false},
-        {"two zones before one landing", {Zone(1, 100), Zone(1, 50), Land(1), Frame(), Frame()}, {"100"}, {1}, 100,
+         {Land(2), Frame(), Zone(3, 30), Frame()},
+         {"30 * 4"},
+         {2},
+         120,
          false},
-        {"two zones, two landings", {Zone(1, 100), Zone(1, 50), Land(1), Frame(), Land(2), Frame()}, {"100", "50"},
-         {1, 2}, 150, false},
-        {"a quick bounce overwrites the jump count with 0", {Zone(1, 100), Land(1), Land(1), Frame()}, {"100 * 0"},
-         {1}, 0, false},
-        {"landing again on the take-off platform", {Zone(0, 10), Land(0), Frame()}, {"10 * 0"}, {0}, 0, false},
+        {"zone, then a miss: the next landing anywhere releases it",
+         {Zone(1, 100), Frame(), Frame(), Land(2), Frame()},
+         {"100 * 4"},
+         {2},
+         400,
+         false},
+        {"two zones before one landing",
+         {Zone(1, 100), Zone(1, 50), Land(1), Frame(), Frame()},
+         {"100"},
+         {1},
+         100,
+         false},
+        {"two zones, two landings",
+         {Zone(1, 100), Zone(1, 50), Land(1), Frame(), Land(2), Frame()},
+         {"100", "50"},
+         {1, 2},
+         150,
+         false},
+        {"a quick bounce overwrites the jump count with 0",
+         {Zone(1, 100), Land(1), Land(1), Frame()},
+         {"100 * 0"},
+         {1},
+         0,
+         false},
+        {"landing again on the take-off platform",
+         {Zone(0, 10), Land(0), Frame()},
+         {"10 * 0"},
+         {0},
+         0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

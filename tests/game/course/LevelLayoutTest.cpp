@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/course/CourseFixture.h"
 #include "course/Level.h"
+#include "game/course/CourseFixture.h"
 #include "support/GameTestContext.h"
 
 using game::Level;
@@ -17,7 +17,8 @@ struct LevelLayoutTest : ::testing::Test {
     Level* level = nullptr;
 
     void SetUp() override {
-        ctx.Build([this](platform::Scene& s) { level = s.CreateObject("Level")->AddComponent<Level>(); });
+        ctx.Build(
+            [this](platform::Scene& s) { level = s.CreateObject("Level")->AddComponent<Level>(); });
         level->platformTemplate = platform::Prefab(std::make_shared<coursefixture::CodePrefab>(
             "Platform", [](platform::Scene& s, platform::SceneObject* parent) {
                 auto* o = coursefixture::BuildPlatform(s, parent, "Platform");

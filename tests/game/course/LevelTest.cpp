@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/course/CourseFixture.h"
 #include "course/Level.h"
 #include "course/LevelManager.h"
+#include "game/course/CourseFixture.h"
 #include "game_flow/SettingsKeys.h"
 #include "support/GameTestContext.h"
 
@@ -27,15 +27,18 @@ struct LevelsFixture {
     explicit LevelsFixture(std::optional<int> stored = std::nullopt, int perLevel = 3) {
         if (stored) ctx.store().SetInt(game::keys::kLevel, *stored);
         ctx.Build([this, perLevel](platform::Scene& s) {
-            start = coursefixture::BuildPlatform(s, nullptr, "StartPlatform")->GetComponent<Platform>();
+            start =
+                coursefixture::BuildPlatform(s, nullptr, "StartPlatform")->GetComponent<Platform>();
             platform::SceneObject* root = s.CreateObject("Levels");
             std::vector<coursefixture::Value> refs;
             for (int l = 0; l < 3; ++l) {
-                platform::SceneObject* level = s.CreateObject(coursefixture::Named("Level", l), root);
+                platform::SceneObject* level =
+                    s.CreateObject(coursefixture::Named("Level", l), root);
                 levels.push_back(level->AddComponent<Level>());
                 refs.push_back(level);
                 for (int i = 1; i <= perLevel; ++i)
-                    coursefixture::BuildPlatform(s, level, coursefixture::Named("P", i))->localPosition = {0, 6, 12.0f * i};
+                    coursefixture::BuildPlatform(s, level, coursefixture::Named("P", i))
+                        ->localPosition = {0, 6, 12.0f * i};
             }
             manager = s.CreateObject("LevelManager")->AddComponent<LevelManager>();
             coursefixture::SetField(*manager, "_levels", coursefixture::Value(refs));
@@ -76,7 +79,8 @@ TEST(Level, CourseIsTheStartThenTheLevelsActivePlatformsInHierarchyOrder) {
     });
     level->Init(start);
     EXPECT_EQ(Names(*level->Platforms()),
-              (std::vector<std::string>{"StartPlatform", "P1", "P2", "P3", "P5", "G1", "G2", "P6", "P7", "P8", "P9"}));
+              (std::vector<std::string>{"StartPlatform", "P1", "P2", "P3", "P5", "G1", "G2", "P6",
+                                        "P7", "P8", "P9"}));
     EXPECT_EQ(level->FinishPlatform(), level->Platforms()->back().get());
     EXPECT_EQ(level->FinishPlatform()->object().name(), "P9");
 }
@@ -92,12 +96,13 @@ TEST(LevelManager, ShowsOnlyTheCurrentLevelAndRepeatsTheListAfterTheLast) {
     const Case cases[] = {
         {std::nullopt, 0, 0, 1, -1},
         {2, 2, 2, 3, 1},
-        {3, 3, 0, 4, 2},    // past the last level: the first again, the index keeps counting
+        {3, 3, 0, 4, 2},  // past the last level: the first again, the index keeps counting
         {7, 7, 1, 8, 6},
         {-4, -4, 0, 1, -1},  // a negative index reads as level 0
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stored " << (c.stored ? std::to_string(*c.stored) : "none"));
+        SCOPED_TRACE(testing::Message()
+                     << "stored " << (c.stored ? std::to_string(*c.stored) : "none"));
         LevelsFixture f(c.stored);
         EXPECT_EQ(f.manager->CurrentLevelIndex(), c.index);
         EXPECT_EQ(&f.manager->CurrentLevel(), f.levels[c.current]);
@@ -110,8 +115,10 @@ TEST(LevelManager, ShowsOnlyTheCurrentLevelAndRepeatsTheListAfterTheLast) {
 
         f.manager->IncreaseLevel();
         EXPECT_EQ(f.ctx.store().GetInt(game::keys::kLevel), c.afterIncrease);
-        if (c.stored) f.ctx.store().SetInt(game::keys::kLevel, *c.stored);
-        else f.ctx.store().DeleteAll();
+        if (c.stored)
+            f.ctx.store().SetInt(game::keys::kLevel, *c.stored);
+        else
+            f.ctx.store().DeleteAll();
         f.manager->DecreaseLevel();
         EXPECT_EQ(f.ctx.store().GetInt(game::keys::kLevel), c.afterDecrease);
     }

@@ -50,7 +50,8 @@ TEST_F(MultiplayerJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFacto
         {3, 4, {"6x", "9x"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "award " << c.award << ", " << c.platforms << " platforms");
+        SCOPED_TRACE(testing::Message()
+                     << "award " << c.award << ", " << c.platforms << " platforms");
         queue.clear();
         Build(c.award, c.platforms);
         course.bonus->UpdatePlatforms(queue);

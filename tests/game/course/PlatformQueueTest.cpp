@@ -31,7 +31,8 @@ struct QueueFixture {
                 o->localPosition = {0.0f, 6.0f, 12.0f * static_cast<float>(i)};
                 level->push_back(o->GetComponent<Platform>());
             }
-            outsider = coursefixture::BuildPlatform(s, nullptr, "Outsider")->GetComponent<Platform>();
+            outsider =
+                coursefixture::BuildPlatform(s, nullptr, "Outsider")->GetComponent<Platform>();
         });
         ctx.Frames(1);
         if (mode == Mode::Endless) {
@@ -60,7 +61,8 @@ TEST(PlatformQueue, EndlessStartSpawnsThreeAheadAndLeavesTheStartUnsubscribed) {
     EXPECT_FALSE(QueueFixture::Subscribed(q[0]));
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_TRUE(QueueFixture::Subscribed(q[i])) << i;
-        EXPECT_GT(q[i]->object().position().z, q[i - 1]->object().position().z) << "each ahead of the one before";
+        EXPECT_GT(q[i]->object().position().z, q[i - 1]->object().position().z)
+            << "each ahead of the one before";
         EXPECT_EQ(q[i]->object().parent(), nullptr) << "spawned at the top level";
     }
     EXPECT_EQ(f.MarkerTexts(), (std::vector<std::string>{"4x", "6x"}));
@@ -83,10 +85,10 @@ TEST(PlatformQueue, AdvancesToTheLandedPlatformInBothModes) {
         size_t size;
     };
     const Case cases[] = {
-        {"endless k = 1", Mode::Endless, 1, 1, 4},  {"endless k = 3", Mode::Endless, 3, 3, 4},
-        {"endless k = 0", Mode::Endless, 0, 0, 4},  {"endless outsider", Mode::Endless, -1, -1, 4},
-        {"story k = 1", Mode::Story, 1, 1, 5},      {"story k = 3", Mode::Story, 3, 3, 3},
-        {"story k = 0", Mode::Story, 0, 0, 6},      {"story outsider", Mode::Story, -1, -1, 6},
+        {"endless k = 1", Mode::Endless, 1, 1, 4}, {"endless k = 3", Mode::Endless, 3, 3, 4},
+        {"endless k = 0", Mode::Endless, 0, 0, 4}, {"endless outsider", Mode::Endless, -1, -1, 4},
+        {"story k = 1", Mode::Story, 1, 1, 5},     {"story k = 3", Mode::Story, 3, 3, 3},
+        {"story k = 0", Mode::Story, 0, 0, 6},     {"story outsider", Mode::Story, -1, -1, 6},
         {"story finish", Mode::Story, 5, 5, 1},
     };
     for (const Case& c : cases) {
@@ -106,10 +108,13 @@ TEST(PlatformQueue, AdvancesToTheLandedPlatformInBothModes) {
         }
         EXPECT_EQ(after[0], landing);
         const int passed = c.returned;
-        for (int i = 0; i < passed; ++i) EXPECT_FALSE(QueueFixture::Subscribed(before[static_cast<size_t>(i)]));
+        for (int i = 0; i < passed; ++i)
+            EXPECT_FALSE(QueueFixture::Subscribed(before[static_cast<size_t>(i)]));
         if (c.mode == Mode::Endless && passed > 0) {
-            EXPECT_GT(after.back()->object().position().z, lastZ) << "spawned ahead of the old last";
-            for (size_t i = 1; i < after.size(); ++i) EXPECT_TRUE(QueueFixture::Subscribed(after[i]));
+            EXPECT_GT(after.back()->object().position().z, lastZ)
+                << "spawned ahead of the old last";
+            for (size_t i = 1; i < after.size(); ++i)
+                EXPECT_TRUE(QueueFixture::Subscribed(after[i]));
         }
         if (c.mode == Mode::Story) {
             EXPECT_EQ(f.level->size(), c.size) << "the level's own list shrinks with it";

@@ -11,7 +11,7 @@ TEST(PlatformSpawner, PlacesEachPlatformAheadAtHeightFiftyThroughTheDifficulty) 
         glm::vec3 from;
     };
     const Case cases[] = {
-        {0.0f, {2.0f, 6.0f, 10.0f}},   // straight ahead; only the forward jitter remains
+        {0.0f, {2.0f, 6.0f, 10.0f}},    // straight ahead; only the forward jitter remains
         {3.0f, {-1.0f, -20.0f, 0.0f}},  // the given height is ignored
     };
     for (const Case& c : cases) {

@@ -35,8 +35,9 @@ TEST(Platform, ReportsEveryContactOfTheBallAndNothingElse) {
         Platform* platform = nullptr;
         platform::Collider* toucher = nullptr;
         ctx.Build([&](platform::Scene& s) {
-            platform = coursefixture::BuildPlatform(s, nullptr, "Platform", {.animation = c.animation})
-                           ->GetComponent<Platform>();
+            platform =
+                coursefixture::BuildPlatform(s, nullptr, "Platform", {.animation = c.animation})
+                    ->GetComponent<Platform>();
             platform::SceneObject* other = s.CreateObject("Other");
             other->localPosition = {100.0f, 0.0f, 0.0f};
             toucher = other->AddComponent<platform::SphereCollider>();

@@ -29,7 +29,8 @@ struct RealLandingTest : ::testing::Test {
         ctx.Frames(1);
         course.queue->StartEndlessGame();
         course.scores->StartEndlessGame();
-        course.scores->UpdateScores.Add([this] { booked.push_back(course.presenter->textBox->text); });
+        course.scores->UpdateScores.Add(
+            [this] { booked.push_back(course.presenter->textBox->text); });
         ctx.Simulate(1.5);  // the spawned platforms drop in
     }
     Platform* Queued(size_t i) const { return (*course.queue->Platforms())[i].get(); }
@@ -78,7 +79,8 @@ TEST_F(RealLandingTest, AZoneReportWithoutALandingWaitsForTheNextLandingAnywhere
     EXPECT_EQ(Queued(0), landed);
     ctx.Simulate(0.5);
     EXPECT_EQ(booked.size(), 1u) << "the 100 waits for the next landing";
-    course.ball->object().GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, 2.0f, 0.0f});  // a hop
+    course.ball->object().GetComponent<platform::Rigidbody>()->SetVelocity(
+        {0.0f, 2.0f, 0.0f});  // a hop
     ASSERT_TRUE(ctx.RunUntil([&] { return booked.size() == 2; }, 1.5));
     EXPECT_EQ(booked[1], "100 * 0") << "back down on the same platform";
 }

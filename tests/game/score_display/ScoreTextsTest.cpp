@@ -53,15 +53,18 @@ TEST_F(ScoreTextsTest, ANewLandingWithinTwoSecondsStartsTheLabelAgain) {
     ctx.Simulate(1.9);
     course.presenter->UpdateTextBox("30");
     ctx.Simulate(1.5);
-    EXPECT_NEAR(landing().object().localPosition.y, 550.0f, 1.0f) << "the first landing's drop was cancelled";
+    EXPECT_NEAR(landing().object().localPosition.y, 550.0f, 1.0f)
+        << "the first landing's drop was cancelled";
     EXPECT_EQ(landing().object().localScale, glm::vec3(1.0f));
 }
 
 TEST_F(ScoreTextsTest, TheTargetFadesToClearWhite) {
-    game::ScoreSystemAnimation* fade = course.first->object().GetComponentInChildren<game::ScoreSystemAnimation>();
+    game::ScoreSystemAnimation* fade =
+        course.first->object().GetComponentInChildren<game::ScoreSystemAnimation>();
     fade->FadeValues(0.5f);
     EXPECT_EQ(fade->aim->color, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
-    for (auto& label : fade->scoreTextBoxes) EXPECT_EQ(label->color, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
+    for (auto& label : fade->scoreTextBoxes)
+        EXPECT_EQ(label->color, glm::vec4(1.0f, 1.0f, 1.0f, 0.5f));
     fade->PlayFadeAnimation();
     ctx.Simulate(1.1);
     EXPECT_EQ(fade->aim->color.a, 0.0f);

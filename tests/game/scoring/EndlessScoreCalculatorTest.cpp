@@ -38,7 +38,7 @@ struct Multiplier {
 
 TEST(EndlessScoreCalculator, RisesByTheTableOf32BitFloats) {
     struct Row {
-        int growth;  // of the threshold at this rise
+        int growth;               // of the threshold at this rise
         std::vector<int> scores;  // Score of 100, 50, 30, 10, 1 after it
     };
     const Row rows[] = {
@@ -50,7 +50,8 @@ TEST(EndlessScoreCalculator, RisesByTheTableOf32BitFloats) {
     int threshold = 100;
     for (size_t n = 0; n < std::size(rows); ++n) {
         SCOPED_TRACE(testing::Message() << n << " rises");
-        if (n > 0) m.policy->Calculate(m.policy->PointsToIncreaseMultiplayer());  // exactly one rise
+        if (n > 0)
+            m.policy->Calculate(m.policy->PointsToIncreaseMultiplayer());  // exactly one rise
         threshold += rows[n].growth;
         EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), threshold);
         EXPECT_EQ(m.raises, static_cast<int>(n));

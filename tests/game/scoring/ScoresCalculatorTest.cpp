@@ -86,7 +86,8 @@ TEST_F(ScoresCalculatorTest, EachPhysicsStepRunsThePolicysClockWhileActive) {
     ctx.Simulate(0.5);
     long long ran = ctx.engine().time().fixedStepCount - steps;
     ASSERT_GT(ran, 0);
-    EXPECT_NEAR(Endless().CurrentPointsToIncrease(), 63.0f - 0.545f * static_cast<float>(ran), 1e-3f);
+    EXPECT_NEAR(Endless().CurrentPointsToIncrease(), 63.0f - 0.545f * static_cast<float>(ran),
+                1e-3f);
 
     course.scores->object().SetActive(false);
     float held = Endless().CurrentPointsToIncrease();

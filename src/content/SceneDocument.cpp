@@ -85,6 +85,52 @@ std::string ParseMessage(const json::parse_error& e) {
     return close == std::string::npos ? what : what.substr(close + 2);
 }
 
+/// Reads and parses one included part of a scene.
+json ReadPart(const std::filesystem::path& path, const std::string& shown) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        throw LoadError(shown, "", "not valid JSON: " + ParseMessage(e));
+    }
+}
+
+/// A scene may be split into parts: "include": ["fragments/course.json", ...] appends
+/// each part's objects and prefabs. Parts are named relative to the scene's folder
+/// and must stay inside it.
+void MergeIncludes(json& root, const std::string& file) {
+    if (!root.is_object()) return;
+    auto include = root.find("include");
+    if (include == root.end()) return;
+    if (!include->is_array()) throw LoadError(file, "/include", "expected an array of file names");
+    std::filesystem::path base = std::filesystem::path(file).parent_path();
+    json parts = *include;
+    root.erase("include");
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string place = "/include/" + std::to_string(i);
+        if (!parts[i].is_string()) throw LoadError(file, place, "expected a file name");
+        std::filesystem::path name(parts[i].get<std::string>());
+        bool escapes = name.is_absolute();
+        for (const auto& piece : name) escapes |= piece == "..";
+        if (escapes) throw LoadError(file, place, "an included part must lie inside the scene's folder");
+        std::string shown = (base / name).string();
+        json part = ReadPart(base / name, shown);
+        if (!part.is_object()) throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
+        if (auto objects = part.find("objects"); objects != part.end() && objects->is_array())
+            for (const json& object : *objects) root["objects"].push_back(object);
+        auto prefabs = part.find("prefabs");
+        if (prefabs == part.end() || !prefabs->is_object()) continue;
+        for (auto it = prefabs->begin(); it != prefabs->end(); ++it) {
+            if (root["prefabs"].contains(it.key()))
+                throw LoadError(shown, "/prefabs/" + it.key(), "this prefab is defined twice");
+            root["prefabs"][it.key()] = it.value();
+        }
+    }
+}
+
 }  // namespace
 
 SceneDocument::SceneDocument(std::string file, json root,
@@ -117,6 +163,7 @@ std::shared_ptr<const SceneDocument> SceneDocument::Parse(
     }
     if (check.duplicate())
         throw LoadError(file, *check.duplicate(), "this key is written twice in its object");
+    MergeIncludes(root, file);
     std::shared_ptr<const SceneDocument> document(
         new SceneDocument(file, std::move(root), std::move(registry)));
     document->CheckTopLevel();

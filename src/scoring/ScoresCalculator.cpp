@@ -1,6 +1,7 @@
 #include "scoring/ScoresCalculator.h"
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "scoring/EndlessScoreCalculator.h"
@@ -39,6 +40,8 @@ void ScoresCalculator::StartCalculate(ModeEnum mode) {
 }
 
 void ScoresCalculator::AddScore(int score, int landMultiplayer) {
+    // Only a game in play books points; a landing before any start is a fault.
+    if (!_baseScoreCalculator) throw std::logic_error("a score before any game has started");
     int s = _baseScoreCalculator->Score(score);
     int32_t credited = s;
     std::string text = std::to_string(s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "game/course/CourseFixture.h"
@@ -53,6 +54,12 @@ TEST_F(ScoresCalculatorTest, StoryCreditsThePointsTimesTheRiskyJumpFactor) {
         EXPECT_EQ(LandingText(), c.text);
         EXPECT_EQ(booked, before + 1);
     }
+}
+
+TEST_F(ScoresCalculatorTest, AScoreBeforeAnyGameStartsIsAFaultNotACrash) {
+    EXPECT_THROW(scores().AddScore(100, 1), std::logic_error);
+    EXPECT_EQ(scores().AllScores(), 0);
+    EXPECT_EQ(booked, 0);
 }
 
 TEST_F(ScoresCalculatorTest, EndlessFeedsTheCreditedPointsToTheMultiplier) {

@@ -11,15 +11,17 @@ BillboardBatch::~BillboardBatch() {
 
 void BillboardBatch::Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax,
                          glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color, Look look) {
-    float l = static_cast<float>(look);
-    Vertex a{center, cornerMin, uvMin, color, l};
-    Vertex b{center, {cornerMax.x, cornerMin.y}, {uvMax.x, uvMin.y}, color, l};
-    Vertex c{center, cornerMax, uvMax, color, l};
-    Vertex d{center, {cornerMin.x, cornerMax.y}, {uvMin.x, uvMax.y}, color, l};
+    if (_runs.empty() || _runs.back().look != look)
+        _runs.push_back({look, static_cast<GLint>(_vertices.size()), 0});
+    Vertex a{center, cornerMin, uvMin, color};
+    Vertex b{center, {cornerMax.x, cornerMin.y}, {uvMax.x, uvMin.y}, color};
+    Vertex c{center, cornerMax, uvMax, color};
+    Vertex d{center, {cornerMin.x, cornerMax.y}, {uvMin.x, uvMax.y}, color};
     _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
+    _runs.back().count += 6;
 }
 
-void BillboardBatch::Draw() {
+void BillboardBatch::Draw(const std::function<void(Look)>& use) {
     if (_vertices.empty()) return;
     if (!_vao) {
         glGenVertexArrays(1, &_vao);
@@ -39,9 +41,6 @@ void BillboardBatch::Draw() {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(Vertex, color)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, look)));
     }
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
@@ -52,7 +51,11 @@ void BillboardBatch::Draw() {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                     _vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    for (const Run& run : _runs) {
+        use(run.look);
+        glBindVertexArray(_vao);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
 }
 
 }  // namespace app

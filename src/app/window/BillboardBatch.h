@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -6,9 +7,9 @@
 
 namespace app {
 
-/// Camera-facing quads gathered over a frame and drawn in one call: trajectory
-/// dots, particles and world text. Corners are offsets along the camera's right
-/// and up, in world units, so every quad faces the viewer.
+/// Camera-facing quads gathered over a frame and drawn in few calls, one for
+/// each run of quads of the same look: trajectory dots, particles and world text. Corners are
+/// offsets along the camera's right and up, in world units, so every quad faces the viewer.
 class BillboardBatch {
 public:
     enum class Look { Dot = 0, Particle = 1, Text = 2 };
@@ -18,12 +19,15 @@ public:
     BillboardBatch(const BillboardBatch&) = delete;
     BillboardBatch& operator=(const BillboardBatch&) = delete;
 
-    void Clear() { _vertices.clear(); }
+    void Clear() {
+        _vertices.clear();
+        _runs.clear();
+    }
     bool empty() const { return _vertices.empty(); }
     void Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 uvMin,
              glm::vec2 uvMax, const glm::vec4& color, Look look);
-    /// Uploads and draws what was added (the caller has the program bound).
-    void Draw();
+    /// Uploads what was added and draws it run by run; `use` binds the program of a look.
+    void Draw(const std::function<void(Look)>& use);
 
 private:
     struct Vertex {
@@ -31,9 +35,15 @@ private:
         glm::vec2 corner;
         glm::vec2 uv;
         glm::vec4 color;
-        float look;
+    };
+    /// Quads of one look, drawn with one program.
+    struct Run {
+        Look look;
+        GLint first;
+        GLsizei count;
     };
     std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     size_t _capacity = 0;

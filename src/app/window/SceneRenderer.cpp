@@ -31,7 +31,8 @@ SceneRenderer::SceneRenderer(FontAtlas& font, platform::Log& log) : _font(font),
 SceneRenderer::~SceneRenderer() {
     if (_quadVbo) glDeleteBuffers(1, &_quadVbo);
     if (_quadVao) glDeleteVertexArrays(1, &_quadVao);
-    if (_emptyVao) glDeleteVertexArrays(1, &_emptyVao);
+    if (_skyVbo) glDeleteBuffers(1, &_skyVbo);
+    if (_skyVao) glDeleteVertexArrays(1, &_skyVao);
 }
 
 bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
@@ -44,7 +45,9 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         {_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
         {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
         {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
-        {_billboard, Shaders::BillboardVertex(), Shaders::BillboardFragment(), "billboard"}};
+        {_billboards[0], Shaders::BillboardVertex(), Shaders::BillboardFragment(0), "dot"},
+        {_billboards[1], Shaders::BillboardVertex(), Shaders::BillboardFragment(1), "particle"},
+        {_billboards[2], Shaders::BillboardVertex(), Shaders::BillboardFragment(2), "label"}};
     for (Source& s : sources) {
         if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
             error = std::string(s.name) + " " + error;
@@ -56,7 +59,7 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         mesh->Upload(MeshFactory::Build(name));
         _meshes.emplace(name, std::move(mesh));
     }
-    glGenVertexArrays(1, &_emptyVao);
+    BuildSkyGrid();
     const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f,  0.5f,
                           -0.5f, -0.5f, 0.5f, 0.5f,  -0.5f, 0.5f};
     glGenVertexArrays(1, &_quadVao);
@@ -68,6 +71,30 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
     return true;
+}
+
+void SceneRenderer::BuildSkyGrid() {
+    // Rows close together, where the gradient bends near the horizon; few columns,
+    // since the sky hardly changes across.
+    const int columns = 6, rows = 32;
+    std::vector<glm::vec2> corners;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            glm::vec2 a(-1.0f + 2.0f * c / columns, -1.0f + 2.0f * r / rows);
+            glm::vec2 b(-1.0f + 2.0f * (c + 1) / columns, -1.0f + 2.0f * (r + 1) / rows);
+            corners.insert(corners.end(), {a, {b.x, a.y}, b, a, b, {a.x, b.y}});
+        }
+    }
+    _skyCount = static_cast<GLsizei>(corners.size());
+    glGenVertexArrays(1, &_skyVao);
+    glGenBuffers(1, &_skyVbo);
+    glBindVertexArray(_skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _skyVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)),
+                 corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::Advance(platform::Scene& scene, double gameTime, float dt) {
@@ -117,8 +144,10 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky(view);
-    if (!platform::Camera::Main(scene)) return;
+    if (!platform::Camera::Main(scene)) {
+        DrawSky(view);
+        return;
+    }
 
     std::vector<MeshRenderer*> opaque, clear;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
@@ -126,6 +155,8 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
         (r->material.color.a < 0.999f ? clear : opaque).push_back(r);
     }
     DrawMeshes(view, opaque);
+    // The sky goes in after the solid things, so only the pixels they leave are shaded.
+    DrawSky(view);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -145,13 +176,13 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
 
 void SceneRenderer::DrawSky(const View& view) {
     glDisable(GL_CULL_FACE);
-    glDepthFunc(GL_ALWAYS);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     _sky.Use();
     _sky.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
     SetSky(_sky, view);
-    glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, _skyCount);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
@@ -189,6 +220,7 @@ void SceneRenderer::DrawMesh(const View& /*view*/, const MeshRenderer& renderer)
     _mesh.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     _mesh.Set("uColor", renderer.material.color);
     _mesh.Set("uShininess", std::clamp(renderer.material.shininess, 0.0f, 1.0f));
+    _mesh.Set("uTwoSided", mesh.twoSided() ? 1 : 0);
     mesh.Draw();
 }
 
@@ -301,13 +333,15 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
                        BillboardBatch::Look::Text);
     }
     if (_batch.empty()) return;
-    _billboard.Use();
-    _billboard.Set("uViewProjection", view.viewProjection);
-    _billboard.Set("uRight", view.right);
-    _billboard.Set("uUp", view.up);
-    _billboard.Set("uFont", 0);
     _font.Bind(0);
-    _batch.Draw();
+    _batch.Draw([&](BillboardBatch::Look look) {
+        ShaderProgram& program = _billboards[static_cast<int>(look)];
+        program.Use();
+        program.Set("uViewProjection", view.viewProjection);
+        program.Set("uRight", view.right);
+        program.Set("uUp", view.up);
+        program.Set("uFont", 0);
+    });
 }
 
 }  // namespace app

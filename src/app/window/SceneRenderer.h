@@ -55,6 +55,7 @@ private:
         glm::vec3 skyBottom{0.8f, 0.92f, 1.0f};
         glm::vec2 fog{80.0f, 400.0f};
     };
+    void BuildSkyGrid();
     View MakeView(platform::Scene& scene, float aspect) const;
     void SetSky(ShaderProgram& program, const View& view);
     void DrawSky(const View& view);
@@ -73,10 +74,12 @@ private:
     ShaderProgram _sky;
     ShaderProgram _mesh;
     ShaderProgram _decal;
-    ShaderProgram _billboard;
+    ShaderProgram _billboards[3];  // by BillboardBatch::Look
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
     std::set<std::string> _unknownMeshes;
-    GLuint _emptyVao = 0;
+    GLuint _skyVao = 0;
+    GLuint _skyVbo = 0;
+    GLsizei _skyCount = 0;
     GLuint _quadVao = 0;
     GLuint _quadVbo = 0;
     BillboardBatch _batch;

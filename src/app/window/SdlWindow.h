@@ -20,6 +20,10 @@ public:
         glm::ivec2 size{540, 960};
         std::string title = "Skyputt";
         bool gles = false;  ///< ask for an OpenGL ES 3.0 context instead of 3.3 core
+        /// Multisampling. Off by default: a software renderer (Xvfb's llvmpipe)
+        /// pays dearly for it at start-up and every frame, and the shapes that
+        /// matter most (UI, rings, dots, text) smooth their own edges.
+        int samples = 0;
     };
 
     SdlWindow() = default;

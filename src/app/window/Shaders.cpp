@@ -15,85 +15,87 @@ vec3 SkyColor(vec3 dir) {
     float t = smoothstep(-0.3, 0.7, dir.y);
     vec3 sky = mix(uSkyBottom, uSkyTop, t);
     float sun = max(dot(dir, uSunDir), 0.0);
-    return sky + uSunColor * (pow(sun, 64.0) * 0.45 + pow(sun, 8.0) * 0.10);
+    return sky + uSunColor * (pow(sun, 12.0) * 0.18);
 }
 )";
 
 }  // namespace
 
 std::string Shaders::MeshVertex() {
-    return R"(
+    // Lit at the corners: the meshes are finely divided, and a phone's GPU (or a
+    // software renderer) then fills their pixels at the cost of a flat colour.
+    return std::string(kSkyFunction) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uCameraPosition;
+uniform vec2 uFog;
+uniform vec4 uColor;
+uniform float uShininess;
+uniform int uTwoSided;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 away = world.xyz - uCameraPosition;
+    float distance = max(length(away), 1e-4);
+    vec3 v = -away / distance;
+    // Cloth shows either face: light the one that looks at the camera.
+    if (uTwoSided == 1 && dot(n, v) < 0.0) n = -n;
+    vec3 l = -normalize(uLightDir);
+    // Wrapped diffuse keeps the shadowed sides soft and colourful, as toys look.
+    float diffuse = clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
+    vec3 ambient = uAmbient * mix(0.7, 1.15, n.y * 0.5 + 0.5);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uShininess)) * uShininess;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+    vec3 sky = SkyColor(-v);
+    vec3 color = uColor.rgb * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * spec * 0.5;
+    color += sky * rim * 0.22;
+    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    vColor = vec4(mix(color, sky, fog * fog * (3.0 - 2.0 * fog)), uColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 }
 
 std::string Shaders::MeshFragment() {
-    return std::string(kSkyFunction) + R"(
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform float uShininess;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec2 uFog;
+    return R"(
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 toCamera = uCameraPosition - vWorld;
-    float distance = length(toCamera);
-    vec3 v = toCamera / max(distance, 1e-4);
-    vec3 l = -normalize(uLightDir);
-    // Wrapped diffuse keeps the shadowed sides soft and colourful, as toys look.
-    float diffuse = clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
-    vec3 ambient = uAmbient * mix(0.7, 1.15, n.y * 0.5 + 0.5);
-    vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 96.0, uShininess)) * uShininess;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
-    vec3 color = uColor.rgb * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * spec * 0.5;
-    color += SkyColor(-v) * rim * 0.22;
-    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    color = mix(color, SkyColor(-v), fog * fog * (3.0 - 2.0 * fog));
-    fragColor = vec4(color, uColor.a);
+    fragColor = vColor;
 }
 )";
 }
 
 std::string Shaders::SkyVertex() {
-    return R"(
+    return std::string(kSkyFunction) + R"(
+layout(location = 0) in vec2 aCorner;
 uniform mat4 uInverseViewProjection;
-out vec3 vDirection;
+out vec3 vColor;
 void main() {
-    // One triangle that covers the screen; its corners are made from the vertex id.
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
-    vDirection = far.xyz / far.w - near.xyz / near.w;
-    gl_Position = vec4(corner, 0.999, 1.0);
+    // A grid over the screen, coloured at its corners: the sky changes slowly
+    // across the view, and a software renderer then shades it at the cost of a fill.
+    vec4 far = uInverseViewProjection * vec4(aCorner, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(aCorner, -1.0, 1.0);
+    vColor = SkyColor(normalize(far.xyz / far.w - near.xyz / near.w));
+    gl_Position = vec4(aCorner, 1.0, 1.0);  // on the far plane, behind everything
 }
 )";
 }
 
 std::string Shaders::SkyFragment() {
-    return std::string(kSkyFunction) + R"(
-in vec3 vDirection;
+    return R"(
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(SkyColor(normalize(vDirection)), 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 }
@@ -156,53 +158,47 @@ layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in float aMode;
 uniform mat4 uViewProjection;
 uniform vec3 uRight;
 uniform vec3 uUp;
 out vec2 vUv;
 out vec4 vColor;
-out float vMode;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vMode = aMode;
     vec3 world = aCenter + uRight * aCorner.x + uUp * aCorner.y;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 }
 
-std::string Shaders::BillboardFragment() {
-    return R"(
+std::string Shaders::BillboardFragment(int look) {
+    return "#define LOOK " + std::to_string(look) + "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vMode;
 uniform sampler2D uFont;
 out vec4 fragColor;
 void main() {
-    if (vMode < 0.5) {
-        // A dot of the trajectory: a little lit ball with a crisp rim.
-        vec2 q = vUv * 2.0 - 1.0;
-        float r = length(q);
-        float aa = max(fwidth(r), 1e-3) * 1.2;
-        float a = 1.0 - smoothstep(1.0 - aa, 1.0, r);
-        float light = 1.0 - 0.28 * smoothstep(0.1, 1.2, length(q - vec2(-0.35, 0.4)));
-        fragColor = vec4(vColor.rgb * light, vColor.a * a);
-    } else if (vMode < 1.5) {
-        // A particle: a soft round sprite.
-        float r = length(vUv * 2.0 - 1.0);
-        float a = 1.0 - smoothstep(0.45, 1.0, r);
-        fragColor = vec4(vColor.rgb, vColor.a * a);
-    } else {
-        // World text from the distance-field atlas, with a dark rim for contrast.
-        float d = texture(uFont, vUv).r;
-        float w = max(fwidth(d) * 0.7, 1e-3);
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float outer = smoothstep(0.32 - w, 0.32 + w, d);
-        vec3 color = mix(vColor.rgb * 0.18, vColor.rgb, fill);
-        fragColor = vec4(color, vColor.a * outer);
-    }
+#if LOOK == 0
+    // A dot of the trajectory: a little lit ball with a crisp rim.
+    vec2 q = vUv * 2.0 - 1.0;
+    float r = length(q);
+    float aa = max(fwidth(r), 1e-3) * 1.2;
+    float a = 1.0 - smoothstep(1.0 - aa, 1.0, r);
+    float light = 1.0 - 0.28 * smoothstep(0.1, 1.2, length(q - vec2(-0.35, 0.4)));
+    fragColor = vec4(vColor.rgb * light, vColor.a * a);
+#elif LOOK == 1
+    // A particle: a soft round sprite.
+    float r = length(vUv * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.45, 1.0, r)));
+#else
+    // World text from the distance-field atlas, with a dark rim for contrast.
+    float d = texture(uFont, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float outer = smoothstep(0.32 - w, 0.32 + w, d);
+    fragColor = vec4(mix(vColor.rgb * 0.18, vColor.rgb, fill), vColor.a * outer);
+#endif
 }
 )";
 }
@@ -226,11 +222,13 @@ void main() {
 )";
 }
 
-std::string Shaders::UiFragment() {
-    return R"(
+std::string Shaders::UiFragment(int shape) {
+    // One program per shape, so each pixel runs only its own shape's code (a
+    // software renderer would otherwise run every branch for every pixel).
+    return "#define UI_SHAPE " + std::to_string(shape) + "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShape;  // mode, width, height, corner radius (or text outline)
+in vec4 vShape;  // shape, width, height, corner radius (or text softness and rim)
 uniform sampler2D uFont;
 out vec4 fragColor;
 float RoundedBox(vec2 p, vec2 extent, float r) {
@@ -242,49 +240,43 @@ float Coverage(float d) {
     return clamp(0.5 - d / w, 0.0, 1.0);
 }
 void main() {
-    int mode = int(vShape.x + 0.5);
     vec2 size = vShape.yz;
     vec2 p = (vUv - 0.5) * size;
-    if (mode == 0) {
-        // A rounded (or square) panel, lit a little from above.
-        float r = min(vShape.w, 0.5 * min(size.x, size.y));
-        float a = Coverage(RoundedBox(p, size * 0.5, r));
-        vec3 color = vColor.rgb * mix(0.9, 1.05, vUv.y);
-        fragColor = vec4(color, vColor.a * a);
-    } else if (mode == 1) {
-        // A circle (an ellipse in a rectangle that is not square).
-        vec2 q = vUv * 2.0 - 1.0;
-        float d = (length(q) - 1.0) * 0.5 * min(size.x, size.y);
-        vec3 color = vColor.rgb * mix(0.92, 1.05, vUv.y);
-        fragColor = vec4(color, vColor.a * Coverage(d));
-    } else if (mode == 2) {
-        // A coin: a disc with a darker rim, an engraved ring and a glint.
-        vec2 q = vUv * 2.0 - 1.0;
-        float r = length(q);
-        float radius = 0.5 * min(size.x, size.y);
-        float a = Coverage((r - 1.0) * radius);
-        vec3 base = vColor.rgb;
-        vec3 color = mix(base * 1.08, base * 0.72, smoothstep(0.78, 0.84, r));
-        color = mix(color, base * 0.8, 1.0 - smoothstep(0.02, 0.05, abs(r - 0.6)));
-        color += vec3(0.35) * pow(max(0.0, 1.0 - length(q - vec2(-0.32, 0.38)) * 1.6), 2.0);
-        fragColor = vec4(color, vColor.a * a);
-    } else if (mode == 3) {
-        // Text from the distance-field atlas; vShape.w is the rim width.
-        float d = texture(uFont, vUv).r;
-        float w = max(fwidth(d) * 0.7, 1e-3) + vShape.z;
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float rim = vShape.w;
-        float outer = rim > 0.0 ? smoothstep(0.5 - rim - w, 0.5 - rim + w, d) : fill;
-        vec3 color = mix(vColor.rgb * 0.22, vColor.rgb, fill);
-        fragColor = vec4(color, vColor.a * outer);
-    } else {
-        // A soft shadow under a raised widget.
-        float blur = 14.0;
-        float r = min(vShape.w, 0.5 * min(size.x, size.y));
-        float d = RoundedBox(p, size * 0.5 - blur, max(r - blur * 0.5, 0.0));
-        float a = 1.0 - smoothstep(-blur, blur, d);
-        fragColor = vec4(vColor.rgb, vColor.a * a);
-    }
+#if UI_SHAPE == 0
+    // A rounded (or square) panel, lit a little from above.
+    float r = min(vShape.w, 0.5 * min(size.x, size.y));
+    float a = Coverage(RoundedBox(p, size * 0.5, r));
+    fragColor = vec4(vColor.rgb * mix(0.9, 1.05, vUv.y), vColor.a * a);
+#elif UI_SHAPE == 1
+    // A circle (an ellipse in a rectangle that is not square).
+    vec2 q = vUv * 2.0 - 1.0;
+    float d = (length(q) - 1.0) * 0.5 * min(size.x, size.y);
+    fragColor = vec4(vColor.rgb * mix(0.92, 1.05, vUv.y), vColor.a * Coverage(d));
+#elif UI_SHAPE == 2
+    // A coin: a disc with a darker rim, an engraved ring and a glint.
+    vec2 q = vUv * 2.0 - 1.0;
+    float r = length(q);
+    float a = Coverage((r - 1.0) * 0.5 * min(size.x, size.y));
+    vec3 base = vColor.rgb;
+    vec3 color = mix(base * 1.08, base * 0.72, smoothstep(0.78, 0.84, r));
+    color = mix(color, base * 0.8, 1.0 - smoothstep(0.02, 0.05, abs(r - 0.6)));
+    color += vec3(0.35) * pow(max(0.0, 1.0 - length(q - vec2(-0.32, 0.38)) * 1.6), 2.0);
+    fragColor = vec4(color, vColor.a * a);
+#elif UI_SHAPE == 3
+    // Text from the distance-field atlas, with a rim of a darker shade.
+    float d = texture(uFont, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3) + vShape.z;
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float rim = vShape.w;
+    float outer = rim > 0.0 ? smoothstep(0.5 - rim - w, 0.5 - rim + w, d) : fill;
+    fragColor = vec4(mix(vColor.rgb * 0.22, vColor.rgb, fill), vColor.a * outer);
+#else
+    // A soft shadow under a raised widget.
+    float blur = 14.0;
+    float r = min(vShape.w, 0.5 * min(size.x, size.y));
+    float d = RoundedBox(p, size * 0.5 - blur, max(r - blur * 0.5, 0.0));
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-blur, blur, d)));
+#endif
 }
 )";
 }

@@ -18,10 +18,12 @@ struct Shaders {
     static std::string DecalFragment();
     /// Camera-facing quads: trajectory dots, particles and world text.
     static std::string BillboardVertex();
-    static std::string BillboardFragment();
+    /// One program per look (BillboardBatch::Look), each with only its own code.
+    static std::string BillboardFragment(int look);
     /// The 2D canvas: shaped images, coins, soft shadows and text.
     static std::string UiVertex();
-    static std::string UiFragment();
+    /// One program per shape (UiBatch::Shape), each with only its own code.
+    static std::string UiFragment(int shape);
 };
 
 }  // namespace app

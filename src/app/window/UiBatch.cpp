@@ -10,13 +10,16 @@ UiBatch::~UiBatch() {
 }
 
 void UiBatch::Add(const Quad& quad) {
+    if (_runs.empty() || _runs.back().shape != quad.shape)
+        _runs.push_back({quad.shape, static_cast<GLint>(_vertices.size()), 0});
+    _runs.back().count += 6;
     glm::vec4 shape(static_cast<float>(quad.shape), quad.params);
     Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {quad.corners[i], quad.uv[i], quad.color, shape};
     _vertices.insert(_vertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
-void UiBatch::Draw() {
+void UiBatch::Draw(const std::function<void(Shape)>& use) {
     if (_vertices.empty()) return;
     if (!_vao) {
         glGenVertexArrays(1, &_vao);
@@ -46,7 +49,11 @@ void UiBatch::Draw() {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                     _vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    for (const Run& run : _runs) {
+        use(run.shape);
+        glBindVertexArray(_vao);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -6,8 +7,9 @@
 
 namespace app {
 
-/// The canvas's quads of one frame, in drawing order, drawn in one call. Each
-/// corner carries the shape the fragment shader cuts out (see UiShape).
+/// The canvas's quads of one frame, in drawing order, drawn in one call per
+/// run of quads of the same shape. Each corner carries what the shape's
+/// fragment shader needs to cut it out.
 class UiBatch {
 public:
     /// What the UI fragment shader makes of a quad.
@@ -29,10 +31,14 @@ public:
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
 
-    void Clear() { _vertices.clear(); }
+    void Clear() {
+        _vertices.clear();
+        _runs.clear();
+    }
     bool empty() const { return _vertices.empty(); }
     void Add(const Quad& quad);
-    void Draw();
+    /// Uploads what was added and draws it run by run; `use` binds the program of a shape.
+    void Draw(const std::function<void(Shape)>& use);
 
 private:
     struct Vertex {
@@ -41,7 +47,14 @@ private:
         glm::vec4 color;
         glm::vec4 shape;
     };
+    /// Quads of one shape, drawn with one program.
+    struct Run {
+        Shape shape;
+        GLint first;
+        GLsizei count;
+    };
     std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     size_t _capacity = 0;

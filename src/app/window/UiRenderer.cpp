@@ -31,10 +31,14 @@ UiRenderer::UiRenderer(FontAtlas& font, platform::Log& log) : _font(font), _log(
 
 bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     std::string vertex = Shaders::UiVertex();
-    std::string fragment = Shaders::UiFragment();
-    if (_program.Build(dialect, vertex.c_str(), fragment.c_str(), error)) return true;
-    error = "ui " + error;
-    return false;
+    for (int shape = 0; shape < kShapes; ++shape) {
+        std::string fragment = Shaders::UiFragment(shape);
+        if (!_programs[shape].Build(dialect, vertex.c_str(), fragment.c_str(), error)) {
+            error = "ui shape " + std::to_string(shape) + " " + error;
+            return false;
+        }
+    }
+    return true;
 }
 
 void UiRenderer::Draw(platform::Scene& scene) {
@@ -61,11 +65,14 @@ void UiRenderer::DrawCanvas(platform::Canvas& canvas) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _program.Set("uProjection", glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f));
-    _program.Set("uFont", 0);
+    glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
     _font.Bind(0);
-    _batch.Draw();
+    _batch.Draw([&](UiBatch::Shape shape) {
+        ShaderProgram& program = _programs[static_cast<int>(shape)];
+        program.Use();
+        program.Set("uProjection", projection);
+        program.Set("uFont", 0);
+    });
     glDisable(GL_BLEND);
 }
 

@@ -48,7 +48,8 @@ private:
 
     FontAtlas& _font;
     platform::Log& _log;
-    ShaderProgram _program;
+    static constexpr int kShapes = 5;  // UiBatch::Shape
+    ShaderProgram _programs[kShapes];
     UiBatch _batch;
     std::set<std::string> _unknownSprites;
 };

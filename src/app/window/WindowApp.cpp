@@ -268,11 +268,13 @@ void WindowApp::Run() {
 
 void WindowApp::Draw() {
     glm::ivec2 drawable = _window->DrawableSize();
+    glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
+    // The sky covers the fitted screen; only bars beside it need clearing.
+    bool bars = view.z < drawable.x || view.w < drawable.y || !_engine.HasScene();
     glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
+    if (bars) glClear(GL_COLOR_BUFFER_BIT);
     glViewport(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.x, view.y, view.z, view.w);

@@ -38,8 +38,6 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     }
-    if (_options.autoplay)
-        session.log().Warning("--autoplay: the bot is not part of this build yet");
 
     WindowApp window(_options, session.engine(), _launched);
     std::string error;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,14 +15,7 @@ using game::Platform;
 
 namespace {
 
-nlohmann::json ReadFragment(const std::string& name) {
-    std::ifstream in(std::string(SKYPUTT_ASSETS_DIR) + "/fragments/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
-
-/// The authored course and levels with the authored ball standing on the
-/// start platform.
+/// The shipped scene, with the authored ball standing on the start platform.
 struct CourseSceneTest : ::testing::Test {
     support::GameTestContext ctx;
     game::PlatformQueue* queue = nullptr;
@@ -36,19 +27,8 @@ struct CourseSceneTest : ::testing::Test {
     float highestMultiplier = 1.0f;
 
     void SetUp() override {
-        nlohmann::json course = ReadFragment("course.json");
-        nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}},
-                                {"objects", course["objects"]},
-                                {"prefabs", course["prefabs"]}};
-        nlohmann::json stored = ReadFragment("levels.json");
-        for (const auto& o : stored["objects"]) scene["objects"].push_back(o);
-        nlohmann::json shot = ReadFragment("shot.json");
-        for (auto o : shot["objects"]) {
-            if (o["name"] != "Ball") continue;
-            o["position"] = {0, 6.3, 0};
-            scene["objects"].push_back(o);
-        }
-        content::SceneLoader::FromText(scene.dump(), "course fragment").LoadInto(ctx.engine());
+        // The real scene: it waits on the start menu, and the test begins games itself.
+        content::SceneLoader::FromFile(std::string(SKYPUTT_ASSETS_DIR) + "/scene.json").LoadInto(ctx.engine());
         ctx.Frames(1);
         queue = ctx.Find<game::PlatformQueue>();
         scores = ctx.Find<game::ScoresCalculator>();

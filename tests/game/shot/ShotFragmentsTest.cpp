@@ -34,7 +34,9 @@ struct ShotFragmentsTest : ::testing::Test {
         scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", nlohmann::json::array()}};
         for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
         for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
+        // Ground whose top is where the start platform's top is: the ball is authored there.
         scene["objects"].push_back({{"name", "Ground"},
+                                    {"position", {0, 5.5, 0}},
                                     {"scale", {4, 1, 4}},
                                     {"components", {{{"type", "BoxCollider"}}}}});
         scene["prefabs"] = sticks["prefabs"];

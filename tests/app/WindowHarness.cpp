@@ -138,10 +138,11 @@ Outcome WindowHarness::Run(std::vector<std::string> args,
         auto eq = entry.find('=');
         if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
-    // A sanitizer build must not count what the GL and sound drivers keep to the end.
-    vars["LSAN_OPTIONS"] =
-        "suppressions=" + (fs::current_path() / "tests/app/window.lsan.supp").string() +
-        ":print_suppressions=0";
+    // Under the sanitizers, the GL driver unloads itself before the leak check
+    // and leaves blocks no one can name; the game's own code is leak-checked by
+    // the headless runs, so the windowed ones check memory errors only.
+    std::string asan = vars.count("ASAN_OPTIONS") ? vars["ASAN_OPTIONS"] + ":" : "";
+    vars["ASAN_OPTIONS"] = asan + "detect_leaks=0";
     for (const auto& [name, value] : env) vars[name] = value;
     std::vector<std::string> entries;
     for (const auto& [name, value] : vars) entries.push_back(name + "=" + value);

@@ -4,7 +4,7 @@
 
 namespace app {
 
-/// A generated mesh on the GPU: position at attribute 0, normal at attribute 1.
+/// A generated mesh on the GPU: position at attribute 0, normal at 1, paint at 2.
 class GpuMesh {
 public:
     GpuMesh() = default;

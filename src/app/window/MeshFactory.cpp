@@ -121,19 +121,23 @@ MeshData MeshFactory::Box() {
 }
 
 MeshData MeshFactory::Flag() {
-    // Cloth in the xy plane, fixed at x = -0.5 (the pole side), with a wave that
-    // grows toward the free end.
+    // A golf flag: a white pole up the left of the cube with a knob on top, and
+    // cloth at its top that waves more toward its free end. The cloth takes the
+    // material's colour.
     MeshData mesh;
     mesh.twoSided = true;
+    const float pole = -0.44f;
     const int columns = 20;
     const int rows = 4;
-    auto wave = [](float x) {
-        return 0.07f * (x + 0.5f) * std::sin((x + 0.5f) * 2.0f * kPi * 1.1f);
+    const float bottom = 0.08f, top = 0.44f;
+    auto wave = [&](float x) {
+        float t = (x - pole) / (0.5f - pole);
+        return 0.08f * t * std::sin(t * 2.0f * kPi * 1.1f);
     };
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= columns; ++c) {
-            float x = -0.5f + static_cast<float>(c) / columns;
-            float y = -0.5f + static_cast<float>(r) / rows;
+            float x = pole + (0.5f - pole) * static_cast<float>(c) / columns;
+            float y = bottom + (top - bottom) * static_cast<float>(r) / rows;
             float slope = (wave(x + 0.01f) - wave(x - 0.01f)) / 0.02f;
             mesh.vertices.push_back(
                 {{x, y, wave(x)}, glm::normalize(glm::vec3(-slope, 0.0f, 1.0f))});
@@ -146,7 +150,25 @@ MeshData MeshFactory::Flag() {
             mesh.indices.insert(mesh.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
         }
     }
+    const glm::vec4 white(0.96f, 0.96f, 0.94f, 1.0f);
+    const float radius = 0.03f;
+    MeshData stick = Lathe({{{0.0f, 0.45f, 0.0f, 1.0f}, {radius, 0.45f, 0.0f, 1.0f}},
+                            {{radius, 0.45f, 1.0f, 0.0f}, {radius, -0.5f, 1.0f, 0.0f}}},
+                           12);
+    Append(mesh, stick, glm::vec3(pole, 0.0f, 0.0f), white);
+    MeshData knob = Lathe(SphereProfile(0.05f, 0.05f, 0.0f, 0.0f, kPi, 8), 12);
+    Append(mesh, knob, glm::vec3(pole, 0.46f, 0.0f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
     return mesh;
+}
+
+void MeshFactory::Append(MeshData& mesh, const MeshData& part, glm::vec3 offset, glm::vec4 paint) {
+    uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
+    for (MeshVertex v : part.vertices) {
+        v.position += offset;
+        v.paint = paint;
+        mesh.vertices.push_back(v);
+    }
+    for (uint32_t i : part.indices) mesh.indices.push_back(base + i);
 }
 
 void MeshFactory::OrientTriangles(MeshData& mesh) {

@@ -10,6 +10,9 @@ namespace app {
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
+    /// A colour of the model's own that replaces the material's where its
+    /// alpha is 1 (the flag's white pole); 0 takes the material.
+    glm::vec4 paint{0.0f};
 };
 
 /// A generated shape on the CPU, ready to be uploaded. Triangles wind
@@ -44,6 +47,8 @@ private:
     static MeshData Lathe(const std::vector<Strip>& strips, int segments);
     static MeshData Box();
     static MeshData Flag();
+    /// Appends `part`, moved by `offset` and painted (see MeshVertex::paint).
+    static void Append(MeshData& mesh, const MeshData& part, glm::vec3 offset, glm::vec4 paint);
     static std::vector<Strip> SphereProfile(float radius, float halfHeight, float centreY,
                                             float from, float to, int steps);
     /// Turns every triangle so that it winds counter-clockwise around its normals.

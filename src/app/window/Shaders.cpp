@@ -27,6 +27,7 @@ std::string Shaders::MeshVertex() {
     return std::string(kSkyFunction) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPaint;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -48,14 +49,17 @@ void main() {
     // Cloth shows either face: light the one that looks at the camera.
     if (uTwoSided == 1 && dot(n, v) < 0.0) n = -n;
     vec3 l = -normalize(uLightDir);
-    // Wrapped diffuse keeps the shadowed sides soft and colourful, as toys look.
-    float diffuse = clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0);
-    vec3 ambient = uAmbient * mix(0.7, 1.15, n.y * 0.5 + 0.5);
+    // Wrapped diffuse keeps the shadowed sides soft and colourful, as toys look;
+    // the course floats in the sky, so even faces turned down catch its light.
+    float diffuse = clamp(dot(n, l) * 0.7 + 0.3, 0.0, 1.0);
+    float up = n.y * 0.5 + 0.5;
+    vec3 ambient = uAmbient * mix(0.9, 1.1, up) + uSkyBottom * 0.18 * (1.0 - up);
     vec3 h = normalize(l + v);
     float spec = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uShininess)) * uShininess;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
     vec3 sky = SkyColor(-v);
-    vec3 color = uColor.rgb * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * spec * 0.5;
+    vec3 albedo = mix(uColor.rgb, aPaint.rgb, aPaint.a);
+    vec3 color = albedo * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * spec * 0.5;
     color += sky * rim * 0.22;
     float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
     vColor = vec4(mix(color, sky, fog * fog * (3.0 - 2.0 * fog)), uColor.a);
@@ -186,7 +190,9 @@ void main() {
     float aa = max(fwidth(r), 1e-3) * 1.2;
     float a = 1.0 - smoothstep(1.0 - aa, 1.0, r);
     float light = 1.0 - 0.28 * smoothstep(0.1, 1.2, length(q - vec2(-0.35, 0.4)));
-    fragColor = vec4(vColor.rgb * light, vColor.a * a);
+    // A darker rim keeps white dots readable over white platforms.
+    vec3 color = mix(vColor.rgb * light, vColor.rgb * 0.5, smoothstep(0.7, 0.85, r));
+    fragColor = vec4(color, vColor.a * a);
 #elif LOOK == 1
     // A particle: a soft round sprite.
     float r = length(vUv * 2.0 - 1.0);

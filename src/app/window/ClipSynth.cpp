@@ -48,7 +48,7 @@ std::vector<int16_t> ClipSynth::Make(const std::string& name, bool* known) {
     if (name == "shot3") return ToPcm(Shot(0.86f, 1.25f), 0.85f);
     if (name == "landing") return ToPcm(Landing(), 0.8f);
     if (name == "win") return ToPcm(Win(), 0.75f);
-    if (name == "lose") return ToPcm(Lose(), 0.7f);
+    if (name == "lose") return ToPcm(Lose(), 0.6f);
     if (name == "purchase") return ToPcm(Purchase(), 0.75f);
     if (name == "music") return ToPcm(Music(), 0.42f);
     if (known) *known = false;

@@ -10,6 +10,14 @@ SdlWindow::~SdlWindow() {
     if (_window || _context) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::optional<std::string> SdlWindow::PreferencesPath() {
+    char* path = SDL_GetPrefPath("Skyputt", "skyputt");
+    if (!path) return std::nullopt;
+    std::string dir(path);
+    SDL_free(path);
+    return dir;
+}
+
 bool SdlWindow::Open(const Settings& settings, std::string& error) {
     // A phone game: touches should not also arrive as mouse clicks, and the
     // mouse should not pose as a finger; both are filtered below as well.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// The platform's place for saved progress, or nothing when it has none.
+    static std::optional<std::string> PreferencesPath();
 
     /// Opens a resizable window with a GL context and vsync; false with the reason in `error`.
     bool Open(const Settings& settings, std::string& error);

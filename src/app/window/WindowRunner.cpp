@@ -1,7 +1,5 @@
 #include "app/window/WindowRunner.h"
 
-#include <SDL2/SDL.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -9,17 +7,14 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReportFields.h"
+#include "app/window/SdlWindow.h"
 #include "app/window/WindowApp.h"
 #include "content/LoadError.h"
 
 namespace app {
 
 std::optional<std::string> WindowRunner::PreferencesPath() {
-    char* path = SDL_GetPrefPath("Skyputt", "skyputt");
-    if (!path) return std::nullopt;
-    std::string dir(path);
-    SDL_free(path);
-    return dir;
+    return SdlWindow::PreferencesPath();
 }
 
 int WindowRunner::Run(std::ostream& out, std::ostream& err) {

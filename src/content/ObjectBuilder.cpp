@@ -5,6 +5,7 @@
 
 #include "content/ButtonBinding.h"
 #include "content/LoadError.h"
+#include "content/ObjectPath.h"
 #include "content/StartupOrder.h"
 #include "platform/ui/Button.h"
 
@@ -17,34 +18,48 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kObjectKeys{"name",  "active",     "position", "rotation",
                                                       "scale", "components", "children"};
+constexpr std::array<std::string_view, 7> kInstanceKeys{"prefab",   "name",  "active", "position",
+                                                        "rotation", "scale", "set"};
 
 const json* MemberOf(const json& spec, const char* key) {
     auto it = spec.find(key);
     return it == spec.end() ? nullptr : &*it;
 }
 
+void CheckName(const SceneDocument& document, const json& name, const std::string& place) {
+    if (!name.is_string() || name.get<std::string>().empty())
+        document.Expected(place, "a name (a non-empty string)", &name);
+    if (name.get<std::string>().find('/') != std::string::npos)
+        document.Expected(place, "a name without \"/\"", &name);
+}
+
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene,
                              bool prefabCopy)
-    : _context{std::move(document), &scene, nullptr}, _prefabCopy(prefabCopy) {}
+    : _context{std::move(document), &scene, nullptr}, _startsCopy(prefabCopy) {}
 
 SceneObject* ObjectBuilder::Create(const json& spec, const std::string& place,
                                    SceneObject* parent) {
+    if (spec.is_object() && spec.contains("prefab")) return CreateInstance(spec, place, parent);
+    return CreateObject(spec, place, parent);
+}
+
+SceneObject* ObjectBuilder::CreateObject(const json& spec, const std::string& place,
+                                         SceneObject* parent) {
     const SceneDocument& document = *_context.document;
     if (!spec.is_object()) document.Expected(place, "an object", &spec);
     CheckKeys(spec, place);
     const json* name = MemberOf(spec, "name");
     if (!name) document.Fail(place, "expected an object with a \"name\"");
-    if (!name->is_string() || name->get<std::string>().empty())
-        document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)",
-                          name);
-    if (name->get<std::string>().find('/') != std::string::npos)
-        document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", name);
+    CheckName(document, *name, SceneDocument::Append(place, "name"));
 
     SceneObject* object = _context.scene->CreateObject(name->get<std::string>(), parent);
     if (_depth == 0) _built.push_back(object);
-    if (_prefabCopy && !_context.copyRoot) _context.copyRoot = object;
+    if (_startsCopy) {
+        _copyRoot = object;
+        _startsCopy = false;
+    }
 
     SetTransform(*object, spec, place);
     if (const json* list = MemberOf(spec, "components"))
@@ -58,6 +73,98 @@ SceneObject* ObjectBuilder::Create(const json& spec, const std::string& place,
         --_depth;
     }
     return object;
+}
+
+SceneObject* ObjectBuilder::CreateInstance(const json& spec, const std::string& place,
+                                           SceneObject* parent) {
+    const json& prefab = InstancePrefab(spec, place);
+    std::string name = spec["prefab"].get<std::string>().substr(1);
+    const SceneObject* outer = _copyRoot;  // of the copy this instance sits in, if any
+    _instancing.push_back(name);
+    _startsCopy = true;
+    // A prefab may itself be an instance of another (a variant).
+    SceneObject* root = Create(prefab, SceneDocument::Append("/prefabs", name), parent);
+    _instancing.pop_back();
+    RenameInstance(*root, spec, place);
+    SetTransform(*root, spec, place);
+    if (const json* set = MemberOf(spec, "set"))
+        QueueOverrides(*root, *set, SceneDocument::Append(place, "set"));
+    _copyRoot = outer;
+    return root;
+}
+
+const json& ObjectBuilder::InstancePrefab(const json& spec, const std::string& place) const {
+    const SceneDocument& document = *_context.document;
+    for (const auto& item : spec.items()) {
+        bool known = false;
+        for (std::string_view key : kInstanceKeys) known = known || key == item.key();
+        if (!known)
+            document.Fail(SceneDocument::Append(place, item.key()),
+                          "unknown key of a prefab instance (expected prefab, name, active, "
+                          "position, rotation, scale or set)");
+    }
+    const json& ref = spec["prefab"];
+    std::string at = SceneDocument::Append(place, "prefab");
+    if (!ref.is_string() || ref.get<std::string>().rfind('@', 0) != 0)
+        document.Expected(at, "a prefab as \"@Name\"", &ref);
+    std::string name = ref.get<std::string>().substr(1);
+    const json* prefab = document.FindPrefab(name);
+    if (!prefab)
+        document.Expected(at, "a prefab as \"@Name\" (there is no prefab \"" + name + "\")", &ref);
+    for (const std::string& open : _instancing)
+        if (open == name) document.Fail(at, "the prefab \"" + name + "\" would contain itself");
+    return *prefab;
+}
+
+void ObjectBuilder::RenameInstance(SceneObject& root, const json& spec,
+                                   const std::string& place) const {
+    const json* name = MemberOf(spec, "name");
+    if (!name) return;  // the copy keeps the prefab's own name
+    CheckName(*_context.document, *name, SceneDocument::Append(place, "name"));
+    root.SetName(name->get<std::string>());
+}
+
+void ObjectBuilder::QueueOverrides(SceneObject& root, const json& set, const std::string& place) {
+    const SceneDocument& document = *_context.document;
+    if (!set.is_object())
+        document.Expected(place, "an object of paths inside the copy (\".\" for its root)", &set);
+    for (const auto& [path, components] : set.items()) {
+        std::string at = SceneDocument::Append(place, path);
+        if (path.empty() || path[0] == '/')
+            document.Fail(at, "expected a path inside the copy (\".\" for its root)");
+        std::string why;
+        SceneObject* target = ObjectPath::Resolve(*_context.scene, &root, &root, path, why);
+        if (!target) document.Fail(at, "expected a path inside the copy (" + why + ")");
+        if (!components.is_object())
+            document.Expected(at, "an object of component types", &components);
+        for (const auto& [typeName, fields] : components.items())
+            QueueOverride(root, *target, typeName, fields, SceneDocument::Append(at, typeName));
+    }
+}
+
+void ObjectBuilder::QueueOverride(const SceneObject& root, SceneObject& target,
+                                  const std::string& typeName, const json& fields,
+                                  const std::string& place) {
+    const SceneDocument& document = *_context.document;
+    const platform::TypeInfo* info = document.registry().Find(typeName);
+    if (!info) document.Fail(place, "expected a component type, got \"" + typeName + "\"");
+    platform::Component* found = nullptr;
+    for (const auto& component : target.components()) {
+        if (component->TypeName() != typeName) continue;
+        // Two of one type: the values could be meant for either.
+        if (found) document.Fail(place, "the object has more than one " + typeName);
+        found = component.get();
+    }
+    if (!found) {
+        std::string has;
+        for (const auto& component : target.components())
+            has += std::string(has.empty() ? "" : ", ") + component->TypeName();
+        document.Fail(place, "the object has no " + typeName +
+                                 (has.empty() ? " (it has no components)"
+                                              : " (its components: " + has + ")"));
+    }
+    if (!fields.is_object()) document.Expected(place, "an object of field values", &fields);
+    _pending.push_back({found, info, &fields, place, &root, true});
 }
 
 void ObjectBuilder::CheckKeys(const json& spec, const std::string& place) const {
@@ -102,7 +209,7 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);
-        _pending.push_back({component, info, &spec, at});
+        _pending.push_back({component, info, &spec, at, _copyRoot});
     }
 }
 
@@ -113,14 +220,15 @@ void ObjectBuilder::SetFields() {
 
 void ObjectBuilder::SetComponentFields(const Pending& pending) const {
     for (const auto& item : pending.spec->items()) {
-        if (item.key() == "type") continue;
+        if (item.key() == "type" && !pending.overrides) continue;
         SetField(pending, item.key(), item.value());
     }
 }
 
 void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
                              const json& value) const {
-    JsonFieldSource source(_context, &pending.component->object(), value,
+    BuildContext context{_context.document, _context.scene, pending.copyRoot};
+    JsonFieldSource source(context, &pending.component->object(), value,
                            SceneDocument::Append(pending.place, key));
     if (key == "onClick" && pending.type->name == platform::Button::kTypeName) {
         ButtonBinding::Bind(static_cast<platform::Button&>(*pending.component), source,

@@ -14,6 +14,10 @@ namespace content {
 /// every object and component, then every field, so a reference may point at any
 /// object built, before or after the one that holds it. Nothing is woken here;
 /// the caller closes the scene's build.
+///
+/// An entry `{"prefab": "@Name", ...}` is a prefab instance: a fresh copy of the
+/// prefab (its relative references resolve inside the copy), then the entry's
+/// name, transform and active flag, then its `set` field values.
 class ObjectBuilder {
 public:
     /// With `prefabCopy`, the first object created is the root of a copy that
@@ -37,10 +41,27 @@ private:
     struct Pending {
         platform::Component* component;
         const platform::TypeInfo* type;
-        const nlohmann::json* spec;
+        const nlohmann::json* spec;  ///< the component, or the fields of a `set`
         std::string place;
+        const platform::SceneObject* copyRoot;  ///< relative paths stay inside it
+        bool overrides = false;                 ///< every member is a field, "type" too
     };
 
+    platform::SceneObject* CreateObject(const nlohmann::json& spec, const std::string& place,
+                                        platform::SceneObject* parent);
+    platform::SceneObject* CreateInstance(const nlohmann::json& spec, const std::string& place,
+                                          platform::SceneObject* parent);
+    /// The prefab an instance names, checked.
+    const nlohmann::json& InstancePrefab(const nlohmann::json& spec,
+                                         const std::string& place) const;
+    void RenameInstance(platform::SceneObject& root, const nlohmann::json& spec,
+                        const std::string& place) const;
+    /// Queues the `set` values of an instance after the copy's own fields.
+    void QueueOverrides(platform::SceneObject& root, const nlohmann::json& set,
+                        const std::string& place);
+    void QueueOverride(const platform::SceneObject& root, platform::SceneObject& target,
+                       const std::string& typeName, const nlohmann::json& fields,
+                       const std::string& place);
     void CheckKeys(const nlohmann::json& spec, const std::string& place) const;
     void SetTransform(platform::SceneObject& object, const nlohmann::json& spec,
                       const std::string& place) const;
@@ -51,8 +72,10 @@ private:
                   const nlohmann::json& value) const;
 
     BuildContext _context;
-    bool _prefabCopy;
-    int _depth = 0;  // of the object being created below the parent handed in
+    bool _startsCopy;  // the next object created is the root of a copy
+    const platform::SceneObject* _copyRoot = nullptr;
+    std::vector<std::string> _instancing;  // prefabs being copied, outermost first
+    int _depth = 0;                        // of the object being created below the parent handed in
     std::vector<platform::SceneObject*> _built;
     std::vector<Pending> _pending;
 };

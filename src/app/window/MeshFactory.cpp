@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 
-constexpr int kSegments = 48;
+constexpr int kSegments = 32;  // smooth enough at a phone's size, and light on vertices
 constexpr float kPi = glm::pi<float>();
 
 }  // namespace
@@ -22,7 +22,7 @@ MeshData MeshFactory::Build(const std::string& name, bool* known) {
     if (known) *known = true;
     MeshData mesh;
     if (name == "sphere") {
-        mesh = Lathe(SphereProfile(0.5f, 0.5f, 0.0f, 0.0f, kPi, 24), kSegments);
+        mesh = Lathe(SphereProfile(0.5f, 0.5f, 0.0f, 0.0f, kPi, 16), kSegments);
     } else if (name == "cylinder") {
         mesh = Lathe({{{0.0f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f, 1.0f}},
                       {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, -0.5f, 1.0f, 0.0f}},

@@ -44,7 +44,8 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     Source sources[] = {
         {_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
         {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
-        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
+        {_decals[0], Shaders::DecalVertex(), Shaders::DecalFragment(0), "target"},
+        {_decals[1], Shaders::DecalVertex(), Shaders::DecalFragment(1), "shadow"},
         {_billboards[0], Shaders::BillboardVertex(), Shaders::BillboardFragment(0), "dot"},
         {_billboards[1], Shaders::BillboardVertex(), Shaders::BillboardFragment(1), "particle"},
         {_billboards[2], Shaders::BillboardVertex(), Shaders::BillboardFragment(2), "label"}};
@@ -115,6 +116,11 @@ SceneRenderer::View SceneRenderer::MakeView(platform::Scene& scene, float aspect
     if (!camera) return view;
     glm::mat4 v = camera->ViewMatrix();
     view.viewProjection = camera->ProjectionMatrix(aspect) * v;
+    // The view's six planes, inward, from the rows of the view-projection.
+    glm::mat4 m = glm::transpose(view.viewProjection);
+    const glm::vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                 m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (int i = 0; i < 6; ++i) view.planes[i] = planes[i] / glm::length(glm::vec3(planes[i]));
     view.cameraPosition = camera->object().position();
     // The view's rows are the world directions that land on the screen's x and y.
     view.right = glm::vec3(v[0][0], v[1][0], v[2][0]);
@@ -197,25 +203,47 @@ void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*
     _mesh.Set("uCameraPosition", view.cameraPosition);
     _mesh.Set("uFog", view.fog);
     SetSky(_mesh, view);
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    _state = {false, GL_CW};
     for (MeshRenderer* renderer : renderers) DrawMesh(view, *renderer);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::DrawMesh(const View& /*view*/, const MeshRenderer& renderer) {
+bool SceneRenderer::InView(const View& view, const glm::mat4& model) const {
+    // The unit cube's bounding sphere against the view's planes, and against
+    // the fog's end, past which a thing is only sky.
+    glm::vec3 center(model[3]);
+    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                            glm::length(glm::vec3(model[2]))});
+    float radius = 0.8661f * scale;
+    if (glm::distance(center, view.cameraPosition) - radius > view.fog.y) return false;
+    for (const glm::vec4& plane : view.planes)
+        if (glm::dot(glm::vec3(plane), center) + plane.w < -radius) return false;
+    return true;
+}
+
+void SceneRenderer::DrawMesh(const View& view, const MeshRenderer& renderer) {
     const GpuMesh& mesh = Mesh(renderer.mesh);
     glm::mat4 model = renderer.object().LocalToWorld();
     glm::mat3 linear(model);
     float determinant = glm::determinant(linear);
     if (std::abs(determinant) < 1e-12f) return;  // squashed flat to nothing
+    if (!InView(view, model)) return;
     // The course's view is a mirror, so outward faces wind clockwise on screen;
     // an object mirrored by a negative scale turns that round once more.
-    if (mesh.twoSided()) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+    bool cull = !mesh.twoSided();
+    if (cull != _state.cull) {
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        _state.cull = cull;
     }
-    glFrontFace(determinant > 0.0f ? GL_CW : GL_CCW);
+    GLenum front = determinant > 0.0f ? GL_CW : GL_CCW;
+    if (front != _state.front) {
+        glFrontFace(front);
+        _state.front = front;
+    }
     _mesh.Set("uModel", model);
     _mesh.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     _mesh.Set("uColor", renderer.material.color);
@@ -224,20 +252,20 @@ void SceneRenderer::DrawMesh(const View& /*view*/, const MeshRenderer& renderer)
     mesh.Draw();
 }
 
-void SceneRenderer::DrawDecal(const glm::mat4& model, int mode, const glm::vec4& color,
-                              float light) {
-    _decal.Set("uModel", model);
-    _decal.Set("uMode", mode);
-    _decal.Set("uColor", color);
-    _decal.Set("uLight", light);
+void SceneRenderer::DrawDecal(ShaderProgram& program, const glm::mat4& model,
+                              const glm::vec4& color, float light) {
+    program.Set("uModel", model);
+    program.Set("uColor", color);
+    program.Set("uLight", light);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void SceneRenderer::DrawTargets(platform::Scene& scene, const View& view) {
     auto sprites = scene.FindObjectsOfType<platform::SpriteRenderer>();
     if (sprites.empty()) return;
-    _decal.Use();
-    _decal.Set("uViewProjection", view.viewProjection);
+    ShaderProgram& rings = _decals[0];
+    rings.Use();
+    rings.Set("uViewProjection", view.viewProjection);
     glBindVertexArray(_quadVao);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
@@ -245,11 +273,12 @@ void SceneRenderer::DrawTargets(platform::Scene& scene, const View& view) {
     for (platform::SpriteRenderer* sprite : sprites) {
         if (!sprite->enabled()) continue;
         glm::mat4 model = sprite->object().LocalToWorld();
+        if (!InView(view, model)) continue;
         glm::vec3 normal = glm::normalize(glm::vec3(model[1]) + glm::vec3(0.0f, 1e-6f, 0.0f));
         float light = 0.62f + 0.45f * std::max(glm::dot(normal, toSun), 0.0f);
         // Lifted a hair off the surface it lies on.
         model = glm::translate(glm::mat4(1.0f), normal * 0.01f) * model;
-        DrawDecal(model, 0, sprite->color, std::min(light, 1.05f));
+        DrawDecal(rings, model, sprite->color, std::min(light, 1.05f));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -296,12 +325,13 @@ void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
     float size = radius * (3.6f + height * 0.25f);
     glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, top + 0.02f, at.z));
     model = glm::scale(model, glm::vec3(size, 1.0f, size));
-    _decal.Use();
-    _decal.Set("uViewProjection", view.viewProjection);
+    ShaderProgram& blob = _decals[1];
+    blob.Use();
+    blob.Set("uViewProjection", view.viewProjection);
     glBindVertexArray(_quadVao);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -8.0f);
-    DrawDecal(model, 1, glm::vec4(1.0f, 1.0f, 1.0f, strength), 1.0f);
+    DrawDecal(blob, model, glm::vec4(1.0f, 1.0f, 1.0f, strength), 1.0f);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -54,7 +54,15 @@ private:
         glm::vec3 skyTop{0.35f, 0.6f, 0.95f};
         glm::vec3 skyBottom{0.8f, 0.92f, 1.0f};
         glm::vec2 fog{80.0f, 400.0f};
+        glm::vec4 planes[6] = {};  ///< inward planes (normal, offset); none without a camera
     };
+    /// GL switches as the mesh pass last set them, so unchanged ones are not sent again.
+    struct MeshState {
+        bool cull = false;
+        GLenum front = GL_CW;
+    };
+    /// Whether anything of a unit cube under `model` can be seen.
+    bool InView(const View& view, const glm::mat4& model) const;
     void BuildSkyGrid();
     View MakeView(platform::Scene& scene, float aspect) const;
     void SetSky(ShaderProgram& program, const View& view);
@@ -65,7 +73,9 @@ private:
     void DrawBallShadow(platform::Scene& scene, const View& view,
                         const std::vector<platform::MeshRenderer*>& renderers);
     void DrawBillboards(platform::Scene& scene, const View& view);
-    void DrawDecal(const glm::mat4& model, int mode, const glm::vec4& color, float light);
+    /// Draws the quad of `program` (bound, with its view set) lying in the model's xz plane.
+    void DrawDecal(ShaderProgram& program, const glm::mat4& model, const glm::vec4& color,
+                   float light);
     const GpuMesh& Mesh(const std::string& name);
     platform::SceneObject* FindBall(platform::Scene& scene) const;
 
@@ -73,7 +83,7 @@ private:
     platform::Log& _log;
     ShaderProgram _sky;
     ShaderProgram _mesh;
-    ShaderProgram _decal;
+    ShaderProgram _decals[2];      // target rings, shadow blob
     ShaderProgram _billboards[3];  // by BillboardBatch::Look
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
     std::set<std::string> _unknownMeshes;
@@ -84,6 +94,7 @@ private:
     GLuint _quadVbo = 0;
     BillboardBatch _batch;
     ParticleBursts _particles;
+    MeshState _state;
 };
 
 }  // namespace app

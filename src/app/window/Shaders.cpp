@@ -117,41 +117,31 @@ void main() {
 )";
 }
 
-std::string Shaders::DecalFragment() {
-    return R"(
+std::string Shaders::DecalFragment(int mode) {
+    return "#define DECAL " + std::to_string(mode) + "\n" + R"(
 in vec2 vLocal;
-uniform int uMode;
 uniform vec4 uColor;
 uniform float uLight;
 out vec4 fragColor;
-float Band(float r, float edge, float aa) { return smoothstep(edge - aa, edge + aa, r); }
 void main() {
     float r = length(vLocal);
+#if DECAL == 1
+    // The ball's shadow: a dark core as wide as the ball, soft out to twice that.
+    float a = 1.0 - smoothstep(0.3, 1.0, r);
+    fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
+#else
+    // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between
+    // them and a white rim round the outside.
     float aa = max(fwidth(r), 1e-4);
-    if (uMode == 1) {
-        // The ball's shadow: a dark core as wide as the ball, soft out to twice that.
-        float a = 1.0 - smoothstep(0.3, 1.0, r);
-        fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
-        return;
-    }
-    // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between.
-    vec3 white = vec3(0.98, 0.98, 0.96);
-    vec3 red = vec3(0.93, 0.22, 0.24);
-    vec3 blue = vec3(0.20, 0.48, 0.93);
-    vec3 yellow = vec3(1.00, 0.80, 0.20);
-    vec3 color = mix(white, red, Band(r, 0.1, aa));
-    color = mix(color, blue, Band(r, 0.3, aa));
-    color = mix(color, yellow, Band(r, 0.62, aa));
-    float seam = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        float edge = i == 0 ? 0.1 : (i == 1 ? 0.3 : 0.62);
-        seam = max(seam, 1.0 - smoothstep(0.006, 0.006 + aa * 1.5, abs(r - edge)));
-    }
-    color = mix(color, color * 0.55, seam * 0.7);
-    float outline = 1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - 0.93));
-    color = mix(color, vec3(1.0), outline * 0.85);
-    float alpha = 1.0 - Band(r, 0.93 + 0.012, aa);
+    vec3 color = mix(vec3(0.98, 0.98, 0.96), vec3(0.93, 0.22, 0.24), smoothstep(0.1 - aa, 0.1 + aa, r));
+    color = mix(color, vec3(0.20, 0.48, 0.93), smoothstep(0.3 - aa, 0.3 + aa, r));
+    color = mix(color, vec3(1.00, 0.80, 0.20), smoothstep(0.62 - aa, 0.62 + aa, r));
+    float edge = min(min(abs(r - 0.1), abs(r - 0.3)), abs(r - 0.62));
+    color *= 1.0 - 0.3 * (1.0 - smoothstep(0.006, 0.006 + aa * 1.5, edge));
+    color = mix(color, vec3(1.0), 0.85 * (1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - 0.93))));
+    float alpha = 1.0 - smoothstep(0.942 - aa, 0.942 + aa, r);
     fragColor = vec4(color * uColor.rgb * uLight, alpha * uColor.a);
+#endif
 }
 )";
 }

@@ -15,7 +15,8 @@ struct Shaders {
     static std::string SkyFragment();
     /// Flat pictures lying on surfaces: target rings and the ball's shadow blob.
     static std::string DecalVertex();
-    static std::string DecalFragment();
+    /// 0: target rings; 1: the shadow blob.
+    static std::string DecalFragment(int mode);
     /// Camera-facing quads: trajectory dots, particles and world text.
     static std::string BillboardVertex();
     /// One program per look (BillboardBatch::Look), each with only its own code.

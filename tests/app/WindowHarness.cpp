@@ -220,7 +220,7 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
     return sound;
 }
 
-std::string WindowHarness::ShotScene() {
+std::string WindowHarness::ShotScene(bool button) {
     nlohmann::json sticks = Fragment("sticks.json");
     nlohmann::json shot = Fragment("shot.json");
     nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}},
@@ -234,6 +234,19 @@ std::string WindowHarness::ShotScene() {
     scene["objects"].push_back({{"name", "Sun"}, {"components", {{{"type", "DirectionalLight"}}}}});
     scene["objects"].push_back(Platform("Ground", 0));
     scene["objects"].push_back(Platform("Next", 9));
+    if (button) {
+        nlohmann::json canvas = {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}};
+        canvas["children"] = {{{"name", "Button"},
+                               {"position", {0, 0, 0}},
+                               {"components",
+                                {{{"type", "RectTransform"},
+                                  {"anchor", {0.5, 1}},
+                                  {"pivot", {0.5, 1}},
+                                  {"size", {1080, 960}}},
+                                 {{"type", "Image"}, {"color", {0.2, 0.5, 1, 0.5}}},
+                                 {{"type", "Button"}}}}}};
+        scene["objects"].push_back(canvas);
+    }
     scene["prefabs"] = sticks["prefabs"];
     return scene.dump(1);
 }

@@ -52,8 +52,9 @@ public:
     static Picture LoadPng(const std::filesystem::path& file);
     static Sound LoadWav(const std::filesystem::path& file);
     /// A scene with a camera, a sun, two platforms, and the authored ball, sticks
-    /// and shot objects: enough to drag and shoot.
-    static std::string ShotScene();
+    /// and shot objects: enough to drag and shoot. With `button`, a canvas with a
+    /// button over the upper half of the screen, where the drag begins.
+    static std::string ShotScene(bool button = false);
     /// A downward drag in reference pixels, released at 1.0 s.
     static std::string DragScript();
 

@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(Sources, WindowPointer,
                                          PointerCase{"synthetic", 0}),
                          [](const auto& info) { return std::string(info.param.source); });
 
+TEST_F(WindowSmoke, ADragThatBeginsOnAButtonBelongsToTheButtonAndDoesNotShoot) {
+    harness.Write("scene.json", WindowHarness::ShotScene(true));
+    harness.Write("drag.txt", WindowHarness::DragScript());
+    Outcome run = harness.Run({"--scene", Path("scene.json"), "--input-script", Path("drag.txt"),
+                               "--seconds", "1.6", "--mute", "--report", Path("report.json")});
+    nlohmann::json report = Report(run);
+    ASSERT_TRUE(report.is_object()) << run.err;
+    EXPECT_EQ(report["shots"], 0) << run.err;
+}
+
 TEST_F(WindowSmoke, AnotherWindowShapeIsLetterboxedAndTheDragStillShoots) {
     harness.Write("scene.json", WindowHarness::ShotScene());
     harness.Write("drag.txt", WindowHarness::DragScript());

@@ -6,11 +6,15 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/author/AuthorTool.h"
 #include "app/window/WindowRunner.h"
 
 int main(int argc, char** argv) {
     auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The level designer's commands have a command line of their own.
+    if (!args.empty() && args[0] == "author")
+        return app::RunAuthor({args.begin() + 1, args.end()}, std::cout, std::cerr);
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.ok()) {
         std::cerr << "skyputt: " << parsed.error << "\n";

@@ -189,6 +189,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     std::string text =
         "usage: skyputt [options]\n"
+        "       skyputt author [--scene FILE] <command> [options]   (see skyputt author --help)\n"
         "Skyputt: drag to aim, lift to shoot, land on the next platform.\n\n";
     for (const Spec& spec : Specs()) {
         std::string left = std::string("  --") + spec.name + spec.argument;

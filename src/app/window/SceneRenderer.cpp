@@ -292,6 +292,27 @@ SceneObject* SceneRenderer::FindBall(platform::Scene& scene) const {
     return nullptr;
 }
 
+std::optional<SceneRenderer::Surface> SceneRenderer::SurfaceUnder(
+    const SceneObject& ball, glm::vec3 at, float radius,
+    const std::vector<MeshRenderer*>& renderers) const {
+    // The highest platform top under the ball, from the shapes that can hold it.
+    std::optional<Surface> best;
+    for (MeshRenderer* r : renderers) {
+        if ((r->mesh != "cylinder" && r->mesh != "box") || IsUnder(&r->object(), &ball)) continue;
+        glm::mat4 model = r->object().LocalToWorld();
+        glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(at, 1.0f));
+        // How far inside the top's edge the point is, in local units.
+        float inside = r->mesh == "box" ? 0.5f - std::max(std::abs(local.x), std::abs(local.z))
+                                        : 0.5f - std::sqrt(local.x * local.x + local.z * local.z);
+        if (inside < 0.0f) continue;
+        float surface = glm::vec3(model * glm::vec4(local.x, 0.5f, local.z, 1.0f)).y;
+        if (surface > at.y + radius * 0.5f || (best && surface <= best->top)) continue;
+        float across = std::min(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        best = Surface{surface, inside * across};
+    }
+    return best;
+}
+
 void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
                                    const std::vector<MeshRenderer*>& renderers) {
     SceneObject* ball = FindBall(scene);
@@ -302,27 +323,15 @@ void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
         glm::vec3 s = look->object().lossyScale();
         radius = 0.5f * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
     }
-    // The highest platform top under the ball, from the shapes that can hold it.
-    bool found = false;
-    float top = 0.0f;
-    for (MeshRenderer* r : renderers) {
-        if ((r->mesh != "cylinder" && r->mesh != "box") || IsUnder(&r->object(), ball)) continue;
-        glm::mat4 model = r->object().LocalToWorld();
-        glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(at, 1.0f));
-        bool inside = r->mesh == "box" ? std::abs(local.x) <= 0.5f && std::abs(local.z) <= 0.5f
-                                       : local.x * local.x + local.z * local.z <= 0.25f;
-        if (!inside) continue;
-        float surface = glm::vec3(model * glm::vec4(local.x, 0.5f, local.z, 1.0f)).y;
-        if (surface > at.y + radius * 0.5f || (found && surface <= top)) continue;
-        top = surface;
-        found = true;
-    }
-    if (!found) return;
+    std::optional<Surface> below = SurfaceUnder(*ball, at, radius, renderers);
+    if (!below) return;
+    float top = below->top;
     float height = std::max(at.y - radius - top, 0.0f);
     // Higher up, the shadow grows softer and fainter.
     float strength = 0.5f * std::clamp(1.0f - height / 14.0f, 0.0f, 1.0f);
     if (strength <= 0.0f) return;
-    float size = radius * (3.6f + height * 0.25f);
+    // Kept within the surface's edge, so it never hangs in the air.
+    float size = std::min(radius * (3.6f + height * 0.25f), 2.0f * below->margin + radius);
     glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(at.x, top + 0.02f, at.z));
     model = glm::scale(model, glm::vec3(size, 1.0f, size));
     ShaderProgram& blob = _decals[1];

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/SettingsStoreFactory.h"
+#include "game_flow/GameController.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"
@@ -28,6 +29,16 @@ GameSession::GameSession(const Options& options)
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->random().Seed(_seed);
     _engine->input().SetScreenSize(options.headless ? options.screen : options.window);
+    _tally = std::make_unique<game::GameTally>(*_engine);
+    if (options.autoplay) {
+        autoplay::Bot::Settings bot;
+        bot.skill = *options.autoplay;
+        bot.seed = _seed;
+        if (options.mode) bot.mode = *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
+        _bot = std::make_unique<autoplay::Bot>(*_engine, bot);
+        // The bot plays through the end panel: a game counts once its coins are in.
+        _tally->countCredits = true;
+    }
 }
 
 GameSession::~GameSession() {
@@ -45,6 +56,9 @@ void GameSession::Load(const std::filesystem::path& sceneFile) {
 }
 
 void GameSession::PressMode(StartMode mode) {
+    if (_bot) return;
+    auto* controller = _engine->scene().FindObjectOfType<game::GameController>(true);
+    if (controller && controller->State() != game::GameState::Start) return;
     const std::string name = mode == StartMode::Story ? "GameController.SetGameModeStory"
                                                       : "GameController.SetGameModeEndless";
     auto op = content::ComponentRegistry::Game()->FindOperation(name);

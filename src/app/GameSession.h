@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "autoplay/Bot.h"
+#include "game_flow/GameTally.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
@@ -27,15 +29,23 @@ public:
     /// and leaves nothing built.
     void Load(const std::filesystem::path& sceneFile);
     /// Presses the start screen's button for a mode, through the operation the
-    /// button itself calls.
+    /// button itself calls, and only while the start screen is up (a story
+    /// restart goes straight into play: pressing there would start it twice).
+    /// With the bot playing it presses nothing: the bot taps the button itself.
     void PressMode(StartMode mode);
-    /// One frame of `dt` seconds of game time.
-    void Frame(float dt) { _engine->Frame(dt); }
+    /// One frame of `dt` seconds of game time; the bot, when it plays, touches
+    /// the screen first.
+    void Frame(float dt) {
+        if (_bot) _bot->BeforeFrame();
+        _engine->Frame(dt);
+    }
     /// The quit notification: components hear it and the store is saved.
     void Quit() { _engine->Quit(); }
 
     platform::Engine& engine() { return *_engine; }
     platform::Log& log() { return _log; }
+    /// The bot, when --autoplay plays; null otherwise.
+    autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
 
 private:
@@ -43,6 +53,8 @@ private:
     std::unique_ptr<platform::SettingsStore> _store;
     std::unique_ptr<platform::Engine> _engine;
     uint64_t _seed;
+    std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
+    std::unique_ptr<autoplay::Bot> _bot;
 };
 
 }  // namespace app

@@ -60,8 +60,14 @@ bool HeadlessRunner::Finished(GameSession& session) const {
         if (ended && *ended >= *_options.games) return true;
         if (!_options.frames && !_options.seconds && time.time >= kGamesTimeLimit) return true;
     }
-    if (!_options.frames && !_options.seconds && !_options.games)
+    if (!_options.frames && !_options.seconds && !_options.games) {
+        // With nothing else to say when to stop, the bot plays one whole game.
+        if (_options.autoplay) {
+            std::optional<int> ended = GamesEnded(session.engine());
+            return (ended && *ended >= 1) || time.time >= kGamesTimeLimit;
+        }
         return time.frameCount >= kDefaultFrames;
+    }
     return false;
 }
 
@@ -69,7 +75,6 @@ void HeadlessRunner::WarnAboutIgnored(GameSession& session) const {
     platform::Log& log = session.log();
     if (_options.screenshot)
         log.Warning("--screenshot needs the window; a headless run draws nothing");
-    if (_options.autoplay) log.Warning("--autoplay: the bot is not part of this build yet");
     if (_options.games && !GamesEnded(session.engine()))
         log.Warning("--games: this build cannot count ended games yet; the run stops on time");
 }

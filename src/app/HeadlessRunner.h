@@ -18,7 +18,8 @@ enum ExitCode : int {
 };
 
 /// Runs the game without a window: fixed frames of 1/60 s until --frames,
-/// --seconds or --games says stop (600 frames when none does), timed touches
+/// --seconds or --games says stop (600 frames when none does, or one whole game
+/// when the bot plays), timed touches
 /// from the input script, then the quit notification and the report.
 class HeadlessRunner {
 public:

@@ -1,5 +1,6 @@
 #include "game_flow/GameFlowTypes.h"
 
+#include "game_flow/DeleteSavesConfirmation.h"
 #include "game_flow/EndGameChecker.h"
 #include "game_flow/GameController.h"
 #include "game_flow/LoseGame.h"
@@ -14,6 +15,7 @@ void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<EndGameChecker>());
     types.push_back(platform::DescribeType<LoseGame>());
     types.push_back(platform::DescribeType<Reviver>());
+    types.push_back(platform::DescribeType<DeleteSavesConfirmation>());
 }
 
 }  // namespace game

@@ -1,0 +1,71 @@
+#include "autoplay/TargetWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplay {
+
+namespace {
+constexpr float kStillSpeed = 0.005f;  // slower than this is not moving
+constexpr float kBobSpeed = 1.0f;      // faster than any bob
+}  // namespace
+
+void TargetWatch::Reset() { *this = TargetWatch(); }
+
+void TargetWatch::Observe(const glm::vec3& at, double now, float dt) {
+    const int reading = _readings++;
+    if (reading == 0 || dt <= 0.0f) {
+        _at = at;
+        return;
+    }
+    _speed = (at.y - _at.y) / dt;
+    _at = at;
+    const int direction = _speed > kStillSpeed ? 1 : (_speed < -kStillSpeed ? -1 : 0);
+    if (reading == 1 || direction != _direction) {
+        // A turn starts a leg; the first motion seen may be a leg already under
+        // way, and a leg that follows a very short one is the drop ringing.
+        const double previous = now - _legStart;
+        _legKnown = reading > 1 && previous >= kShortestLeg && direction != 0;
+        const bool reversed = _legSpeed != 0.0f && direction != 0 && (_legSpeed > 0.0f) != (direction > 0);
+        _legSpeed = reversed ? -_legSpeed : (direction == 0 ? 0.0f : _speed);
+        _direction = direction;
+        _legStart = now - dt;  // it turned within the frame just seen
+        _legStartY = at.y - _speed * dt;
+        return;
+    }
+    // Within a leg the speed is constant: the average over it is the steadiest reading.
+    if (direction != 0 && now - _legStart > 3.0 * dt)
+        _legSpeed = static_cast<float>((at.y - _legStartY) / (now - _legStart));
+}
+
+bool TargetWatch::Readable(double now) const {
+    const double age = now - _legStart;
+    if (_readings < 2 || age < kShortestLeg * 0.25) return false;
+    if (_direction == 0) return age >= kShortestLeg;  // a pause, not a bounce of the drop
+    return _legKnown && std::abs(_legSpeed) < kBobSpeed;
+}
+
+bool TargetWatch::FallingAt(double now, double ahead) const {
+    if (_direction == 0 || !_legKnown) return false;
+    const double t = std::fmod(now - _legStart + ahead, 2.0 * kLeg);
+    const bool sameLeg = t < kLeg;
+    return (_legSpeed < 0.0f) == sameLeg;
+}
+
+float TargetWatch::Rise(double now, double ahead) const {
+    // A still platform may start to bob at any time; its bob is slow enough.
+    if (_direction == 0 || !_legKnown) return 0.0f;
+    // Back and forth between the same two heights, kLeg each way.
+    double t = std::fmod(now - _legStart, 2.0 * kLeg);
+    double rise = 0.0;
+    for (double left = ahead; left > 0.0;) {
+        const double inLeg = t < kLeg ? kLeg - t : 2.0 * kLeg - t;
+        const double span = std::min(left, inLeg);
+        rise += (t < kLeg ? 1.0 : -1.0) * _legSpeed * span;
+        left -= span;
+        t = std::fmod(t + span, 2.0 * kLeg);
+    }
+    return static_cast<float>(rise);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace game {
+
+/// Puts the start screen's "delete saves" behind a question: the button opens
+/// a dialog whose yes calls GameController.DeleteSaves and whose no closes it.
+class DeleteSavesConfirmation : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(DeleteSavesConfirmation)
+
+    /// The dialog with the yes and no buttons; hidden in the scene.
+    platform::Ref<platform::SceneObject> dialog;
+
+    /// Shows the question.
+    void Ask() { dialog->SetActive(true); }
+    /// Hides it again, nothing deleted.
+    void Cancel() { dialog->SetActive(false); }
+
+    static void Describe(platform::TypeBuilder<DeleteSavesConfirmation>& t) {
+        t.Field("dialog", &DeleteSavesConfirmation::dialog)
+            .Operation("Ask", &DeleteSavesConfirmation::Ask)
+            .Operation("Cancel", &DeleteSavesConfirmation::Cancel);
+    }
+};
+
+}  // namespace game

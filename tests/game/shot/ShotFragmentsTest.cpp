@@ -40,6 +40,9 @@ struct ShotFragmentsTest : ::testing::Test {
                                     {"scale", {4, 1, 4}},
                                     {"components", {{{"type", "BoxCollider"}}}}});
         scene["prefabs"] = sticks["prefabs"];
+        // The scene keeps the control off until a game begins; the game starter switches it on.
+        for (auto& o : scene["objects"])
+            if (o["name"] == "Control") o["active"] = true;
         content::SceneLoader::FromText(scene.dump(), "fragments").LoadInto(ctx.engine());
         ctx.Frames(1);
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "content/JsonText.h"
 #include "content/LoadError.h"
@@ -22,22 +23,52 @@ std::string TextOf(const ordered_json& object, const char* key) {
 }  // namespace
 
 LevelFile LevelFile::Open(const std::filesystem::path& sceneFile) {
-    ordered_json scene = Read(sceneFile);
-    auto holds = [](const ordered_json& file) {
-        return file.is_object() && file.contains("objects") && HoldsLevelManager(file["objects"]);
-    };
-    if (holds(scene)) return LevelFile(sceneFile, std::move(scene));
-    if (scene.is_object() && scene.contains("include") && scene["include"].is_array()) {
-        for (const ordered_json& name : scene["include"]) {
-            if (!name.is_string()) continue;
-            std::filesystem::path part = sceneFile.parent_path() / name.get<std::string>();
-            ordered_json content = Read(part);
-            if (holds(content)) return LevelFile(part, std::move(content));
-        }
-    }
+    std::vector<std::pair<std::filesystem::path, ordered_json>> files;
+    files.emplace_back(sceneFile, Read(sceneFile));
+    const ordered_json& scene = files.front().second;
+    if (scene.is_object() && scene.contains("include") && scene["include"].is_array())
+        for (const ordered_json& name : scene["include"])
+            if (name.is_string())
+                files.emplace_back(sceneFile.parent_path() / name.get<std::string>(),
+                                   Read(sceneFile.parent_path() / name.get<std::string>()));
+    std::map<std::string, std::string> prefabNames = PrefabNames(files);
+    for (auto& [path, content] : files)
+        if (content.is_object() && content.contains("objects") &&
+            HoldsLevelManager(content["objects"]))
+            return LevelFile(path, std::move(content), std::move(prefabNames));
     throw LoadError(sceneFile.string(), "",
                     "no object with a LevelManager is written in this file or the parts it "
                     "includes");
+}
+
+std::map<std::string, std::string> LevelFile::PrefabNames(
+    const std::vector<std::pair<std::filesystem::path, ordered_json>>& files) {
+    std::map<std::string, std::string> names;
+    std::map<std::string, std::string> copies;  // a nameless variant: the prefab it copies
+    for (const auto& [path, content] : files) {
+        if (!content.is_object() || !content.contains("prefabs")) continue;
+        for (const auto& [prefab, description] : content["prefabs"].items()) {
+            if (!description.is_object()) continue;
+            if (std::string name = TextOf(description, "name"); !name.empty())
+                names[prefab] = name;
+            else if (std::string other = TextOf(description, "prefab"); !other.empty())
+                copies[prefab] = other.substr(1);
+        }
+    }
+    // Each round names the variants of the prefabs named before; a loop stays nameless.
+    for (size_t round = 0; round < copies.size(); ++round)
+        for (const auto& [variant, copied] : copies)
+            if (!names.count(variant) && names.count(copied)) names[variant] = names[copied];
+    return names;
+}
+
+std::string LevelFile::NameOf(const ordered_json& entry) const {
+    if (std::string name = TextOf(entry, "name"); !name.empty()) return name;
+    // A nameless instance keeps the name of its prefab's root.
+    std::string prefab = TextOf(entry, "prefab");
+    if (prefab.empty()) return {};
+    auto it = _prefabNames.find(prefab.substr(1));
+    return it == _prefabNames.end() ? std::string() : it->second;
 }
 
 ordered_json LevelFile::Read(const std::filesystem::path& file) {
@@ -101,7 +132,7 @@ ordered_json& LevelFile::OnlyNamed(ordered_json* siblings, const std::string& na
     if (siblings && siblings->is_array()) {
         for (size_t i = 0; i < siblings->size(); ++i) {
             ordered_json& entry = (*siblings)[i];
-            if (!entry.is_object() || TextOf(entry, "name") != name) continue;
+            if (!entry.is_object() || NameOf(entry) != name) continue;
             if (found)
                 throw LoadError(_path.string(), place,
                                 "more than one object named \"" + name + "\" here");

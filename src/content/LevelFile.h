@@ -1,7 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -26,9 +29,15 @@ public:
     void Save() const;
 
 private:
-    LevelFile(std::filesystem::path path, nlohmann::ordered_json root)
-        : _path(std::move(path)), _root(std::move(root)) {}
+    LevelFile(std::filesystem::path path, nlohmann::ordered_json root,
+              std::map<std::string, std::string> prefabNames)
+        : _path(std::move(path)), _root(std::move(root)), _prefabNames(std::move(prefabNames)) {}
     static nlohmann::ordered_json Read(const std::filesystem::path& file);
+    /// Prefab -> the name its copies get, over the scene file and its parts.
+    static std::map<std::string, std::string> PrefabNames(
+        const std::vector<std::pair<std::filesystem::path, nlohmann::ordered_json>>& files);
+    /// The name of the object an entry makes ("" when it cannot be told).
+    std::string NameOf(const nlohmann::ordered_json& entry) const;
     static bool HoldsLevelManager(const nlohmann::ordered_json& objects);
     /// The one entry of `siblings` (null: none) named `name`, its place put in
     /// `place`; throws LoadError when there is not exactly one.
@@ -37,6 +46,7 @@ private:
 
     std::filesystem::path _path;
     nlohmann::ordered_json _root;
+    std::map<std::string, std::string> _prefabNames;
 };
 
 }  // namespace content

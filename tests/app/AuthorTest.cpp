@@ -52,7 +52,8 @@ std::string LevelsPart() {
     std::string twelve;
     for (int i = 1; i <= 12; ++i)
         twelve += std::string(i > 1 ? ", " : "") + R"({"prefab": "@Platform", "name": "P)" +
-                  std::to_string(i) + R"(", "position": [0, 6, )" + std::to_string(12 * i) + "]}";
+                  std::to_string(i) + R"(", "position": [0, 6, )" + std::to_string(12 * i) +
+                  (i == 1 ? R"(], "rotation": [0, 45, 0]})" : "]}");
     return R"({"objects": [
       {"name": "Decor", "position": [1.25, 0, -3],
        "components": [{"type": "MeshRenderer", "mesh": "box", "castShadow": true}]},
@@ -199,6 +200,7 @@ TEST_F(AuthorTest, MakePlatformOverTwelveChildrenRemovesTheLastTwoAndMarksTheNew
         EXPECT_EQ(At(children[i]["position"]), At(before[i]["position"])) << "kept where it was";
         EXPECT_FALSE(children[i].contains("set"));
     }
+    EXPECT_EQ(children[0]["rotation"], json::array({0, 45, 0})) << "a turned platform stays so";
     EXPECT_EQ(children[9]["name"], "FinishPlatform");
     EXPECT_EQ(At(children[9]["position"]), glm::vec3(0, 6, 120)) << "the tenth";
     EXPECT_TRUE(children[9].contains("set"));

@@ -1,0 +1,163 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "course/EventQueueController.h"
+#include "course/LevelManager.h"
+#include "course/Platform.h"
+#include "course/PlatformQueue.h"
+#include "game_flow/GameController.h"
+#include "game_flow/GameTally.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiComponents.h"
+#include "scoring/MoneyKeeper.h"
+#include "scoring/ScoresCalculator.h"
+#include "score_display/TotalScorePresenter.h"
+#include "shot/Ball.h"
+
+namespace e2e {
+
+/// A save folder of its own for one test, removed afterwards.
+class SaveDir {
+public:
+    explicit SaveDir(const std::string& name)
+        : _path(std::filesystem::temp_directory_path() / ("skyputt-e2e-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~SaveDir() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// The whole headless game on the real scene, in this process: what
+/// `skyputt --headless` runs, frame by frame, with or without the bot.
+class Game {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    struct Setup {
+        std::optional<float> autoplay;  ///< the bot's skill, or no bot
+        std::optional<app::StartMode> mode;
+        uint64_t seed = 7;
+    };
+
+    Game(const SaveDir& dir, const Setup& setup) {
+        app::Options options;
+        options.headless = true;
+        options.autoplay = setup.autoplay;
+        options.mode = setup.mode;
+        options.seed = setup.seed;
+        options.saveDir = dir.path().string();
+        _session = std::make_unique<app::GameSession>(options);
+        _session->log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
+        _session->Load(app::GameSession::SceneFile(options));
+    }
+    ~Game() {
+        if (!_quit) _session->Quit();
+    }
+
+    /// One frame as the runner plays it: the bot first, when there is one.
+    void Frame() { _session->Frame(kFrame); }
+    /// One frame with the bot's hands off the screen.
+    void FrameWithoutBot() { engine().Frame(kFrame); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void FramesWithoutBot(int count) {
+        for (int i = 0; i < count; ++i) FrameWithoutBot();
+    }
+    /// Frames until `done` holds, at most `seconds` of game time; false on time-out.
+    bool RunUntil(const std::function<bool()>& done, double seconds, bool bot = true) {
+        const double until = engine().time().time + seconds;
+        while (!done()) {
+            if (engine().time().time >= until) return false;
+            bot ? Frame() : FrameWithoutBot();
+        }
+        return true;
+    }
+    void Quit() {
+        _session->Quit();
+        _quit = true;
+    }
+
+    /// A tap at the middle of the named button, through the screen.
+    void Tap(const std::string& button) {
+        platform::Button* b = Button(button);
+        ASSERT_TRUE(b && b->Clickable()) << button;
+        auto* rect = b->object().GetComponent<platform::RectTransform>();
+        auto* canvas = scene().FindObjectOfType<platform::Canvas>();
+        const glm::vec2 at = canvas->CanvasToScreen(rect->CanvasRect().center());
+        Push(platform::PointerEvent::Type::Down, at);
+        Push(platform::PointerEvent::Type::Up, at);
+    }
+    /// A drag of touch 0, one event a frame, as a finger makes it.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        Push(platform::PointerEvent::Type::Down, from);
+        Push(platform::PointerEvent::Type::Move, to);
+        Push(platform::PointerEvent::Type::Up, to);
+    }
+
+    platform::Engine& engine() { return _session->engine(); }
+    platform::Scene& scene() { return engine().scene(); }
+    platform::SettingsStore& store() { return engine().store(); }
+    game::GameController& controller() { return *Cached(_controller); }
+    game::GameState state() { return controller().State(); }
+    game::Ball& ball() { return *Cached(_ball); }
+    game::PlatformQueue& queue() { return *Cached(_queue); }
+    game::GameTally& tally() { return *game::GameTally::For(engine()); }
+    platform::SceneObject& Screen(const std::string& name) { return *scene().Find("/Canvas/" + name); }
+    bool Shown(const std::string& name) { return Screen(name).activeInHierarchy(); }
+    platform::Button* Button(const std::string& name) {
+        for (platform::Button* b : scene().FindObjectsOfType<platform::Button>(true))
+            if (b->object().name() == name) return b;
+        return nullptr;
+    }
+    template <class T>
+    T* Find() {
+        return scene().FindObjectOfType<T>(true);
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& e : _session->log().Entries())
+            if (e.level == platform::LogLevel::Error) out.push_back(e.text);
+        return out;
+    }
+
+private:
+    /// The scene's one T, looked up again only after a scene load (the tests'
+    /// conditions run every frame, and a search walks every component).
+    template <class T>
+    T* Cached(platform::Ref<T>& ref) {
+        if (!ref || _loads != engine().sceneLoads()) {
+            _controller = nullptr;
+            _ball = nullptr;
+            _queue = nullptr;
+            _loads = engine().sceneLoads();
+        }
+        if (!ref) ref = Find<T>();
+        return ref.get();
+    }
+    void Push(platform::PointerEvent::Type type, glm::vec2 at) {
+        engine().input().Push({type, at});
+        FrameWithoutBot();
+    }
+
+    std::unique_ptr<app::GameSession> _session;
+    bool _quit = false;
+    int _loads = -1;
+    platform::Ref<game::GameController> _controller;
+    platform::Ref<game::Ball> _ball;
+    platform::Ref<game::PlatformQueue> _queue;
+};
+
+}  // namespace e2e

@@ -227,6 +227,10 @@ std::string WindowHarness::ShotScene(bool button) {
                             {"objects", nlohmann::json::array()}};
     for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
     for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
+    // The game keeps the shot control off until a game begins; here there is no
+    // game flow, so it is on from the start.
+    for (auto& o : scene["objects"])
+        if (o["name"] == "Control") o["active"] = true;
     scene["objects"].push_back({{"name", "Main Camera"},
                                 {"position", {0, 4, -7}},
                                 {"rotation", {22, 0, 0}},

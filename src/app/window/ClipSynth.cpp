@@ -50,7 +50,7 @@ std::vector<int16_t> ClipSynth::Make(const std::string& name, bool* known) {
     if (name == "win") return ToPcm(Win(), 0.75f);
     if (name == "lose") return ToPcm(Lose(), 0.6f);
     if (name == "purchase") return ToPcm(Purchase(), 0.75f);
-    if (name == "music") return ToPcm(Music(), 0.42f);
+    if (name == "music") return ToPcm(Music(), 0.42f, false);
     if (known) *known = false;
     return ToPcm(Blip(), 0.5f);
 }
@@ -103,7 +103,7 @@ ClipSynth::Buffer ClipSynth::Win() {
 
 ClipSynth::Buffer ClipSynth::Lose() {
     // Four falling notes, the last one drooping with a slow wobble.
-    Buffer out(Samples(2.0), 0.0f);
+    Buffer out(Samples(2.6), 0.0f);
     const int notes[] = {67, 66, 65};
     for (int k = 0; k < 3; ++k) Pad(out, 0.3 * k, Note(notes[k]), 0.32, 0.5f, false);
     size_t start = Samples(0.9);
@@ -218,7 +218,14 @@ void ClipSynth::Pad(Buffer& out, double start, double frequency, double length, 
     }
 }
 
-std::vector<int16_t> ClipSynth::ToPcm(const Buffer& samples, float peak) {
+std::vector<int16_t> ClipSynth::ToPcm(Buffer samples, float peak, bool oneShot) {
+    // A one-shot ends on a short fade, so whatever still rings is not cut off
+    // with a click; a loop's end runs on into its start instead.
+    if (oneShot) {
+        size_t fade = std::min(samples.size(), Samples(0.04));
+        for (size_t i = 0; i < fade; ++i)
+            samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
     float loudest = 1e-6f;
     for (float s : samples) loudest = std::max(loudest, std::abs(s));
     float scale = peak / loudest * 32767.0f;

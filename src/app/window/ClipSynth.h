@@ -34,7 +34,8 @@ private:
                       bool wrap);
     static void Pad(Buffer& out, double start, double frequency, double length, float gain,
                     bool wrap);
-    static std::vector<int16_t> ToPcm(const Buffer& samples, float peak);
+    /// Scales the samples to `peak` of full scale.
+    static std::vector<int16_t> ToPcm(Buffer samples, float peak, bool oneShot = true);
 };
 
 }  // namespace app

@@ -18,13 +18,14 @@ trap 'rm -rf "$stats" "$save"' EXIT
 SKYPUTT_FRAME_STATS="$stats" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$bin" --autoplay --mode endless --seconds "$seconds" --mute --save-dir "$save" >/dev/null
 
-python3 - "$stats" <<'PY'
-import json, sys
-s = json.load(open(sys.argv[1]))
-game, empty = s["gameFrameSeconds"], s["emptyFrameSeconds"]
-print(f"game frame   {game * 1000:8.3f} ms  (mean of {s['gameFrames']} frames, autoplayed endless game)")
-print(f"empty frame  {empty * 1000:8.3f} ms  (mean of {s['emptyFrames']} frames, clear and swap)")
-print(f"ratio        {game / empty if empty > 0 else float('nan'):8.2f} x   (aim: under 2)")
-print(f"first frame  {s['firstFrameSeconds'] * 1000:8.1f} ms  from start (aim: within 300)")
-print(f"peak memory  {s['peakResidentBytes'] / 1048576:8.1f} MB resident (aim: under 150)")
-PY
+# The stats file has one "key": value a line; awk (in every Debian) does the sums.
+awk -F'[":, ]+' '
+  /"[a-zA-Z]+":/ { v[$2] = $3 }
+  END {
+    game = v["gameFrameSeconds"]; empty = v["emptyFrameSeconds"]
+    printf "game frame   %8.3f ms  (mean of %d frames, autoplayed endless game)\n", game * 1000, v["gameFrames"]
+    printf "empty frame  %8.3f ms  (mean of %d frames, clear and swap)\n", empty * 1000, v["emptyFrames"]
+    if (empty > 0) printf "ratio        %8.2f x   (aim: under 2)\n", game / empty
+    printf "first frame  %8.1f ms  from start (aim: within 300)\n", v["firstFrameSeconds"] * 1000
+    printf "peak memory  %8.1f MB resident (aim: under 150)\n", v["peakResidentBytes"] / 1048576
+  }' "$stats"

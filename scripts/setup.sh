@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libbullet-dev libglm-dev nlohmann-json3-dev
+  libsdl2-dev libgl-dev libbullet-dev libglm-dev nlohmann-json3-dev
   libopenal-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

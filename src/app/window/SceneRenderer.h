@@ -2,7 +2,6 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,16 +77,6 @@ private:
     void DrawDecal(ShaderProgram& program, const glm::mat4& model, const glm::vec4& color,
                    float light);
     const GpuMesh& Mesh(const std::string& name);
-    platform::SceneObject* FindBall(platform::Scene& scene) const;
-    /// A top the ball's shadow can fall on: its height and how far the point
-    /// under the ball is from its edge (world units).
-    struct Surface {
-        float top;
-        float margin;
-    };
-    std::optional<Surface> SurfaceUnder(
-        const platform::SceneObject& ball, glm::vec3 at, float radius,
-        const std::vector<platform::MeshRenderer*>& renderers) const;
 
     FontAtlas& _font;
     platform::Log& _log;

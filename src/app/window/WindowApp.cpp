@@ -1,12 +1,11 @@
 #include "app/window/WindowApp.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
+#include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
 #include "app/window/OpenAlBackend.h"
 #include "app/window/SceneRenderer.h"
@@ -35,47 +34,13 @@ bool EnvironmentSays(const char* name) {
     return value && *value && std::string(value) != "0";
 }
 
-/// Peak resident memory in bytes, where the system tells it.
-long PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) * 1024;
-    return -1;
-}
-
 }  // namespace
-
-/// Frame timings for the window benchmark (SKYPUTT_FRAME_STATS names the file).
-struct WindowApp::FrameStats {
-    std::string file;
-    double gameSeconds = 0.0;
-    int64_t gameFrames = 0;
-    double emptySeconds = 0.0;
-    int64_t emptyFrames = 0;
-};
 
 WindowApp::WindowApp(const Options& options, platform::Engine& engine,
                      std::chrono::steady_clock::time_point launched)
     : _options(options), _engine(engine), _launched(launched) {
-    if (const char* file = std::getenv("SKYPUTT_FRAME_STATS"); file && *file) {
-        _stats = std::make_unique<FrameStats>();
-        _stats->file = file;
-    }
-    // A test hook: "AT:FOR" minimises the window at AT seconds of game time and
-    // restores it FOR seconds of wall time later, through the window's own queue.
-    if (const char* source = std::getenv("SKYPUTT_TEST_POINTER"); source && *source) {
-        std::string kind = source;
-        _pointerSource =
-            static_cast<int>(kind == "finger"      ? SdlWindow::PointerSource::Finger
-                             : kind == "synthetic" ? SdlWindow::PointerSource::MouseFromTouch
-                                                   : SdlWindow::PointerSource::Mouse);
-    }
-    if (const char* spec = std::getenv("SKYPUTT_TEST_MINIMISE"); spec && *spec) {
-        std::istringstream in(spec);
-        char colon = 0;
-        if (!(in >> _minimiseAt >> colon >> _minimiseFor) || colon != ':') _minimiseAt = -1.0;
-    }
+    if (const char* file = std::getenv("SKYPUTT_FRAME_STATS"); file && *file)
+        _stats = std::make_unique<FrameStats>(file);
 }
 
 WindowApp::~WindowApp() {
@@ -119,42 +84,6 @@ bool WindowApp::Open(std::string& error) {
 
 ScreenFit WindowApp::InputFit() const {
     return ScreenFit::Of(glm::vec2(_window->WindowSize()), glm::vec2(kReferenceScreen));
-}
-
-void WindowApp::InjectDueEvents() {
-    double next = _engine.time().time + kTargetFrame;
-    if (_minimiseAt >= 0.0 && _engine.time().time >= _minimiseAt) {
-        _window->InjectMinimised(true);
-        _resumeAt = _window->Seconds() + _minimiseFor;
-        _minimiseAt = -1.0;
-    }
-    if (_resumeAt >= 0.0 && _window->Seconds() >= _resumeAt) {
-        _window->InjectMinimised(false);
-        _resumeAt = -1.0;
-    }
-    if (!_script || _paused) return;
-    const auto& events = _script->events();
-    ScreenFit fit = InputFit();
-    // Due at the first frame whose game time reaches it, as in a headless run.
-    while (_nextScripted < events.size() && events[_nextScripted].time <= next + 1e-6) {
-        const platform::PointerEvent& pointer = events[_nextScripted++].pointer;
-        using Type = platform::PointerEvent::Type;
-        if (pointer.type == Type::Cancel) {
-            // A mouse cannot be cancelled; the game hears it as a real cancel would reach it.
-            _engine.input().Push(pointer);
-            continue;
-        }
-        WindowEvent::Type type = pointer.type == Type::Down   ? WindowEvent::Type::PointerDown
-                                 : pointer.type == Type::Move ? WindowEvent::Type::PointerMove
-                                                              : WindowEvent::Type::PointerUp;
-        // Every scripted event is a mouse event in the window's queue, like a player's.
-        auto source = static_cast<SdlWindow::PointerSource>(_pointerSource);
-        glm::vec2 at = fit.ToWindow(pointer.position);
-        _window->InjectPointer(type, at, source);
-        // SDL's echoes come in both kinds: touch posing as a mouse and the reverse.
-        if (source == SdlWindow::PointerSource::MouseFromTouch)
-            _window->InjectPointer(type, at, SdlWindow::PointerSource::TouchFromMouse);
-    }
 }
 
 void WindowApp::HandleEvents(bool& quit) {
@@ -216,7 +145,8 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
-    InjectDueEvents();
+    _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
+                        _engine.input());
     bool quit = false;
     HandleEvents(quit);
     double now = _window->Seconds();
@@ -224,41 +154,42 @@ bool WindowApp::Frame() {
         _window->Sleep(0.05);
         return true;
     }
-    if (!quit) {
-        float dt = _lastFrame < 0.0
-                       ? static_cast<float>(kTargetFrame)
-                       : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
-        _lastFrame = now;
-        _audioClock += dt;
-        if (_hooks.frame)
-            _hooks.frame(dt);
-        else
-            _engine.Frame(dt);
-        if (_audio) _audio->Update(_audioClock);
-        if (_engine.sceneLoads() != _sceneLoads) {
-            _sceneLoads = _engine.sceneLoads();
-            _scene->ResetScene();
-        }
-        if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, dt);
-    }
+    if (!quit) StepGame(now);
     bool last = quit || (_hooks.finished && _hooks.finished());
     Draw();
     Present(last);
-    if (_stats) {
-        _stats->gameSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        ++_stats->gameFrames;
-    } else if (!_window->vsync()) {
+    if (_stats)
+        _stats->AddGameFrame(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
-    }
-    if (last) {
-        _over = true;
-        if (_stats) {
-            MeasureEmptyFrames();
-            WriteStats();
-        }
-    }
+    if (last) Finish();
     return !last;
+}
+
+void WindowApp::StepGame(double now) {
+    float dt = _lastFrame < 0.0
+                   ? static_cast<float>(kTargetFrame)
+                   : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
+    _lastFrame = now;
+    _audioClock += dt;
+    if (_hooks.frame)
+        _hooks.frame(dt);
+    else
+        _engine.Frame(dt);
+    if (_audio) _audio->Update(_audioClock);
+    if (_engine.sceneLoads() != _sceneLoads) {
+        _sceneLoads = _engine.sceneLoads();
+        _scene->ResetScene();
+    }
+    if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, dt);
+}
+
+void WindowApp::Finish() {
+    _over = true;
+    if (!_stats) return;
+    _stats->MeasureEmptyFrames(*_window, 120);
+    _stats->Write(_firstFrame ? *_firstFrame : -1.0, _window->vsync());
 }
 
 void WindowApp::Run() {
@@ -305,36 +236,6 @@ void WindowApp::CheckGlErrors(const char* where) {
     std::ostringstream text;
     text << "GL error 0x" << std::hex << error << " in " << where;
     _engine.log().Error(text.str());
-}
-
-void WindowApp::MeasureEmptyFrames() {
-    // The floor a frame cannot go under here: clear and swap, nothing drawn.
-    for (int i = 0; i < 120; ++i) {
-        auto begun = std::chrono::steady_clock::now();
-        glm::ivec2 drawable = _window->DrawableSize();
-        glViewport(0, 0, drawable.x, drawable.y);
-        glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        _window->Swap();
-        _stats->emptySeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        ++_stats->emptyFrames;
-    }
-}
-
-void WindowApp::WriteStats() const {
-    nlohmann::json stats;
-    auto mean = [](double total, int64_t count) {
-        return count > 0 ? total / static_cast<double>(count) : 0.0;
-    };
-    stats["gameFrames"] = _stats->gameFrames;
-    stats["gameFrameSeconds"] = mean(_stats->gameSeconds, _stats->gameFrames);
-    stats["emptyFrames"] = _stats->emptyFrames;
-    stats["emptyFrameSeconds"] = mean(_stats->emptySeconds, _stats->emptyFrames);
-    stats["firstFrameSeconds"] = _firstFrame ? *_firstFrame : -1.0;
-    stats["peakResidentBytes"] = PeakResidentBytes();
-    stats["vsync"] = _window->vsync();
-    std::ofstream(_stats->file) << stats.dump(2) << "\n";
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/window/ScriptedInput.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/WindowEvent.h"
 
@@ -18,6 +19,7 @@ class Engine;
 namespace app {
 
 class FontAtlas;
+class FrameStats;
 class InputScript;
 class OpenAlBackend;
 class SceneRenderer;
@@ -63,7 +65,7 @@ public:
     void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
     /// Timed pointer events, delivered as mouse events through the window's own
     /// queue so they take the path a player's drag takes.
-    void SetScript(const InputScript* script) { _script = script; }
+    void SetScript(const InputScript* script) { _scripted.SetScript(script); }
 
     /// One frame; false once the run is over (the last frame is drawn and, when
     /// asked for, saved as a screenshot).
@@ -76,24 +78,23 @@ public:
     std::optional<double> firstFrameSeconds() const { return _firstFrame; }
 
 private:
-    struct FrameStats;
-    void InjectDueEvents();
     void HandleEvents(bool& quit);
+    /// A game frame of the time since the last one, then sound and particles.
+    void StepGame(double now);
+    /// The run is over: the benchmark's figures, when asked for.
+    void Finish();
     void HandlePointer(const WindowEvent& event);
     void SetPaused(bool paused);
     void Draw();
     void Present(bool last);
     void CheckGlErrors(const char* where);
     ScreenFit InputFit() const;
-    void MeasureEmptyFrames();
-    void WriteStats() const;
 
     const Options& _options;
     platform::Engine& _engine;
     std::chrono::steady_clock::time_point _launched;
     Hooks _hooks;
-    const InputScript* _script = nullptr;
-    size_t _nextScripted = 0;
+    ScriptedInput _scripted;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<FontAtlas> _font;
     std::unique_ptr<SceneRenderer> _scene;
@@ -102,12 +103,8 @@ private:
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
-    int _pointerSource = 0;  // SdlWindow::PointerSource of scripted events
     double _lastFrame = -1.0;
     double _audioClock = 0.0;
-    double _resumeAt = -1.0;    // wall time of a scripted restore
-    double _minimiseAt = -1.0;  // game time of a scripted minimise
-    double _minimiseFor = 0.0;  // wall seconds it lasts
     int _sceneLoads = -1;
     bool _paused = false;
     bool _over = false;

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+class SdlWindow;
+
+/// Frame timings for the window benchmark: the mean time of the game's frames
+/// and of empty ones (clear and swap) in the same run, the time to the first
+/// frame and the peak resident memory, written as JSON at the end.
+class FrameStats {
+public:
+    explicit FrameStats(std::string file) : _file(std::move(file)) {}
+
+    void AddGameFrame(double seconds) {
+        _gameSeconds += seconds;
+        ++_gameFrames;
+    }
+    /// Runs `count` empty frames in the window and times them.
+    void MeasureEmptyFrames(SdlWindow& window, int count);
+    /// Writes the figures; `firstFrame` is seconds from start to the first frame shown.
+    void Write(double firstFrame, bool vsync) const;
+
+private:
+    std::string _file;
+    double _gameSeconds = 0.0;
+    int64_t _gameFrames = 0;
+    double _emptySeconds = 0.0;
+    int64_t _emptyFrames = 0;
+};
+
+}  // namespace app

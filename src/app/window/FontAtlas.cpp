@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/window/StbLibraries.h"
+#include "platform/core/Log.h"
 
 namespace app {
 
@@ -25,7 +26,8 @@ struct FontAtlas::Face {
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
-FontAtlas::FontAtlas() : _pixels(static_cast<size_t>(kAtlasSize * kAtlasSize), 0) {}
+FontAtlas::FontAtlas(platform::Log& log)
+    : _log(log), _pixels(static_cast<size_t>(kAtlasSize * kAtlasSize), 0) {}
 
 FontAtlas::~FontAtlas() {
     if (_texture) glDeleteTextures(1, &_texture);
@@ -127,7 +129,9 @@ bool FontAtlas::Reserve(int width, int height, glm::ivec2& at) {
         _rowHeight = 0;
     }
     if (_pen.y + height + 1 > kAtlasSize) {
-        _full = true;  // an atlas this size holds far more glyphs than the game shows
+        // An atlas this size holds far more glyphs than the game shows.
+        _full = true;
+        _log.Warning("the font atlas is full: further new letters are not drawn");
         return false;
     }
     at = _pen;

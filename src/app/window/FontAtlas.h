@@ -8,6 +8,10 @@
 
 #include "app/window/GlApi.h"
 
+namespace platform {
+class Log;
+}  // namespace platform
+
 namespace app {
 
 /// Signed-distance glyphs of TrueType fonts, rasterised on first use into one
@@ -24,7 +28,8 @@ public:
         float advance = 0.0f;    ///< em
     };
 
-    FontAtlas();
+    /// `log` hears once when the atlas is full (glyphs past that are not drawn).
+    explicit FontAtlas(platform::Log& log);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -45,6 +50,7 @@ private:
     Glyph Rasterise(Face& face, uint32_t codepoint);
     bool Reserve(int width, int height, glm::ivec2& at);
 
+    platform::Log& _log;
     std::vector<std::unique_ptr<Face>> _faces;
     std::vector<uint8_t> _pixels;
     glm::ivec2 _pen{1, 1};

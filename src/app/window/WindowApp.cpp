@@ -61,7 +61,7 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _font = std::make_unique<FontAtlas>();
+    _font = std::make_unique<FontAtlas>(_engine.log());
     if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());

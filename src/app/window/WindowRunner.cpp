@@ -1,12 +1,11 @@
 #include "app/window/WindowRunner.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReportFields.h"
+#include "app/RunReport.h"
 #include "app/window/SdlWindow.h"
 #include "app/window/WindowApp.h"
 #include "content/LoadError.h"
@@ -47,7 +46,9 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     window.Run();
     session.Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (_options.report && !WriteReport(session, wall, out, err)) return kExitFailure;
+    if (_options.report &&
+        !RunReport::Write(RunReport::Make(session, wall), *_options.report, out, err))
+        return kExitFailure;
     return kExitOk;
 }
 
@@ -66,30 +67,6 @@ bool WindowRunner::Finished(GameSession& session) const {
         std::optional<int> ended = GamesEnded(session.engine());
         if (ended && *ended >= *_options.games) return true;
     }
-    return false;
-}
-
-bool WindowRunner::WriteReport(GameSession& session, double wallSeconds, std::ostream& out,
-                               std::ostream& err) const {
-    platform::Engine& engine = session.engine();
-    nlohmann::json report;
-    report["frames"] = engine.time().frameCount;
-    report["gameTime"] = engine.time().time;
-    report["wallTime"] = wallSeconds;
-    report["seed"] = session.seed();
-    AddFlowFields(report, engine);
-    AddCourseFields(report, engine);
-    AddShotFields(report, engine);
-    std::string text = report.dump(2) + "\n";
-    if (*_options.report == "-") {
-        out << text << std::flush;
-        return static_cast<bool>(out);
-    }
-    std::ofstream file(*_options.report, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (file) return true;
-    err << "skyputt: cannot write the report to " << *_options.report << "\n";
     return false;
 }
 

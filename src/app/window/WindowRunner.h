@@ -27,8 +27,6 @@ public:
 private:
     void Frame(GameSession& session, float dt);
     bool Finished(GameSession& session) const;
-    bool WriteReport(GameSession& session, double wallSeconds, std::ostream& out,
-                     std::ostream& err) const;
 
     Options _options;
     std::chrono::steady_clock::time_point _launched;

@@ -55,16 +55,16 @@ TEST_F(GameControllerTest, PlayWithNothingStoredStartsTheStoryLevel) {
 
 TEST_F(GameControllerTest, ChoosingAModeStoresBothKeysAndStartsItsCourse) {
     struct Case {
-        void (game::GameController::*choose)();
+        void (*choose)(game::GameController&);
         ModeEnum mode;
         size_t queue;
         bool storyScreen;
     };
-    for (Case c : {Case{&game::GameController::SetGameModeStory, ModeEnum::Story, 4, true},
-                   Case{&game::GameController::SetGameModeEndless, ModeEnum::Endless, 4, false}}) {
+    for (Case c : {Case{[](game::GameController& g) { g.SetGameModeStory(); }, ModeEnum::Story, 4, true},
+                   Case{[](game::GameController& g) { g.SetGameModeEndless(); }, ModeEnum::Endless, 4, false}}) {
         w.ctx.store().DeleteAll();
         w.Load();
-        (w.controller->*c.choose)();
+        c.choose(*w.controller);
         EXPECT_EQ(w.Stored(keys::kMode), static_cast<int>(c.mode));
         EXPECT_EQ(w.Stored(keys::kLastMode), static_cast<int>(c.mode));
         EXPECT_EQ(w.State(), GameState::Play);

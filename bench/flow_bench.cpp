@@ -1,13 +1,13 @@
 // Headless speed of a whole endless game played by the bot on the real scene
 // (logic, physics, tweens, sequences: everything but drawing), and the time of a
 // scene reload. Prints figures; usage: flow_bench [SKILL] [SEED].
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -20,11 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 std::filesystem::path TempDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("skyputt-bench-") + name + "-" +
-                                                        std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("skyputt-bench-") + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -52,9 +54,11 @@ void WholeEndlessGame(float skill, uint64_t seed) {
     while (tally->GamesEnded() < 1 && engine.time().time < kLimit) session.Frame(1.0f / 60.0f);
     const double wall = Seconds(start);
     const double frames = static_cast<double>(engine.time().frameCount);
-    std::printf("endless game, skill %.2f, seed %llu: %.0f frames (%.0f s of game time) in %.3f s\n", skill,
-                static_cast<unsigned long long>(seed), frames, engine.time().time, wall);
-    std::printf("  %.0f frames per second, %.0f times real time at 60 Hz\n", frames / wall, frames / wall / 60.0);
+    std::printf(
+        "endless game, skill %.2f, seed %llu: %.0f frames (%.0f s of game time) in %.3f s\n", skill,
+        static_cast<unsigned long long>(seed), frames, engine.time().time, wall);
+    std::printf("  %.0f frames per second, %.0f times real time at 60 Hz\n", frames / wall,
+                frames / wall / 60.0);
     std::filesystem::remove_all(dir);
 }
 
@@ -69,17 +73,19 @@ void SceneReload() {
     std::vector<double> times;
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
-        engine.LoadSceneNow();  // the old scene torn down whole, the new one built and woken
+        engine.LoadSceneNow();       // the old scene torn down whole, the new one built and woken
         engine.Frame(1.0f / 60.0f);  // and its first frame, where every Start runs
         times.push_back(Seconds(start) * 1000.0);
     }
     std::sort(times.begin(), times.end());
     double sum = 0.0;
     for (double t : times) sum += t;
-    std::printf("scene reload with its first frame: median %.2f ms, mean %.2f ms, best %.2f ms (%zu reloads, %zu "
-                "components)\n",
-                times[times.size() / 2], sum / static_cast<double>(times.size()), times.front(), times.size(),
-                engine.scene().ComponentCount());
+    std::printf(
+        "scene reload with its first frame: median %.2f ms, mean %.2f ms, best %.2f ms (%zu "
+        "reloads, %zu "
+        "components)\n",
+        times[times.size() / 2], sum / static_cast<double>(times.size()), times.front(),
+        times.size(), engine.scene().ComponentCount());
     std::filesystem::remove_all(dir);
 }
 

@@ -24,7 +24,8 @@ platform::Canvas* CanvasOf(const platform::SceneObject& object) {
 
 }  // namespace
 
-Bot::Bot(platform::Engine& engine, Settings settings) : _engine(engine), _settings(settings), _random(settings.seed) {
+Bot::Bot(platform::Engine& engine, Settings settings)
+    : _engine(engine), _settings(settings), _random(settings.seed) {
     _settings.skill = std::clamp(_settings.skill, 0.0f, 1.0f);
 }
 
@@ -51,7 +52,8 @@ void Bot::NewScene() {
     for (platform::Button* button : scene.FindObjectsOfType<platform::Button>(true))
         _buttons.emplace(button->object().name(), button);  // the first of a name
     _canvases.clear();
-    for (platform::Canvas* canvas : scene.FindObjectsOfType<platform::Canvas>(true)) _canvases.emplace_back(canvas);
+    for (platform::Canvas* canvas : scene.FindObjectsOfType<platform::Canvas>(true))
+        _canvases.emplace_back(canvas);
     _finger = PointerScript();
     _leaving = false;
     _seen = nullptr;
@@ -68,7 +70,8 @@ void Bot::Watch() {
         const glm::vec3 at = ball->object().position();
         const glm::vec3 moved = at - _lastBall;
         const bool flying = ball->BallSt() == game::Ball::BallState::FLY;
-        const bool still = glm::length(glm::vec2(moved.x, moved.z)) < 0.002f && std::abs(moved.y) < 0.02f;
+        const bool still =
+            glm::length(glm::vec2(moved.x, moved.z)) < 0.002f && std::abs(moved.y) < 0.02f;
         _ballStill = still && !flying ? _ballStill + 1 : 0;
         _lastBall = at;
         if (flying) _awaitingFlight = false;
@@ -78,7 +81,8 @@ void Bot::Watch() {
         _lastTarget = target;
         _target.Reset();
     }
-    if (target) _target.Observe(target->object().position(), _engine.time().time, _engine.time().deltaTime);
+    if (target)
+        _target.Observe(target->object().position(), _engine.time().time, _engine.time().deltaTime);
 }
 
 void Bot::Decide() {
@@ -166,7 +170,8 @@ bool Bot::Shoot() {
     if (_awaitingFlight && now - _shotAt < kFlightWait) return false;
     if (_ballStill < kStillFrames) return false;
     // The error is drawn only for a shot that is taken, so a seed gives one game.
-    std::optional<glm::vec2> drag = ShotPlanner::Plan(_engine, *ball, *target, _target, glm::vec2(0.0f));
+    std::optional<glm::vec2> drag =
+        ShotPlanner::Plan(_engine, *ball, *target, _target, glm::vec2(0.0f));
     if (!drag) return false;
     drag = ShotPlanner::Plan(_engine, *ball, *target, _target, AimError());
     if (!drag) return false;
@@ -211,7 +216,8 @@ glm::vec2 Bot::DragStart(glm::vec2 drag) const {
     // A finger that comes down on a button belongs to the UI: move off it.
     for (const auto& ref : _canvases) {
         const platform::Canvas* canvas = ref.get();
-        for (int tries = 0; canvas && tries < 8 && canvas->HitTest(canvas->ScreenToCanvas(start)); ++tries)
+        for (int tries = 0; canvas && tries < 8 && canvas->HitTest(canvas->ScreenToCanvas(start));
+             ++tries)
             start.y = std::clamp(start.y - 0.06f * screen.y, margin, screen.y - margin);
     }
     return start;

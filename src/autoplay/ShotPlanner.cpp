@@ -42,19 +42,23 @@ std::optional<glm::vec2> ShotPlanner::Plan(platform::Engine& engine, const game:
     // A ball that lands on a platform on its way down loses it for a moment and
     // touches again: a second landing, which the landing hub pairs with the next
     // score. Land while it rises.
-    if (watch.FallingAt(now, arrival) || watch.FallingAt(now, arrival + kSettleAfterLanding)) return std::nullopt;
+    if (watch.FallingAt(now, arrival) || watch.FallingAt(now, arrival + kSettleAfterLanding))
+        return std::nullopt;
     return solver.Drag(from, *aim + glm::vec3(aimError.x, 0.0f, aimError.y));
 }
 
 std::optional<glm::vec3> ShotPlanner::LandingPoint(const ShotSolver& solver, const glm::vec3& from,
-                                                   const game::Platform& target, float rise, float ballRadius) {
+                                                   const game::Platform& target, float rise,
+                                                   float ballRadius) {
     const game::ScoreSystemTracker* zone = target.ScoreSystemTracker.get();
-    const platform::BoxCollider* box = zone ? zone->object().GetComponent<platform::BoxCollider>() : nullptr;
+    const platform::BoxCollider* box =
+        zone ? zone->object().GetComponent<platform::BoxCollider>() : nullptr;
     const platform::Collider* top = target.object().GetComponent<platform::Collider>();
     if (!box || !top) return std::nullopt;
     const platform::Bounds zoneBounds = box->bounds();
     const platform::Bounds topBounds = top->bounds();
-    const glm::vec3 centre(zoneBounds.center.x, topBounds.max().y + rise + ballRadius, zoneBounds.center.z);
+    const glm::vec3 centre(zoneBounds.center.x, topBounds.max().y + rise + ballRadius,
+                           zoneBounds.center.z);
     const float entryHeight = zoneBounds.max().y + rise + ballRadius;
     const float platformRadius = 0.5f * topBounds.size.x;
     glm::vec2 way(centre.x - from.x, centre.z - from.z);

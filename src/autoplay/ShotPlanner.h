@@ -45,7 +45,8 @@ public:
     /// stops dead where it first touches, which is farther on than where it
     /// entered the zone; that stop is kept within kSafeLanding of the radius.
     static std::optional<glm::vec3> LandingPoint(const ShotSolver& solver, const glm::vec3& from,
-                                                 const game::Platform& target, float rise, float ballRadius);
+                                                 const game::Platform& target, float rise,
+                                                 float ballRadius);
 };
 
 }  // namespace autoplay

@@ -7,18 +7,23 @@ namespace autoplay {
 std::optional<glm::vec2> ShotSolver::Drag(const glm::vec3& from, const glm::vec3& to) const {
     const float ahead = to.z - from.z;
     const float rise = to.y - from.y;
-    if (ahead <= 0.0f || ahead <= rise || launchPerPixel <= 0.0f || gravity <= 0.0f) return std::nullopt;
+    if (ahead <= 0.0f || ahead <= rise || launchPerPixel <= 0.0f || gravity <= 0.0f)
+        return std::nullopt;
     // Forward and upward speeds are both u; the flight takes t = ahead / u and
-    // falls g (t^2 + t dt) / 2 below the line: (ahead - rise) u^2 - (g ahead dt / 2) u - g ahead^2 / 2 = 0.
+    // falls g (t^2 + t dt) / 2 below the line: (ahead - rise) u^2 - (g ahead dt / 2) u - g ahead^2
+    // / 2 = 0.
     const double a = ahead - rise;
     const double b = -0.5 * gravity * ahead * step;
     const double c = -0.5 * gravity * ahead * ahead;
     const double u = (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
     const double sideways = (to.x - from.x) * u / ahead;
-    return glm::vec2(static_cast<float>(sideways / launchPerPixel), static_cast<float>(u / launchPerPixel));
+    return glm::vec2(static_cast<float>(sideways / launchPerPixel),
+                     static_cast<float>(u / launchPerPixel));
 }
 
-glm::vec3 ShotSolver::Launch(glm::vec2 drag) const { return launchPerPixel * glm::vec3(drag.x, drag.y, drag.y); }
+glm::vec3 ShotSolver::Launch(glm::vec2 drag) const {
+    return launchPerPixel * glm::vec3(drag.x, drag.y, drag.y);
+}
 
 glm::vec3 ShotSolver::PositionAfter(const glm::vec3& from, glm::vec2 drag, float seconds) const {
     const float n = std::round(seconds / step);

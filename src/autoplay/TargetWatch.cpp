@@ -10,7 +10,9 @@ constexpr float kStillSpeed = 0.005f;  // slower than this is not moving
 constexpr float kBobSpeed = 1.0f;      // faster than any bob
 }  // namespace
 
-void TargetWatch::Reset() { *this = TargetWatch(); }
+void TargetWatch::Reset() {
+    *this = TargetWatch();
+}
 
 void TargetWatch::Observe(const glm::vec3& at, double now, float dt) {
     const int reading = _readings++;
@@ -26,7 +28,8 @@ void TargetWatch::Observe(const glm::vec3& at, double now, float dt) {
         // way, and a leg that follows a very short one is the drop ringing.
         const double previous = now - _legStart;
         _legKnown = reading > 1 && previous >= kShortestLeg && direction != 0;
-        const bool reversed = _legSpeed != 0.0f && direction != 0 && (_legSpeed > 0.0f) != (direction > 0);
+        const bool reversed =
+            _legSpeed != 0.0f && direction != 0 && (_legSpeed > 0.0f) != (direction > 0);
         _legSpeed = reversed ? -_legSpeed : (direction == 0 ? 0.0f : _speed);
         _direction = direction;
         _legStart = now - dt;  // it turned within the frame just seen

@@ -32,7 +32,7 @@ public:
 
 private:
     glm::vec3 _at{0.0f};
-    int _readings = 0;        // frames seen
+    int _readings = 0;  // frames seen
     float _speed = 0.0f;
     int _direction = 0;       // -1 down, 0 still, 1 up
     double _legStart = 0.0;   // when the current direction began

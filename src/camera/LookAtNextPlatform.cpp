@@ -13,10 +13,13 @@ void LookAtNextPlatform::Start() {
 }
 
 void LookAtNextPlatform::OnDestroy() {
-    if (EventQueueController* hub = eventQ.get()) hub->PlatformLandEvent.Remove(this, &LookAtNextPlatform::UpdateLookAt);
+    if (EventQueueController* hub = eventQ.get())
+        hub->PlatformLandEvent.Remove(this, &LookAtNextPlatform::UpdateLookAt);
 }
 
-void LookAtNextPlatform::StartLook() { UpdateLookAt(nullptr); }
+void LookAtNextPlatform::StartLook() {
+    UpdateLookAt(nullptr);
+}
 
 void LookAtNextPlatform::UpdateLookAt(Platform* /*landed*/) {
     const PlatformList* platforms = _platformQueue->Platforms();

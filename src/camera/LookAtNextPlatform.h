@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "course/EventQueueController.h"
+#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "course/PlatformQueue.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -38,7 +38,9 @@ public:
     void UpdateLookAt(Platform* landed);
 
     /// Whether two rotations count as the same (|dot| is not taken: the sign matters).
-    static bool SameRotation(const glm::quat& a, const glm::quat& b) { return glm::dot(a, b) > 0.999999f; }
+    static bool SameRotation(const glm::quat& a, const glm::quat& b) {
+        return glm::dot(a, b) > 0.999999f;
+    }
     /// The share of the remaining turn taken in a frame of `dt` seconds.
     static float TurnFactor(float dt) { return glm::clamp(dt * 10.0f, 0.0f, 1.0f); }
 

@@ -13,7 +13,8 @@ void EndGameChecker::Start() {
 }
 
 void EndGameChecker::OnDestroy() {
-    if (EventQueueController* hub = _eventQueueController.get()) hub->EndOnLand.Remove(this, &EndGameChecker::CheckEnd);
+    if (EventQueueController* hub = _eventQueueController.get())
+        hub->EndOnLand.Remove(this, &EndGameChecker::CheckEnd);
 }
 
 void EndGameChecker::CheckEnd(Platform* platform) {

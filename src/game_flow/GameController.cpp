@@ -6,11 +6,14 @@
 
 namespace game {
 
-GameController::GameController() { startOrder = kStartOrder; }
+GameController::GameController() {
+    startOrder = kStartOrder;
+}
 
 ModeEnum GameController::mode() const {
     // Never cached: every transition reads the store at that moment.
-    return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode)) : ModeEnum::Story;
+    return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode))
+                                       : ModeEnum::Story;
 }
 
 void GameController::SetMode(ModeEnum value) {
@@ -23,7 +26,9 @@ ModeEnum GameController::LastMode() const {
                                            : ModeEnum::Endless;
 }
 
-void GameController::SetLastMode(ModeEnum value) { store().SetInt(keys::kLastMode, static_cast<int>(value)); }
+void GameController::SetLastMode(ModeEnum value) {
+    store().SetInt(keys::kLastMode, static_cast<int>(value));
+}
 
 void GameController::SetState(GameState state) {
     _state = state;
@@ -63,7 +68,9 @@ void GameController::SetGameModeStory() {
     SetState(GameState::Play);
 }
 
-void GameController::Play() { SetState(GameState::Play); }
+void GameController::Play() {
+    SetState(GameState::Play);
+}
 
 void GameController::Restart() {
     if (RestartGameEvent.HasHandlers()) RestartGameEvent.Raise();

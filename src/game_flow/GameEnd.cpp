@@ -4,7 +4,9 @@
 
 namespace game {
 
-void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) { t.Field("totalScore", &GameEnd::totalScore); }
+void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) {
+    t.Field("totalScore", &GameEnd::totalScore);
+}
 
 void GameEnd::WinLevel() {
     _levelManager->IncreaseLevel();

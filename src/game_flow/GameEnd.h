@@ -1,6 +1,6 @@
 #pragma once
-#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "course/LevelManager.h"
+#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "game_flow/ModeEnum.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "camera/LookAtNextPlatform.h"
 #include "course/LevelManager.h"
+#include "course/Platform.h"  // complete for the course headers' scene fields
 #include "course/PlatformQueue.h"
 #include "game_flow/ModeEnum.h"
 #include "platform/scene/Ref.h"

@@ -5,11 +5,14 @@
 namespace game {
 
 void EndGamePanel::Start() {
-    if (platform::Button* button = continueButton.get()) button->onClick.Add(this, &EndGamePanel::OnContinuePressed);
+    if (platform::Button* button = continueButton.get())
+        button->onClick.Add(this, &EndGamePanel::OnContinuePressed);
     InitAnimation();
 }
 
-void EndGamePanel::OnContinuePressed() { continueButton->interactable = false; }
+void EndGamePanel::OnContinuePressed() {
+    continueButton->interactable = false;
+}
 
 void EndGamePanel::InitAnimation() {
     platform::Tweens& t = tweens();

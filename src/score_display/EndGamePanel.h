@@ -18,10 +18,10 @@ class EndGamePanel : public platform::Component {
 public:
     SKYPUTT_COMPONENT(EndGamePanel)
 
-    platform::Ref<platform::Image> panelToFade;   ///< backdrop, tinted white
-    platform::Ref<platform::Image> panelToFade2;  ///< second backdrop, tinted black
+    platform::Ref<platform::Image> panelToFade;       ///< backdrop, tinted white
+    platform::Ref<platform::Image> panelToFade2;      ///< second backdrop, tinted black
     platform::Ref<platform::RectTransform> topPanel;  ///< drops to anchored y 0
-    platform::Ref<platform::Image> WINText;       ///< the title picture
+    platform::Ref<platform::Image> WINText;           ///< the title picture
     platform::Ref<game::TotalScorePresenter> totalScorePresenter;
     platform::Ref<platform::Button> rewardButton;    ///< the reward-multiplier advert
     platform::Ref<platform::Button> continueButton;  ///< credits the coins and restarts

@@ -44,21 +44,24 @@ TEST(CameraView, TheBallAlwaysAndTheNextPlatformAndThePreviewWhileAimingAreInVie
         const double until = game.engine().time().time + c.seconds;
         int aimed = 0;
         std::string fault;
-        while (game.state() == GameState::Play && game.engine().time().time < until && fault.empty()) {
+        while (game.state() == GameState::Play && game.engine().time().time < until &&
+               fault.empty()) {
             game.Frame();
             const glm::vec3 ball = game.ball().object().position();
             if (!InView(*camera, screen, ball)) fault = "the ball at " + OnScreen(*camera, ball);
             // While the player aims. A touch's first frame has no drag yet (its
             // preview is a drop straight down), so the aimed preview is what counts.
             const std::vector<glm::vec3> points = preview->DrawnPoints();
-            const glm::vec3 reach = points.empty() ? glm::vec3(0.0f) : points.back() - points.front();
+            const glm::vec3 reach =
+                points.empty() ? glm::vec3(0.0f) : points.back() - points.front();
             if (glm::length(glm::vec2(reach.x, reach.z)) < 1.0f) continue;
             ++aimed;
             for (const glm::vec3& p : points)
                 if (!InView(*camera, screen, p)) fault = "the preview at " + OnScreen(*camera, p);
             const game::PlatformList* queue = game.queue().Platforms();
             const glm::vec3 next = (*queue)[1]->object().position();
-            if (!InView(*camera, screen, next)) fault = "the next platform at " + OnScreen(*camera, next);
+            if (!InView(*camera, screen, next))
+                fault = "the next platform at " + OnScreen(*camera, next);
         }
         EXPECT_EQ(fault, "") << "out of view at " << game.engine().time().time << " s";
         EXPECT_GT(aimed, 20);

@@ -17,9 +17,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiComponents.h"
+#include "score_display/TotalScorePresenter.h"
 #include "scoring/MoneyKeeper.h"
 #include "scoring/ScoresCalculator.h"
-#include "score_display/TotalScorePresenter.h"
 #include "shot/Ball.h"
 
 namespace e2e {
@@ -28,7 +28,8 @@ namespace e2e {
 class SaveDir {
 public:
     explicit SaveDir(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() / ("skyputt-e2e-" + std::to_string(::getpid()) + "-" + name)) {
+        : _path(std::filesystem::temp_directory_path() /
+                ("skyputt-e2e-" + std::to_string(::getpid()) + "-" + name)) {
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -115,7 +116,9 @@ public:
     game::Ball& ball() { return *Cached(_ball); }
     game::PlatformQueue& queue() { return *Cached(_queue); }
     game::GameTally& tally() { return *game::GameTally::For(engine()); }
-    platform::SceneObject& Screen(const std::string& name) { return *scene().Find("/Canvas/" + name); }
+    platform::SceneObject& Screen(const std::string& name) {
+        return *scene().Find("/Canvas/" + name);
+    }
     bool Shown(const std::string& name) { return Screen(name).activeInHierarchy(); }
     platform::Button* Button(const std::string& name) {
         for (platform::Button* b : scene().FindObjectsOfType<platform::Button>(true))

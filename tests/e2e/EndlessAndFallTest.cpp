@@ -15,9 +15,11 @@ TEST(Endless, TheBestBotMakesFiftyLandingsInARow) {
     Game game(dir, {1.0f, app::StartMode::Endless, 5});
     game.Frames(1);
     int landings = 0;
-    game.Find<game::EventQueueController>()->PlatformLandEvent.Add([&](game::Platform*) { ++landings; });
+    game.Find<game::EventQueueController>()->PlatformLandEvent.Add(
+        [&](game::Platform*) { ++landings; });
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Play; }, 5.0));
-    ASSERT_TRUE(game.RunUntil([&] { return landings >= 50 || game.state() != GameState::Play; }, 600.0));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return landings >= 50 || game.state() != GameState::Play; }, 600.0));
     EXPECT_GE(landings, 50);
     EXPECT_EQ(game.state(), GameState::Play);
     EXPECT_GT(game.Find<game::ScoresCalculator>()->AllScores(), 50 * 10);

@@ -14,7 +14,8 @@ nlohmann::json RunGame(const std::string& args) {
     const char* bin = std::getenv("SKYPUTT_BIN");
     EXPECT_NE(bin, nullptr) << "SKYPUTT_BIN names the game program";
     if (!bin) return {};
-    const std::string command = std::string(bin) + " --headless " + args + " --report - 2>/dev/null";
+    const std::string command =
+        std::string(bin) + " --headless " + args + " --report - 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return {};
@@ -44,7 +45,8 @@ TEST(Program, TheBotWinsTheFirstLevelAndTheNextLaunchOpensOnTheMenu) {
 
 TEST(Program, AWeakBotsEndlessGameEndsOverWithItsPointsAsCoins) {
     e2e::SaveDir dir("run-endless");
-    nlohmann::json report = RunGame("--autoplay=0.3 --mode endless --games 1 --seed 9 --save-dir " + dir.path().string());
+    nlohmann::json report = RunGame("--autoplay=0.3 --mode endless --games 1 --seed 9 --save-dir " +
+                                    dir.path().string());
     EXPECT_EQ(report["state"], "Lose");
     EXPECT_EQ(report["mode"], "endless");
     EXPECT_EQ(report["gamesEnded"], 1);

@@ -12,7 +12,9 @@ namespace keys = game::keys;
 
 namespace {
 
-Game::Setup StoryBot() { return {1.0f, app::StartMode::Story, 11}; }
+Game::Setup StoryBot() {
+    return {1.0f, app::StartMode::Story, 11};
+}
 
 }  // namespace
 
@@ -24,9 +26,11 @@ TEST(StoryFlow, AFirstLaunchOpensOnTheStartMenu) {
     EXPECT_TRUE(game.Shown("StartMenu"));
     for (const char* hidden : {"StoryPlay", "EndlessPlay", "ScoreTexts", "EndPanel", "LoseScreen"})
         EXPECT_FALSE(game.Shown(hidden)) << hidden;
-    for (const char* button : {"StoryButton", "EndlessButton", "PlayButton", "ResetStoryButton", "DeleteSavesButton"})
+    for (const char* button :
+         {"StoryButton", "EndlessButton", "PlayButton", "ResetStoryButton", "DeleteSavesButton"})
         EXPECT_TRUE(game.Button(button)->Clickable()) << button;
-    EXPECT_FALSE(game.Find<game::Control>()->object().activeInHierarchy());  // no shots from the menu
+    EXPECT_FALSE(
+        game.Find<game::Control>()->object().activeInHierarchy());  // no shots from the menu
     EXPECT_EQ(game.Errors(), std::vector<std::string>{});
 }
 
@@ -73,7 +77,8 @@ TEST(StoryFlow, TheBotWinsEveryShippedLevelInTurn) {
     int won = 0;
     for (int level = 0; level < levels; ++level) {
         // A level may be lost and played again; it must be won within a few tries.
-        ASSERT_TRUE(game.RunUntil([&] { return game.tally().wins > won; }, 240.0)) << "level " << level + 1;
+        ASSERT_TRUE(game.RunUntil([&] { return game.tally().wins > won; }, 240.0))
+            << "level " << level + 1;
         ++won;
         EXPECT_EQ(game.store().GetInt(keys::kLevel), level + 1);
     }

@@ -76,7 +76,8 @@ TEST_F(FollowCameraTest, ZeroDampingSnapsAndAnOffsetFrameTurnsTheOffset) {
     follow->lookOffset = {0.0f, 0.0f, 5.0f};
     ctx.Frames(1);
     const glm::vec3 looked = aim->position() + glm::vec3(5, 0, 0);
-    EXPECT_NEAR(glm::length(glm::vec2(camera->WorldToScreenPoint(looked)) - glm::vec2(540, 960)), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::length(glm::vec2(camera->WorldToScreenPoint(looked)) - glm::vec2(540, 960)),
+                0.0f, 0.05f);
 }
 
 TEST_F(FollowCameraTest, WithoutTargetsOrAHeadingItHoldsStill) {
@@ -95,8 +96,10 @@ TEST_F(FollowCameraTest, WithoutTargetsOrAHeadingItHoldsStill) {
 }
 
 TEST(FollowCamera, BlendIsTheSameShareOfTheGapPerSecondAtAnyFrameRate) {
-    const float perSecond60 = 1.0f - std::pow(1.0f - platform::FollowCamera::Blend(0.4f, 1.0f / 60.0f), 60.0f);
-    const float perSecond30 = 1.0f - std::pow(1.0f - platform::FollowCamera::Blend(0.4f, 1.0f / 30.0f), 30.0f);
+    const float perSecond60 =
+        1.0f - std::pow(1.0f - platform::FollowCamera::Blend(0.4f, 1.0f / 60.0f), 60.0f);
+    const float perSecond30 =
+        1.0f - std::pow(1.0f - platform::FollowCamera::Blend(0.4f, 1.0f / 30.0f), 30.0f);
     EXPECT_NEAR(perSecond60, perSecond30, 1e-5f);
     EXPECT_EQ(platform::FollowCamera::Blend(0.0f, 0.016f), 1.0f);
     EXPECT_EQ(platform::FollowCamera::Blend(0.5f, 0.0f), 0.0f);

@@ -15,19 +15,26 @@ namespace {
 
 nlohmann::json StateName(game::GameState state) {
     switch (state) {
-        case game::GameState::Start: return "Start";
-        case game::GameState::Play: return "Play";
-        case game::GameState::Win: return "Win";
-        case game::GameState::Lose: return "Lose";
-        case game::GameState::Resume: return "Resume";
+        case game::GameState::Start:
+            return "Start";
+        case game::GameState::Play:
+            return "Play";
+        case game::GameState::Win:
+            return "Win";
+        case game::GameState::Lose:
+            return "Lose";
+        case game::GameState::Resume:
+            return "Resume";
     }
     return static_cast<int>(state);
 }
 
 nlohmann::json ModeName(game::ModeEnum mode) {
     switch (mode) {
-        case game::ModeEnum::Story: return "story";
-        case game::ModeEnum::Endless: return "endless";
+        case game::ModeEnum::Story:
+            return "story";
+        case game::ModeEnum::Endless:
+            return "endless";
     }
     return static_cast<int>(mode);
 }
@@ -44,7 +51,8 @@ void AddScoreFields(nlohmann::json& report, platform::Scene& scene) {
 }  // namespace
 
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine) {
-    for (const char* key : {"state", "mode", "money", "allScores", "multiplier", "gamesEnded", "wins", "losses"})
+    for (const char* key :
+         {"state", "mode", "money", "allScores", "multiplier", "gamesEnded", "wins", "losses"})
         report[key] = nullptr;
     // The stored balance, whether or not the scene shows it.
     report["money"] = engine.store().GetInt(game::keys::kMoney);

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void FollowCamera::Start() { Snap(); }
+void FollowCamera::Start() {
+    Snap();
+}
 
 void FollowCamera::LateUpdate() {
     const float dt = time().deltaTime;

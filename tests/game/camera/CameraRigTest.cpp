@@ -15,7 +15,9 @@
 
 namespace {
 
-glm::vec3 Forward(const glm::quat& q) { return q * glm::vec3(0, 0, 1); }
+glm::vec3 Forward(const glm::quat& q) {
+    return q * glm::vec3(0, 0, 1);
+}
 
 /// The ball on the start platform, a story queue of three more platforms, and
 /// the turn toward the next one; no gravity, so the ball stays put.
@@ -73,7 +75,8 @@ TEST(LookAtNextPlatform, EachLandingTurnsTheBallSmoothlyTowardTheNextPlatform) {
     // The target looks from the ball at element 1, tilted up toward it.
     const glm::vec3 d = glm::normalize(glm::vec3(-12, 10, 24) - f.course.ball->object().position());
     EXPECT_NEAR(glm::length(Forward(f.look->rotation) - d), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::length(f.look->rotation * glm::vec3(1, 0, 0) - glm::normalize(glm::cross(glm::vec3(0, 1, 0), d))),
+    EXPECT_NEAR(glm::length(f.look->rotation * glm::vec3(1, 0, 0) -
+                            glm::normalize(glm::cross(glm::vec3(0, 1, 0), d))),
                 0.0f, 1e-4f);
     // A share of the way each frame: not there after one frame, there within a second.
     f.ctx.Frames(1);
@@ -93,9 +96,10 @@ TEST(LookAtNextPlatform, ALandingDuringATurnStartsANewOneFromWhereTheBallStands)
     f.ctx.Frames(3);
     const glm::quat midway = f.BallTurn();
     f.course.Land(second);
-    EXPECT_NEAR(glm::length(Forward(f.look->rotation) -
-                            glm::normalize(glm::vec3(0, 6, 36) - f.course.ball->object().position())),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(
+        glm::length(Forward(f.look->rotation) -
+                    glm::normalize(glm::vec3(0, 6, 36) - f.course.ball->object().position())),
+        0.0f, 1e-4f);
     f.ctx.Simulate(1.5);
     EXPECT_TRUE(game::LookAtNextPlatform::SameRotation(f.BallTurn(), f.look->rotation));
     EXPECT_FALSE(game::LookAtNextPlatform::SameRotation(midway, f.look->rotation));
@@ -105,8 +109,8 @@ TEST(LookAtNextPlatform, TheTurnFactorIsTenTimesTheFrameTimeClamped) {
     struct Case {
         float dt, factor;
     };
-    for (Case c : {Case{1.0f / 60.0f, 1.0f / 6.0f}, Case{0.05f, 0.5f}, Case{0.1f, 1.0f}, Case{0.5f, 1.0f},
-                   Case{0.0f, 0.0f}})
+    for (Case c : {Case{1.0f / 60.0f, 1.0f / 6.0f}, Case{0.05f, 0.5f}, Case{0.1f, 1.0f},
+                   Case{0.5f, 1.0f}, Case{0.0f, 0.0f}})
         EXPECT_FLOAT_EQ(game::LookAtNextPlatform::TurnFactor(c.dt), c.factor) << c.dt;
 }
 
@@ -150,7 +154,7 @@ TEST(CameraEdge, GivesTheViewsSideAndLowerEdgeAtADepth) {
 
 TEST(ViewDrag, MovesTheObjectAgainstTheDragAtAThirdOfItsWorldTravel) {
     support::GameTestContext ctx;
-    platform::SceneObject *view = nullptr;
+    platform::SceneObject* view = nullptr;
     platform::Camera* camera = nullptr;
     ctx.Build([&](platform::Scene& s) {
         platform::SceneObject* eye = s.CreateObject("Camera");

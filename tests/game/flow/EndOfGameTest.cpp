@@ -18,7 +18,8 @@ struct EndOfGameTest : ::testing::Test {
         w.Load();
         w.controller->SetGameModeEndless();
         w.ctx.Frames(1);
-        for (int i = 0; i < landingsOf50; ++i) w.ScoredLanding((*w.course.queue->Platforms())[1].get(), 50);
+        for (int i = 0; i < landingsOf50; ++i)
+            w.ScoredLanding((*w.course.queue->Platforms())[1].get(), 50);
         w.Fall();
         w.money->MoneyChange.Add([this] { ++moneyChanges; });
         ASSERT_TRUE(w.winPanel->activeSelf());
@@ -35,7 +36,8 @@ TEST_F(EndOfGameTest, ContinueCreditsThePanelsTotalAndRestartsASecondLater) {
         const char* multiplier;
         int coins;
     };
-    for (Case c : {Case{5, false, "250", "x1", 250}, Case{5, true, "250", "x5", 1250}, Case{0, false, "0", "x1", 0}}) {
+    for (Case c : {Case{5, false, "250", "x1", 250}, Case{5, true, "250", "x5", 1250},
+                   Case{0, false, "0", "x1", 0}}) {
         w.ctx.store().DeleteAll();
         moneyChanges = 0;
         EndWith(c.landings);
@@ -103,8 +105,8 @@ TEST_F(EndOfGameTest, TheEntranceFadesInDropsThePanelAndPulsesTheButtons) {
     EXPECT_EQ(glm::vec3(w.panel->panelToFade->color), glm::vec3(1.0f));
     EXPECT_FLOAT_EQ(w.panel->panelToFade2->color.a, 0.175f);
     EXPECT_EQ(glm::vec3(w.panel->panelToFade2->color), glm::vec3(0.0f));
-    for (const platform::Text* label : {w.presenter->score.get(), w.presenter->multiplayer.get(),
-                                        w.presenter->totalScore.get()})
+    for (const platform::Text* label :
+         {w.presenter->score.get(), w.presenter->multiplayer.get(), w.presenter->totalScore.get()})
         EXPECT_FLOAT_EQ(label->color.a, 0.5f);
     w.ctx.Simulate(2.1);
     EXPECT_NEAR(w.panel->topPanel->anchoredPosition().y, 0.0f, 1e-3f);

@@ -8,8 +8,8 @@
 #include "content/ComponentRegistry.h"
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
-#include "game/course/CourseFixture.h"
 #include "course/LevelManager.h"
+#include "game/course/CourseFixture.h"
 #include "game_flow/EndGameChecker.h"
 #include "game_flow/GameController.h"
 #include "game_flow/LoseGame.h"
@@ -30,7 +30,8 @@ namespace flowfixture {
 /// controller's nested records are filled the way the scene file fills them.
 template <class T>
 void SetJson(T& component, const std::string& field, const nlohmann::json& value) {
-    static const auto document = content::SceneDocument::Parse(R"({"objects": []})", "fixture", nullptr);
+    static const auto document =
+        content::SceneDocument::Parse(R"({"objects": []})", "fixture", nullptr);
     static const platform::TypeInfo info = platform::DescribeType<T>();
     content::BuildContext context{document, &component.scene(), nullptr};
     content::JsonFieldSource source(context, &component.object(), value, "/" + field);
@@ -38,8 +39,9 @@ void SetJson(T& component, const std::string& field, const nlohmann::json& value
 }
 
 /// A UI object under `parent` with a rectangle of `size` at `at` from the middle.
-inline platform::SceneObject* UiObject(platform::Scene& s, platform::SceneObject* parent, const std::string& name,
-                                       glm::vec2 at = {0, 0}, glm::vec2 size = {300, 150}) {
+inline platform::SceneObject* UiObject(platform::Scene& s, platform::SceneObject* parent,
+                                       const std::string& name, glm::vec2 at = {0, 0},
+                                       glm::vec2 size = {300, 150}) {
     platform::SceneObject* o = s.CreateObject(name, parent);
     o->AddComponent<platform::RectTransform>()->size = size;
     o->localPosition = {at, 0.0f};
@@ -58,8 +60,8 @@ struct FlowWorld {
     game::Control* control = nullptr;
     game::LookAtNextPlatform* look = nullptr;
     platform::Canvas* canvas = nullptr;
-    platform::SceneObject *startMenu = nullptr, *storyPlay = nullptr, *endlessPlay = nullptr, *winPanel = nullptr,
-                          *loseScreen = nullptr;
+    platform::SceneObject *startMenu = nullptr, *storyPlay = nullptr, *endlessPlay = nullptr,
+                          *winPanel = nullptr, *loseScreen = nullptr;
     game::TotalScorePresenter* presenter = nullptr;
     game::EndGamePanel* panel = nullptr;
     platform::Button* continueButton = nullptr;
@@ -149,10 +151,13 @@ struct FlowWorld {
         platform::SceneObject* multiplier = UiObject(s, top, "Multiplier", {0, 100});
         presenter->multiplayer = multiplier->AddComponent<platform::Text>();
         multiplier->SetActive(false);
-        presenter->totalScore = UiObject(s, top, "Total", {0, -150})->AddComponent<platform::Text>();
+        presenter->totalScore =
+            UiObject(s, top, "Total", {0, -150})->AddComponent<platform::Text>();
         panel->totalScorePresenter = presenter;
-        panel->rewardButton = UiObject(s, winPanel, "Reward", {-250, -700})->AddComponent<platform::Button>();
-        continueButton = UiObject(s, winPanel, "Continue", {250, -700})->AddComponent<platform::Button>();
+        panel->rewardButton =
+            UiObject(s, winPanel, "Reward", {-250, -700})->AddComponent<platform::Button>();
+        continueButton =
+            UiObject(s, winPanel, "Continue", {250, -700})->AddComponent<platform::Button>();
         panel->continueButton = continueButton;
         winPanel->SetActive(false);
         loseScreen->SetActive(false);
@@ -205,7 +210,8 @@ struct FlowWorld {
     }
     /// A tap at the middle of a button's rectangle, through the canvas.
     void Tap(const platform::Button& button) {
-        glm::vec2 at = canvas->CanvasToScreen(button.object().GetComponent<platform::RectTransform>()->CanvasRect().center());
+        glm::vec2 at = canvas->CanvasToScreen(
+            button.object().GetComponent<platform::RectTransform>()->CanvasRect().center());
         ctx.Down(at.x, at.y);
         ctx.Frames(1);
         ctx.Up(at.x, at.y);

@@ -20,7 +20,9 @@ struct GameControllerTest : ::testing::Test {
         EXPECT_EQ(w.winPanel->activeSelf(), win);
         EXPECT_EQ(w.loseScreen->activeSelf(), lose);
     }
-    size_t QueueSize() const { return w.course.queue->Platforms() ? w.course.queue->Platforms()->size() : 0; }
+    size_t QueueSize() const {
+        return w.course.queue->Platforms() ? w.course.queue->Platforms()->size() : 0;
+    }
     /// Reloads after a restart and runs the new scene's first frame.
     void RunRestart() {
         ASSERT_TRUE(w.ctx.engine().sceneLoadPending());
@@ -60,8 +62,10 @@ TEST_F(GameControllerTest, ChoosingAModeStoresBothKeysAndStartsItsCourse) {
         size_t queue;
         bool storyScreen;
     };
-    for (Case c : {Case{[](game::GameController& g) { g.SetGameModeStory(); }, ModeEnum::Story, 4, true},
-                   Case{[](game::GameController& g) { g.SetGameModeEndless(); }, ModeEnum::Endless, 4, false}}) {
+    for (Case c :
+         {Case{[](game::GameController& g) { g.SetGameModeStory(); }, ModeEnum::Story, 4, true},
+          Case{[](game::GameController& g) { g.SetGameModeEndless(); }, ModeEnum::Endless, 4,
+               false}}) {
         w.ctx.store().DeleteAll();
         w.Load();
         c.choose(*w.controller);
@@ -99,8 +103,17 @@ TEST_F(GameControllerTest, AfterEndlessOrAResetStoryFlowTheRestartOpensTheStartM
         void (*act)(game::GameController&);
         int mode;
     };
-    for (Case c : {Case{"endless chosen", [](game::GameController& g) { g.SetGameModeEndless(); g.Restart(); }, 1},
-                   Case{"story then reset", [](game::GameController& g) { g.SetGameModeStory(); g.ResetStoryFlow(); },
+    for (Case c : {Case{"endless chosen",
+                        [](game::GameController& g) {
+                            g.SetGameModeEndless();
+                            g.Restart();
+                        },
+                        1},
+                   Case{"story then reset",
+                        [](game::GameController& g) {
+                            g.SetGameModeStory();
+                            g.ResetStoryFlow();
+                        },
                         2}}) {
         w.ctx.store().DeleteAll();
         w.Load();
@@ -153,8 +166,9 @@ TEST(StartupOrder, TheControllerStartsAfterEverythingAStoryGameReaches) {
     // all of these; each must have found its collaborators by then.
     const int controller = content::StartupOrder::RankOf("GameController");
     EXPECT_EQ(controller, game::GameController::kStartOrder);
-    for (const char* type : {"PlatformQueue", "PlatformSpawner", "Difficulty", "MultiplayerJumpBonus",
-                             "EventQueueController", "ScoresCalculator", "LevelManager", "GolfStickDataHolder",
-                             "LookAtNextPlatform", "EndGameChecker", "Control", "Trajectory", "TotalScore"})
+    for (const char* type :
+         {"PlatformQueue", "PlatformSpawner", "Difficulty", "MultiplayerJumpBonus",
+          "EventQueueController", "ScoresCalculator", "LevelManager", "GolfStickDataHolder",
+          "LookAtNextPlatform", "EndGameChecker", "Control", "Trajectory", "TotalScore"})
         EXPECT_LT(content::StartupOrder::RankOf(type), controller) << type;
 }

@@ -22,10 +22,12 @@ struct MenuFixture {
 
     MenuFixture() {
         ctx.Build([this](platform::Scene& s) {
-            for (char name = 'a'; name < 'a' + 10; ++name) objects.push_back(s.CreateObject(std::string(1, name)));
+            for (char name = 'a'; name < 'a' + 10; ++name)
+                objects.push_back(s.CreateObject(std::string(1, name)));
         });
         auto group = [this](int first) {
-            return MenuController::Group{objects[static_cast<size_t>(first)], objects[static_cast<size_t>(first + 1)]};
+            return MenuController::Group{objects[static_cast<size_t>(first)],
+                                         objects[static_cast<size_t>(first + 1)]};
         };
         menus.startMenuObjects = group(0);
         menus.levelPlayMenuObjects = group(2);
@@ -63,10 +65,14 @@ TEST(MenuController, EachTransitionShowsAndHidesItsGroupsAndLeavesTheRest) {
         {"End", [](MenuController& m) { m.End(); }, "11100", "00010"},
         {"Lose story", [](MenuController& m) { m.Lose(ModeEnum::Story); }, "01000", "01001"},
         {"Lose endless", [](MenuController& m) { m.Lose(ModeEnum::Endless); }, "11100", "00010"},
-        {"Resume story", [](MenuController& m) { m.ResumeGame(ModeEnum::Story); }, "10011", "01010"},
-        {"Resume endless", [](MenuController& m) { m.ResumeGame(ModeEnum::Endless); }, "10001", "00100"},
-        {"Play unknown", [](MenuController& m) { m.Play(static_cast<ModeEnum>(0)); }, "10010", "00000"},
-        {"Resume unknown", [](MenuController& m) { m.ResumeGame(static_cast<ModeEnum>(9)); }, "10001", "00000"},
+        {"Resume story", [](MenuController& m) { m.ResumeGame(ModeEnum::Story); }, "10011",
+         "01010"},
+        {"Resume endless", [](MenuController& m) { m.ResumeGame(ModeEnum::Endless); }, "10001",
+         "00100"},
+        {"Play unknown", [](MenuController& m) { m.Play(static_cast<ModeEnum>(0)); }, "10010",
+         "00000"},
+        {"Resume unknown", [](MenuController& m) { m.ResumeGame(static_cast<ModeEnum>(9)); },
+         "10001", "00000"},
         {"play groups off", [](MenuController& m) { m.DeActivatePlayMenu(); }, "11111", "10011"},
     };
     MenuFixture f;

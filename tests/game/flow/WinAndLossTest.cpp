@@ -70,7 +70,8 @@ TEST_F(WinAndLossTest, AStoryFallShowsTheLoseScreenOverThePlayScreen) {
     EXPECT_EQ(w.presenter->Score(), "");  // a loss fills no totals
     EXPECT_FALSE(w.ctx.store().HasKey(keys::kLevel));
     EXPECT_EQ(w.course.ball->BallSt(), game::Ball::BallState::STAY);
-    EXPECT_EQ(w.course.ball->object().GetComponent<platform::Rigidbody>()->velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(w.course.ball->object().GetComponent<platform::Rigidbody>()->velocity(),
+              glm::vec3(0.0f));
     // Lying below the course does not lose again and again.
     w.ctx.Frames(30);
     EXPECT_EQ(w.loseEvents, 1);
@@ -87,7 +88,8 @@ TEST_F(WinAndLossTest, ReviveSitsTheBallAboveTheLastLandedPlatformAndTheGameGoes
         w.Fall();
         w.reviver->Revive();
         EXPECT_EQ(w.State(), GameState::Resume);
-        EXPECT_NEAR(glm::length(w.course.ball->object().position() - c.at), 0.0f, 1e-4f) << c.landings;
+        EXPECT_NEAR(glm::length(w.course.ball->object().position() - c.at), 0.0f, 1e-4f)
+            << c.landings;
         EXPECT_FALSE(w.loseScreen->activeSelf());
         EXPECT_TRUE(w.storyPlay->activeSelf());
         EXPECT_FALSE(w.course.ball->object().GetComponent<platform::Rigidbody>()->isKinematic());

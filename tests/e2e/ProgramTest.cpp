@@ -63,3 +63,18 @@ TEST(Program, ModePressesNothingOnceTheGameHasGoneStraightIntoStory) {
     EXPECT_EQ(report["state"], "Play");
     EXPECT_EQ(report["mode"], "story");
 }
+
+TEST(Program, TheBotPlaysTheSameGameForTheSameSeed) {
+    auto play = [](const std::string& seed) {
+        e2e::SaveDir dir("run-seed-" + seed);
+        nlohmann::json report = RunGame("--autoplay=0.6 --mode endless --games 1 --seed " + seed +
+                                        " --save-dir " + dir.path().string());
+        report.erase("wallTime");
+        report.erase("seed");
+        return report;
+    };
+    const nlohmann::json first = play("13");
+    EXPECT_EQ(first["gamesEnded"], 1);
+    EXPECT_EQ(play("13"), first);
+    EXPECT_NE(play("14"), first);
+}

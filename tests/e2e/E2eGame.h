@@ -86,6 +86,8 @@ public:
         }
         return true;
     }
+    /// What --mode does without the bot, once the first frame has run.
+    void PressMode(app::StartMode mode) { _session->PressMode(mode); }
     void Quit() {
         _session->Quit();
         _quit = true;

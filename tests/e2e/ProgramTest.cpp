@@ -56,7 +56,7 @@ TEST(Program, AWeakBotsEndlessGameEndsOverWithItsPointsAsCoins) {
     EXPECT_EQ(report["level"], 0);
 }
 
-TEST(Program, ModePressesNothingOnceTheGameHasGoneStraightIntoStory) {
+TEST(Program, ModeWithoutTheBotPressesTheStartScreensButton) {
     e2e::SaveDir dir("run-mode");
     // Without the bot, --mode presses the start screen's button: one story game.
     nlohmann::json report = RunGame("--mode story --frames 30 --save-dir " + dir.path().string());

@@ -119,3 +119,33 @@ TEST(StoryFlow, DeleteSavesAfterAConfirmationGivesAFirstLaunchAgain) {
     EXPECT_EQ(game.Find<game::MoneyKeeper>()->Money(), 0);
     EXPECT_EQ(game.Find<game::LevelManager>()->CurrentLevelIndex(), 0);
 }
+
+TEST(StoryFlow, ModePressesNothingWhenTheGameWentStraightIntoStory) {
+    SaveDir dir("mode");
+    Game game(dir, {});
+    game.Frames(1);
+    // A reload after story was chosen in this run goes straight into play...
+    game.store().SetInt(keys::kMode, 2);
+    game.store().SetInt(keys::kLastMode, 2);
+    game.engine().LoadSceneNow();
+    game.Frames(1);
+    ASSERT_EQ(game.state(), GameState::Play);
+    const game::PlatformList* course = game.queue().Platforms();
+    ASSERT_NE(course, nullptr);
+    const size_t platforms = course->size();
+    // ... where pressing Story again would start the course twice.
+    game.PressMode(app::StartMode::Story);
+    game.PressMode(app::StartMode::Endless);
+    EXPECT_EQ(game.queue().Platforms(), course);
+    EXPECT_EQ(course->size(), platforms);
+    EXPECT_EQ(game.store().GetInt(keys::kMode), 2);
+    // On the start menu it presses the mode's button.
+    game.store().SetInt(keys::kLastMode, 1);
+    game.engine().LoadSceneNow();
+    game.Frames(1);
+    ASSERT_EQ(game.state(), GameState::Start);
+    game.PressMode(app::StartMode::Endless);
+    EXPECT_EQ(game.state(), GameState::Play);
+    EXPECT_EQ(game.store().GetInt(keys::kMode), 1);
+    EXPECT_TRUE(game.Shown("EndlessPlay"));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -62,6 +63,15 @@ TEST(CameraView, TheBallAlwaysAndTheNextPlatformAndThePreviewWhileAimingAreInVie
             const glm::vec3 next = (*queue)[1]->object().position();
             if (!InView(*camera, screen, next))
                 fault = "the next platform at " + OnScreen(*camera, next);
+            // By the time the player aims after a landing, the ball has turned toward
+            // the next platform (the first shot of a game keeps the start's facing).
+            if (game.queue().LastLandedPlatform() != (*queue)[0].get()) continue;
+            const glm::vec3 facing = game.ball().object().rotation() * glm::vec3(0, 0, 1);
+            const glm::vec3 way = next - ball;
+            const float cosine = glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)),
+                                          glm::normalize(glm::vec2(way.x, way.z)));
+            if (cosine < std::cos(glm::radians(5.0f)))
+                fault = "the ball facing away from the next platform";
         }
         EXPECT_EQ(fault, "") << "out of view at " << game.engine().time().time << " s";
         EXPECT_GT(aimed, 20);

@@ -121,6 +121,30 @@ TEST(PhysicsContact, BounceThatLeavesAndComesBackBeginsAgain) {
     EXPECT_EQ(box->Count("contact:Ball"), ball->Count("contact:Box"));
 }
 
+TEST(PhysicsContact, ABallStoppedOnASinkingPlatformKeepsOneContact) {
+    // A ball stopped dead on a platform that bobs downward lags a few millimetres
+    // behind it each step and catches up: one landing, not a stream of them.
+    for (float speed : {0.1f, 0.33f, 0.6f}) {
+        SCOPED_TRACE(speed);
+        support::GameTestContext ctx;
+        ContactLog* ball = nullptr;
+        SceneObject* floor = nullptr;
+        ctx.Build([&](Scene& s) {
+            floor = AddBox(s, "Box", {0, 0, 0}, {4, 0.5f, 4});
+            ball = Listen(AddBall(s, "Ball", {0, 0.5f, 0}));
+        });
+        ctx.Simulate(0.5);
+        ASSERT_EQ(ball->Count("contact:Box"), 1);
+        for (int frame = 0; frame < 120; ++frame) {
+            floor->localPosition.y -= speed / 60.0f;
+            // The ball stops dead at every contact, as the game's ball does.
+            ball->object().GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+            ctx.Frames(1);
+        }
+        EXPECT_EQ(ball->Count("contact:Box"), 1);
+    }
+}
+
 TEST(PhysicsContact, FailingHandlerIsLoggedAndTheOthersStillHear) {
     support::GameTestContext ctx;
     ContactLog* ball = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -18,6 +19,10 @@ namespace {
 // Manifold points at most this far apart touch. Bullet keeps points a little
 // beyond contact (its breaking threshold); those do not count as touching yet.
 constexpr btScalar kTouch = 1e-3f;
+// A pair that parts for only a few steps has not really let go: a ball stopped
+// dead on a platform that bobs downward drops a few millimetres behind it and
+// catches up again. Such a touch is the same contact, not a new landing.
+constexpr int kRegripSteps = 8;
 // Bullet's usual collision margin, shrunk on thin shapes so it never eats them.
 constexpr btScalar kMargin = 0.04f;
 constexpr float kSmallest = 1e-4f;
@@ -152,7 +157,8 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<Entry>> entries;
-    std::set<std::pair<uint64_t, uint64_t>> touching;  // pairs touching after the last step
+    std::map<std::pair<uint64_t, uint64_t>, int64_t> lastTouch;  // pair -> last step it touched
+    int64_t step = 0;
     uint64_t nextId = 1;
 };
 
@@ -341,10 +347,14 @@ std::vector<Report> PhysicsWorld::Impl::CollectBegins() {
         // One pair may have two manifolds (continuous collision adds one): count it once.
         auto pair = std::make_pair(a->id, b->id);
         if (!now.insert(pair).second) continue;
-        if (touching.contains(pair)) continue;
+        auto seen = lastTouch.find(pair);
+        bool regrip = seen != lastTouch.end() && step - seen->second <= kRegripSteps;
+        lastTouch[pair] = step;
+        if (regrip) continue;
         begins.push_back({a->collider, b->collider, a->trigger || b->trigger});
     }
-    touching = std::move(now);
+    std::erase_if(lastTouch, [this](const auto& entry) { return step - entry.second > kRegripSteps; });
+    ++step;
     return begins;
 }
 

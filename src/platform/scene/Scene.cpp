@@ -22,6 +22,8 @@ Scene::~Scene() {
     _sequences->StopAll();
     for (auto& root : _roots) Teardown(root.get());
     _tweens->KillAll();
+    _components.clear();
+    _pendingStarts.clear();
     _roots.clear();
 }
 
@@ -79,6 +81,8 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
 void Scene::Register(Component* component) { _components.push_back(component); }
 
 void Scene::Unregister(Component* component) {
+    // The whole scene is going: the lists are dropped at once after the teardown.
+    if (_tearingDown) return;
     auto it = std::find(_components.begin(), _components.end(), component);
     if (it != _components.end()) *it = nullptr;
     auto pending = std::find(_pendingStarts.begin(), _pendingStarts.end(), component);

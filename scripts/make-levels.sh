@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make-levels.sh [SCENE]: lays the twenty story levels out again with the game's
 # own layout command ("Make Platform") and writes them into the file that holds
-# them (for the shipped scene: assets/fragments/levels.json).
+# them (for the shipped scene: assets/scene.json itself).
 #
 # From gentle to hard: 5 platforms at scale 2.4 (the template's 2.5 less 0.1)
 # with gaps of 11 to 14, up to 14 platforms at scale 1.5 with gaps of 14 to 17.

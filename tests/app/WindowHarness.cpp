@@ -26,6 +26,8 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "support/ShippedScene.h"
+
 extern char** environ;
 
 namespace windowtest {
@@ -49,10 +51,6 @@ bool OnPath(const std::string& program) {
     return false;
 }
 
-nlohmann::json Fragment(const std::string& name) {
-    std::ifstream in(std::string(SKYPUTT_ASSETS_DIR) + "/fragments/" + name);
-    return nlohmann::json::parse(in);
-}
 
 nlohmann::json Platform(const std::string& name, double z) {
     return {{"name", name},
@@ -221,12 +219,8 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
 }
 
 std::string WindowHarness::ShotScene(bool button) {
-    nlohmann::json sticks = Fragment("sticks.json");
-    nlohmann::json shot = Fragment("shot.json");
-    nlohmann::json scene = {{"settings", {{"gravity", {0, -9.81, 0}}}},
-                            {"objects", nlohmann::json::array()}};
-    for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
-    for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
+    nlohmann::json scene =
+        support::ShippedSceneWith({"GolfSticks", "Ball", "Trajectory", "Shot", "Control"});
     // The game keeps the shot control off until a game begins; here there is no
     // game flow, so it is on from the start.
     for (auto& o : scene["objects"])
@@ -251,7 +245,6 @@ std::string WindowHarness::ShotScene(bool button) {
                                  {{"type", "Button"}}}}}};
         scene["objects"].push_back(canvas);
     }
-    scene["prefabs"] = sticks["prefabs"];
     return scene.dump(1);
 }
 

@@ -14,14 +14,10 @@
 #include "shot/GolfStickAnimation.h"
 #include "shot/Trajectory.h"
 #include "support/GameTestContext.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
-nlohmann::json ReadFragment(const std::string& name) {
-    std::ifstream in(std::string(SKYPUTT_ASSETS_DIR) + "/fragments/" + name);
-    EXPECT_TRUE(in) << name;
-    return nlohmann::json::parse(in);
-}
 
 /// The authored sticks and shot objects, on a platform to rest on.
 struct ShotFragmentsTest : ::testing::Test {
@@ -29,21 +25,16 @@ struct ShotFragmentsTest : ::testing::Test {
     nlohmann::json scene;
 
     void SetUp() override {
-        nlohmann::json sticks = ReadFragment("sticks.json");
-        nlohmann::json shot = ReadFragment("shot.json");
-        scene = {{"settings", {{"gravity", {0, -9.81, 0}}}}, {"objects", nlohmann::json::array()}};
-        for (const auto& o : sticks["objects"]) scene["objects"].push_back(o);
-        for (const auto& o : shot["objects"]) scene["objects"].push_back(o);
+        scene = support::ShippedSceneWith({"GolfSticks", "Ball", "Trajectory", "Shot", "Control"});
         // Ground whose top is where the start platform's top is: the ball is authored there.
         scene["objects"].push_back({{"name", "Ground"},
                                     {"position", {0, 5.5, 0}},
                                     {"scale", {4, 1, 4}},
                                     {"components", {{{"type", "BoxCollider"}}}}});
-        scene["prefabs"] = sticks["prefabs"];
         // The scene keeps the control off until a game begins; the game starter switches it on.
         for (auto& o : scene["objects"])
             if (o["name"] == "Control") o["active"] = true;
-        content::SceneLoader::FromText(scene.dump(), "fragments").LoadInto(ctx.engine());
+        content::SceneLoader::FromText(scene.dump(), "the shot part of the scene").LoadInto(ctx.engine());
         ctx.Frames(1);
     }
     platform::SceneObject& Pivot() { return *ctx.Find<game::GolfStickAnimation>()->stick; }

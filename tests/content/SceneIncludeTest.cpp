@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "content/LoadError.h"
+#include "content/SceneLoader.h"
+#include "support/GameTestContext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A scene folder with a part file, in a fresh temporary directory.
+struct SceneFolder : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("skyputt-include-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "parts");
+        Write("parts/course.json",
+              R"({"objects": [{"name": "Course"}], "prefabs": {"Marker": {"name": "Marker"}}})");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    /// Loads scene.json; returns the load error's message, or "" when it loads.
+    std::string Load(support::GameTestContext& game) {
+        try {
+            content::SceneLoader::FromFile(dir / "scene.json").LoadInto(game.engine());
+        } catch (const content::LoadError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneFolder, APartsObjectsAndPrefabsJoinTheScene) {
+    Write("scene.json", R"({"include": ["parts/course.json"], "objects": [{"name": "Sun"}]})");
+    support::GameTestContext game;
+    ASSERT_EQ(Load(game), "");
+    ASSERT_EQ(game.scene().roots().size(), 2u);
+    EXPECT_EQ(game.scene().roots()[0]->name(), "Sun");
+    EXPECT_EQ(game.scene().roots()[1]->name(), "Course");
+}
+
+TEST_F(SceneFolder, BadIncludesAreLoadErrorsThatNameThePlace) {
+    struct Case {
+        const char* scene;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"include": "parts/course.json"})", "/include: expected an array"},
+        {R"({"include": [3]})", "/include/0: expected a file name"},
+        {R"({"include": ["../outside.json"]})", "/include/0: an included part must lie inside"},
+        {R"({"include": ["/etc/passwd"]})", "/include/0: an included part must lie inside"},
+        {R"({"include": ["parts/missing.json"]})", "missing.json"},
+        {R"({"include": ["parts/course.json", "parts/course.json"]})", "/prefabs/Marker: this prefab is defined twice"},
+    };
+    for (const Case& c : cases) {
+        Write("scene.json", c.scene);
+        support::GameTestContext game;
+        std::string error = Load(game);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.scene << " gave: " << error;
+    }
+}

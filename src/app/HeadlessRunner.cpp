@@ -4,39 +4,18 @@
 #include <ostream>
 
 #include "app/ReportFields.h"
-#include "app/RunReport.h"
-#include "content/LoadError.h"
+#include "app/RunSteps.h"
 
 namespace app {
 
 int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
-    // Everything the run reads is checked before anything runs.
-    if (_options.inputScript) {
-        try {
-            _script = InputScript::Load(*_options.inputScript);
-        } catch (const ScriptError& e) {
-            err << "skyputt: " << e.what() << "\n";
-            return kExitUsage;
-        }
-    }
     GameSession session(_options);
-    try {
-        session.Load(GameSession::SceneFile(_options));
-    } catch (const content::LoadError& e) {
-        err << "skyputt: " << e.what() << "\n";
-        return kExitBadScene;
-    }
+    if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
     WarnAboutIgnored(session);
 
     auto started = std::chrono::steady_clock::now();
     RunFrames(session);
-    session.Quit();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    if (_options.report &&
-        !RunReport::Write(RunReport::Make(session, wall), *_options.report, out, err))
-        return kExitFailure;
-    return kExitOk;
+    return run_steps::Finish(_options, session, started, out, err);
 }
 
 void HeadlessRunner::RunFrames(GameSession& session) {

@@ -1,14 +1,14 @@
 #include "app/window/WindowRunner.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReportFields.h"
-#include "app/RunReport.h"
+#include "app/RunSteps.h"
 #include "app/window/SdlWindow.h"
 #include "app/window/WindowApp.h"
-#include "content/LoadError.h"
 
 namespace app {
 
@@ -17,21 +17,8 @@ std::optional<std::string> WindowRunner::PreferencesPath() {
 }
 
 int WindowRunner::Run(std::ostream& out, std::ostream& err) {
-    if (_options.inputScript) {
-        try {
-            _script = InputScript::Load(*_options.inputScript);
-        } catch (const ScriptError& e) {
-            err << "skyputt: " << e.what() << "\n";
-            return kExitUsage;
-        }
-    }
     GameSession session(_options);
-    try {
-        session.Load(GameSession::SceneFile(_options));
-    } catch (const content::LoadError& e) {
-        err << "skyputt: " << e.what() << "\n";
-        return kExitBadScene;
-    }
+    if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
 
     WindowApp window(_options, session.engine(), _launched);
     std::string error;
@@ -44,12 +31,7 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
 
     auto started = std::chrono::steady_clock::now();
     window.Run();
-    session.Quit();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (_options.report &&
-        !RunReport::Write(RunReport::Make(session, wall), *_options.report, out, err))
-        return kExitFailure;
-    return kExitOk;
+    return run_steps::Finish(_options, session, started, out, err);
 }
 
 void WindowRunner::Frame(GameSession& session, float dt) {

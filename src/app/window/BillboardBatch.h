@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/window/GlApi.h"
+#include "app/window/VertexStream.h"
 
 namespace app {
 
@@ -15,7 +16,6 @@ public:
     enum class Look { Dot = 0, Particle = 1, Text = 2 };
 
     BillboardBatch() = default;
-    ~BillboardBatch();
     BillboardBatch(const BillboardBatch&) = delete;
     BillboardBatch& operator=(const BillboardBatch&) = delete;
 
@@ -44,9 +44,7 @@ private:
     };
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
-    GLuint _vao = 0;
-    GLuint _vbo = 0;
-    size_t _capacity = 0;
+    VertexStream _stream;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/window/GlApi.h"
+#include "app/window/VertexStream.h"
 
 namespace app {
 
@@ -27,7 +28,6 @@ public:
     };
 
     UiBatch() = default;
-    ~UiBatch();
     UiBatch(const UiBatch&) = delete;
     UiBatch& operator=(const UiBatch&) = delete;
 
@@ -55,9 +55,7 @@ private:
     };
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
-    GLuint _vao = 0;
-    GLuint _vbo = 0;
-    size_t _capacity = 0;
+    VertexStream _stream;
 };
 
 }  // namespace app

@@ -13,7 +13,7 @@ enum class Takes { Nothing, Value, OptionalValue };
 
 /// One option: its name, whether it takes a value, and how the value is kept.
 /// A handler returns what is wrong with the value, or nothing.
-struct Spec {
+struct OptionInfo {
     const char* name;
     Takes takes;
     const char* argument;  // for --help
@@ -46,8 +46,8 @@ std::string Text(const std::string& text, std::optional<std::string>& out, const
     return {};
 }
 
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs{
+const std::vector<OptionInfo>& OptionTable() {
+    static const std::vector<OptionInfo> specs{
         {"headless", Takes::Nothing, "", "run without a window and without sound",
          [](Options& o, const std::string&) {
              o.headless = true;
@@ -140,9 +140,9 @@ const std::vector<Spec>& Specs() {
     return specs;
 }
 
-const Spec* FindSpec(const std::string& name) {
-    for (const Spec& spec : Specs())
-        if (name == spec.name) return &spec;
+const OptionInfo* FindOption(const std::string& name) {
+    for (const OptionInfo& info : OptionTable())
+        if (name == info.name) return &info;
     return nullptr;
 }
 
@@ -158,27 +158,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         auto eq = arg.find('=');
         std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-        const Spec* spec = FindSpec(name);
-        if (!spec) {
+        const OptionInfo* info = FindOption(name);
+        if (!info) {
             result.error = "unknown option --" + name + " (see --help)";
             return result;
         }
         std::string value;
         if (eq != std::string::npos) {
-            if (spec->takes == Takes::Nothing) {
+            if (info->takes == Takes::Nothing) {
                 result.error = "--" + name + " takes no value";
                 return result;
             }
             value = arg.substr(eq + 1);
-        } else if (spec->takes == Takes::Value) {
+        } else if (info->takes == Takes::Value) {
             if (i + 1 >= args.size()) {
                 result.error =
-                    "--" + name + " needs a value (" + std::string(spec->argument).substr(1) + ")";
+                    "--" + name + " needs a value (" + std::string(info->argument).substr(1) + ")";
                 return result;
             }
             value = args[++i];
         }
-        if (std::string wrong = spec->apply(result.options, value); !wrong.empty()) {
+        if (std::string wrong = info->apply(result.options, value); !wrong.empty()) {
             result.error = "--" + name + ": expected " + wrong + ", got \"" + value + "\"";
             return result;
         }
@@ -191,11 +191,11 @@ std::string HelpText() {
         "usage: skyputt [options]\n"
         "       skyputt author [--scene FILE] <command> [options]   (see skyputt author --help)\n"
         "Skyputt: drag to aim, lift to shoot, land on the next platform.\n\n";
-    for (const Spec& spec : Specs()) {
-        std::string left = std::string("  --") + spec.name + spec.argument;
+    for (const OptionInfo& info : OptionTable()) {
+        std::string left = std::string("  --") + info.name + info.argument;
         constexpr size_t kColumn = 24;
         left += left.size() < kColumn ? std::string(kColumn - left.size(), ' ') : "  ";
-        text += left + spec.help + "\n";
+        text += left + info.help + "\n";
     }
     text +=
         "\nExit codes: 0 done, 1 a failure while running or writing the report,\n"

@@ -47,7 +47,7 @@ std::string Text(const std::string& text, std::optional<std::string>& out, const
 }
 
 const std::vector<OptionInfo>& OptionTable() {
-    static const std::vector<OptionInfo> specs{
+    static const std::vector<OptionInfo> table{
         {"headless", Takes::Nothing, "", "run without a window and without sound",
          [](Options& o, const std::string&) {
              o.headless = true;
@@ -137,7 +137,7 @@ const std::vector<OptionInfo>& OptionTable() {
              return std::string();
          }},
     };
-    return specs;
+    return table;
 }
 
 const OptionInfo* FindOption(const std::string& name) {

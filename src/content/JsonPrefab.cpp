@@ -9,11 +9,11 @@ JsonPrefab::JsonPrefab(std::shared_ptr<const SceneDocument> document, std::strin
 
 platform::SceneObject* JsonPrefab::Build(platform::Scene& scene,
                                          platform::SceneObject* parent) const {
-    const nlohmann::json* spec = _document->FindPrefab(_name);
-    if (!spec) _document->Fail(place(), "there is no prefab \"" + _name + "\"");
+    const nlohmann::json* entry = _document->FindPrefab(_name);
+    if (!entry) _document->Fail(place(), "there is no prefab \"" + _name + "\"");
     ObjectBuilder builder(_document, scene, true);
     try {
-        platform::SceneObject* root = builder.Create(*spec, place(), parent);
+        platform::SceneObject* root = builder.Create(*entry, place(), parent);
         builder.SetFields();
         return root;
     } catch (...) {

@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 7> kObjectKeys{"name",  "active",     "po
 constexpr std::array<std::string_view, 7> kInstanceKeys{"prefab",   "name",  "active", "position",
                                                         "rotation", "scale", "set"};
 
-const json* MemberOf(const json& spec, const char* key) {
-    auto it = spec.find(key);
-    return it == spec.end() ? nullptr : &*it;
+const json* MemberOf(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it == entry.end() ? nullptr : &*it;
 }
 
 void CheckName(const SceneDocument& document, const json& name, const std::string& place) {
@@ -39,18 +39,18 @@ ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, plat
                              bool prefabCopy)
     : _context{std::move(document), &scene, nullptr}, _startsCopy(prefabCopy) {}
 
-SceneObject* ObjectBuilder::Create(const json& spec, const std::string& place,
+SceneObject* ObjectBuilder::Create(const json& entry, const std::string& place,
                                    SceneObject* parent) {
-    if (spec.is_object() && spec.contains("prefab")) return CreateInstance(spec, place, parent);
-    return CreateObject(spec, place, parent);
+    if (entry.is_object() && entry.contains("prefab")) return CreateInstance(entry, place, parent);
+    return CreateObject(entry, place, parent);
 }
 
-SceneObject* ObjectBuilder::CreateObject(const json& spec, const std::string& place,
+SceneObject* ObjectBuilder::CreateObject(const json& entry, const std::string& place,
                                          SceneObject* parent) {
     const SceneDocument& document = *_context.document;
-    if (!spec.is_object()) document.Expected(place, "an object", &spec);
-    CheckKeys(spec, place);
-    const json* name = MemberOf(spec, "name");
+    if (!entry.is_object()) document.Expected(place, "an object", &entry);
+    CheckKeys(entry, place);
+    const json* name = MemberOf(entry, "name");
     if (!name) document.Fail(place, "expected an object with a \"name\"");
     CheckName(document, *name, SceneDocument::Append(place, "name"));
 
@@ -61,10 +61,10 @@ SceneObject* ObjectBuilder::CreateObject(const json& spec, const std::string& pl
         _startsCopy = false;
     }
 
-    SetTransform(*object, spec, place);
-    if (const json* list = MemberOf(spec, "components"))
+    SetTransform(*object, entry, place);
+    if (const json* list = MemberOf(entry, "components"))
         CreateComponents(*object, *list, SceneDocument::Append(place, "components"));
-    if (const json* children = MemberOf(spec, "children")) {
+    if (const json* children = MemberOf(entry, "children")) {
         std::string at = SceneDocument::Append(place, "children");
         if (!children->is_array()) document.Expected(at, "an array of objects", children);
         ++_depth;
@@ -75,27 +75,27 @@ SceneObject* ObjectBuilder::CreateObject(const json& spec, const std::string& pl
     return object;
 }
 
-SceneObject* ObjectBuilder::CreateInstance(const json& spec, const std::string& place,
+SceneObject* ObjectBuilder::CreateInstance(const json& entry, const std::string& place,
                                            SceneObject* parent) {
-    const json& prefab = InstancePrefab(spec, place);
-    std::string name = spec["prefab"].get<std::string>().substr(1);
+    const json& prefab = InstancePrefab(entry, place);
+    std::string name = entry["prefab"].get<std::string>().substr(1);
     const SceneObject* outer = _copyRoot;  // of the copy this instance sits in, if any
     _instancing.push_back(name);
     _startsCopy = true;
     // A prefab may itself be an instance of another (a variant).
     SceneObject* root = Create(prefab, SceneDocument::Append("/prefabs", name), parent);
     _instancing.pop_back();
-    RenameInstance(*root, spec, place);
-    SetTransform(*root, spec, place);
-    if (const json* set = MemberOf(spec, "set"))
+    RenameInstance(*root, entry, place);
+    SetTransform(*root, entry, place);
+    if (const json* set = MemberOf(entry, "set"))
         QueueOverrides(*root, *set, SceneDocument::Append(place, "set"));
     _copyRoot = outer;
     return root;
 }
 
-const json& ObjectBuilder::InstancePrefab(const json& spec, const std::string& place) const {
+const json& ObjectBuilder::InstancePrefab(const json& entry, const std::string& place) const {
     const SceneDocument& document = *_context.document;
-    for (const auto& item : spec.items()) {
+    for (const auto& item : entry.items()) {
         bool known = false;
         for (std::string_view key : kInstanceKeys) known = known || key == item.key();
         if (!known)
@@ -103,7 +103,7 @@ const json& ObjectBuilder::InstancePrefab(const json& spec, const std::string& p
                           "unknown key of a prefab instance (expected prefab, name, active, "
                           "position, rotation, scale or set)");
     }
-    const json& ref = spec["prefab"];
+    const json& ref = entry["prefab"];
     std::string at = SceneDocument::Append(place, "prefab");
     if (!ref.is_string() || ref.get<std::string>().rfind('@', 0) != 0)
         document.Expected(at, "a prefab as \"@Name\"", &ref);
@@ -116,9 +116,9 @@ const json& ObjectBuilder::InstancePrefab(const json& spec, const std::string& p
     return *prefab;
 }
 
-void ObjectBuilder::RenameInstance(SceneObject& root, const json& spec,
+void ObjectBuilder::RenameInstance(SceneObject& root, const json& entry,
                                    const std::string& place) const {
-    const json* name = MemberOf(spec, "name");
+    const json* name = MemberOf(entry, "name");
     if (!name) return;  // the copy keeps the prefab's own name
     CheckName(*_context.document, *name, SceneDocument::Append(place, "name"));
     root.SetName(name->get<std::string>());
@@ -167,8 +167,8 @@ void ObjectBuilder::QueueOverride(const SceneObject& root, SceneObject& target,
     _pending.push_back({found, info, &fields, place, &root, true});
 }
 
-void ObjectBuilder::CheckKeys(const json& spec, const std::string& place) const {
-    for (const auto& item : spec.items()) {
+void ObjectBuilder::CheckKeys(const json& entry, const std::string& place) const {
+    for (const auto& item : entry.items()) {
         bool known = false;
         for (std::string_view key : kObjectKeys) known = known || key == item.key();
         if (!known)
@@ -179,18 +179,18 @@ void ObjectBuilder::CheckKeys(const json& spec, const std::string& place) const 
     }
 }
 
-void ObjectBuilder::SetTransform(SceneObject& object, const json& spec,
+void ObjectBuilder::SetTransform(SceneObject& object, const json& entry,
                                  const std::string& place) const {
     auto source = [&](const char* key) {
-        return JsonFieldSource(_context, &object, spec[key], SceneDocument::Append(place, key));
+        return JsonFieldSource(_context, &object, entry[key], SceneDocument::Append(place, key));
     };
-    if (spec.contains("position"))
+    if (entry.contains("position"))
         object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
-    if (spec.contains("rotation"))
+    if (entry.contains("rotation"))
         object.localRotation = platform::FieldReader<glm::quat>::Read(source("rotation"));
-    if (spec.contains("scale"))
+    if (entry.contains("scale"))
         object.localScale = platform::FieldReader<glm::vec3>::Read(source("scale"));
-    if (spec.contains("active")) object.SetActive(source("active").AsBool());
+    if (entry.contains("active")) object.SetActive(source("active").AsBool());
 }
 
 void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
@@ -199,17 +199,17 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
     if (!list.is_array()) document.Expected(place, "an array of components", &list);
     for (size_t i = 0; i < list.size(); ++i) {
         std::string at = SceneDocument::Append(place, std::to_string(i));
-        const json& spec = list[i];
-        if (!spec.is_object())
-            document.Expected(at, "a component (an object with a \"type\")", &spec);
-        const json* type = MemberOf(spec, "type");
+        const json& entry = list[i];
+        if (!entry.is_object())
+            document.Expected(at, "a component (an object with a \"type\")", &entry);
+        const json* type = MemberOf(entry, "type");
         if (!type) document.Fail(at, "expected a component with a \"type\"");
         const platform::TypeInfo* info =
             type->is_string() ? document.registry().Find(type->get<std::string>()) : nullptr;
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);
-        _pending.push_back({component, info, &spec, at, _copyRoot});
+        _pending.push_back({component, info, &entry, at, _copyRoot});
     }
 }
 
@@ -219,7 +219,7 @@ void ObjectBuilder::SetFields() {
 }
 
 void ObjectBuilder::SetComponentFields(const Pending& pending) const {
-    for (const auto& item : pending.spec->items()) {
+    for (const auto& item : pending.entry->items()) {
         if (item.key() == "type" && !pending.overrides) continue;
         SetField(pending, item.key(), item.value());
     }

@@ -27,7 +27,7 @@ public:
 
     /// Pass one: the object at `place` with its components and children, under
     /// `parent` (root when null), field values not yet set.
-    platform::SceneObject* Create(const nlohmann::json& spec, const std::string& place,
+    platform::SceneObject* Create(const nlohmann::json& entry, const std::string& place,
                                   platform::SceneObject* parent);
     /// Pass two: the fields of every component created so far.
     void SetFields();
@@ -41,20 +41,20 @@ private:
     struct Pending {
         platform::Component* component;
         const platform::TypeInfo* type;
-        const nlohmann::json* spec;  ///< the component, or the fields of a `set`
+        const nlohmann::json* entry;  ///< the component, or the fields of a `set`
         std::string place;
         const platform::SceneObject* copyRoot;  ///< relative paths stay inside it
         bool overrides = false;                 ///< every member is a field, "type" too
     };
 
-    platform::SceneObject* CreateObject(const nlohmann::json& spec, const std::string& place,
+    platform::SceneObject* CreateObject(const nlohmann::json& entry, const std::string& place,
                                         platform::SceneObject* parent);
-    platform::SceneObject* CreateInstance(const nlohmann::json& spec, const std::string& place,
+    platform::SceneObject* CreateInstance(const nlohmann::json& entry, const std::string& place,
                                           platform::SceneObject* parent);
     /// The prefab an instance names, checked.
-    const nlohmann::json& InstancePrefab(const nlohmann::json& spec,
+    const nlohmann::json& InstancePrefab(const nlohmann::json& entry,
                                          const std::string& place) const;
-    void RenameInstance(platform::SceneObject& root, const nlohmann::json& spec,
+    void RenameInstance(platform::SceneObject& root, const nlohmann::json& entry,
                         const std::string& place) const;
     /// Queues the `set` values of an instance after the copy's own fields.
     void QueueOverrides(platform::SceneObject& root, const nlohmann::json& set,
@@ -62,8 +62,8 @@ private:
     void QueueOverride(const platform::SceneObject& root, platform::SceneObject& target,
                        const std::string& typeName, const nlohmann::json& fields,
                        const std::string& place);
-    void CheckKeys(const nlohmann::json& spec, const std::string& place) const;
-    void SetTransform(platform::SceneObject& object, const nlohmann::json& spec,
+    void CheckKeys(const nlohmann::json& entry, const std::string& place) const;
+    void SetTransform(platform::SceneObject& object, const nlohmann::json& entry,
                       const std::string& place) const;
     void CreateComponents(platform::SceneObject& object, const nlohmann::json& list,
                           const std::string& place);

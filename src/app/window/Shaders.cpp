@@ -55,11 +55,11 @@ void main() {
     float up = n.y * 0.5 + 0.5;
     vec3 ambient = uAmbient * mix(0.9, 1.1, up) + uSkyBottom * 0.18 * (1.0 - up);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uShininess)) * uShininess;
+    float specular = pow(max(dot(n, h), 0.0), mix(8.0, 64.0, uShininess)) * uShininess;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);
     vec3 sky = SkyColor(-v);
     vec3 albedo = mix(uColor.rgb, aPaint.rgb, aPaint.a);
-    vec3 color = albedo * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * spec * 0.5;
+    vec3 color = albedo * (ambient * 0.85 + uLightColor * diffuse * 0.55) + uLightColor * specular * 0.5;
     color += sky * rim * 0.22;
     float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
     vColor = vec4(mix(color, sky, fog * fog * (3.0 - 2.0 * fog)), uColor.a);

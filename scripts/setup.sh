@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libgl-dev libbullet-dev libglm-dev nlohmann-json3-dev
   libopenal-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,46 +1,12 @@
 #include "content/JsonText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
+
+#include "platform/store/AtomicFile.h"
 
 namespace content {
 
 using nlohmann::ordered_json;
-
-namespace {
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    const char* at = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        at += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-/// Makes the rename durable; best effort, the new file is whole either way.
-void SyncDirectory(const std::filesystem::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 std::string JsonText::Format(const ordered_json& value) {
     std::string out;
@@ -86,28 +52,9 @@ std::string JsonText::Inline(const ordered_json& value) {
 }
 
 void JsonText::WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
-    std::string temp = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot write next to " + file.string() + ": " + ErrnoText());
-    auto fail = [&](const std::string& what) {
-        std::string why = ErrnoText();
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        throw std::runtime_error("cannot write " + file.string() + ": " + what + " (" + why + ")");
-    };
-    // The new file keeps the old one's permissions (a fresh temporary is private).
-    struct stat old {};
-    mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0) fail("cannot set its permissions");
-    if (!WriteAll(fd, text)) fail("cannot write the temporary file");
-    if (::fsync(fd) != 0) fail("cannot flush the temporary file");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) fail("cannot close the temporary file");
-    if (std::rename(temp.c_str(), file.c_str()) != 0) fail("cannot replace the file");
-    SyncDirectory(directory);
+    std::filesystem::path temp = file.parent_path() / ("." + file.filename().string() + ".tmp");
+    if (auto failure = platform::ReplaceFileAtomically(file, temp, text))
+        throw std::runtime_error("cannot write " + file.string() + ": " + *failure);
 }
 
 }  // namespace content

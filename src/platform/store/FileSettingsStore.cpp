@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/AtomicFile.h"
 
 namespace platform {
 
@@ -23,37 +24,12 @@ constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempName = "settings.json.tmp";
 constexpr const char* kAsidePrefix = "settings.json.unreadable-";
 
-std::string ErrnoText() { return std::generic_category().message(errno); }
-
 bool IsInt32(const nlohmann::json& v) {
     if (!v.is_number_integer()) return false;  // neither fractions nor booleans
     if (v.is_number_unsigned())
         return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
     auto n = v.get<int64_t>();
     return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
-}
-
-/// Writes all of `text` to `fd`, across short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-    const char* at = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        at += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-/// Makes a rename in `directory` durable. Best effort: the new file is already in
-/// place, and some file systems cannot sync a directory at all.
-void SyncDirectory(const fs::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -63,9 +39,13 @@ FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
     Load();
 }
 
-FileSettingsStore::~FileSettingsStore() { Save(); }
+FileSettingsStore::~FileSettingsStore() {
+    Save();
+}
 
-void FileSettingsStore::Changed() { _dirty = true; }
+void FileSettingsStore::Changed() {
+    _dirty = true;
+}
 
 void FileSettingsStore::Save() {
     if (!_dirty) return;
@@ -150,38 +130,11 @@ bool FileSettingsStore::Write() {
     }
     nlohmann::json doc(_values);
     std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    fs::path temp = _directory / kTempName;
-    if (!WriteTemporary(temp, text)) {
-        fs::remove(temp, ec);
+    if (auto failure = ReplaceFileAtomically(_file, _directory / kTempName, text)) {
+        Fail(*failure);
         return false;
     }
-    if (std::rename(temp.c_str(), _file.c_str()) != 0) {
-        Fail("cannot replace the file (" + ErrnoText() + ")");
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncDirectory(_directory);
     return true;
-}
-
-bool FileSettingsStore::WriteTemporary(const fs::path& temp, const std::string& text) {
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail("cannot create " + temp.filename().string() + " (" + ErrnoText() + ")");
-        return false;
-    }
-    bool ok = WriteAll(fd, text);
-    if (!ok) Fail("cannot write " + temp.filename().string() + " (" + ErrnoText() + ")");
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        Fail("cannot flush " + temp.filename().string() + " (" + ErrnoText() + ")");
-    }
-    // A close can report a late write error; it must not pass for success.
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        Fail("cannot close " + temp.filename().string() + " (" + ErrnoText() + ")");
-    }
-    return ok;
 }
 
 void FileSettingsStore::Fail(const std::string& what) {

@@ -47,7 +47,6 @@ private:
     void SetAside(const std::string& why);
     /// Writes the whole map through a temporary file; false (logged) on failure.
     bool Write();
-    bool WriteTemporary(const std::filesystem::path& temp, const std::string& text);
     void Fail(const std::string& what);
 
     std::filesystem::path _directory;

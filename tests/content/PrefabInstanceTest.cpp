@@ -5,11 +5,14 @@
 
 #include "content/LoadError.h"
 #include "content/LoaderProbe.h"
+#include "content/ProbeScene.h"
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
 using probe::LoaderProbe;
+using probe::Loaded;
+using probe::LoadErrorOf;
 
 namespace {
 
@@ -23,27 +26,6 @@ std::string SceneWith(const std::string& objects, const std::string& morePrefabs
     return R"({"objects": [)" + objects + R"(], "prefabs": {)" + kPostPrefab + morePrefabs + "}}";
 }
 
-struct Loaded {
-    support::GameTestContext game;
-    explicit Loaded(const std::string& json) {
-        support::LoadSceneJson(game, json, probe::Registry());
-    }
-    platform::SceneObject* Find(const std::string& path) { return game.scene().Find(path); }
-    LoaderProbe* Probe(const std::string& path) {
-        platform::SceneObject* o = Find(path);
-        return o ? o->GetComponent<LoaderProbe>() : nullptr;
-    }
-};
-
-std::string LoadErrorOf(const std::string& json) {
-    support::GameTestContext game;
-    try {
-        support::LoadSceneJson(game, json, probe::Registry());
-    } catch (const content::LoadError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace
 

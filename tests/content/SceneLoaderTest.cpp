@@ -7,6 +7,7 @@
 
 #include "content/LoadError.h"
 #include "content/LoaderProbe.h"
+#include "content/ProbeScene.h"
 #include "content/SceneLoader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
@@ -14,32 +15,10 @@
 #include "support/SceneFixture.h"
 
 using probe::LoaderProbe;
+using probe::Loaded;
+using probe::LoadErrorOf;
 
 namespace {
-
-/// A headless game whose scene comes from JSON text, with the probe registered.
-struct Loaded {
-    support::GameTestContext game;
-    explicit Loaded(const std::string& json) {
-        support::LoadSceneJson(game, json, probe::Registry());
-    }
-    platform::SceneObject* Find(const std::string& path) { return game.scene().Find(path); }
-    LoaderProbe* Probe(const std::string& path) {
-        platform::SceneObject* o = Find(path);
-        return o ? o->GetComponent<LoaderProbe>() : nullptr;
-    }
-};
-
-/// The message of the load error `json` gives, or "" when it loads.
-std::string LoadErrorOf(const std::string& json) {
-    support::GameTestContext game;
-    try {
-        support::LoadSceneJson(game, json, probe::Registry());
-    } catch (const content::LoadError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 /// A scene of one root "A" that carries this component.
 std::string WithProbe(const std::string& fields) {

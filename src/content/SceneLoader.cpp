@@ -29,7 +29,10 @@ void SceneLoader::Build(platform::Scene& scene) const {
             for (size_t i = 0; i < objects->size(); ++i)
                 builder.Create((*objects)[i], "/objects/" + std::to_string(i), nullptr);
         builder.SetFields();
-        CheckPrefabs(scene);
+        if (!*_prefabsChecked) {
+            CheckPrefabs(scene);
+            *_prefabsChecked = true;
+        }
     } catch (...) {
         // Nothing was woken yet, so the half-built objects go without a sound.
         builder.Discard(true);

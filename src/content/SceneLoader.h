@@ -42,8 +42,9 @@ public:
         std::shared_ptr<const ComponentRegistry> registry = ComponentRegistry::Game());
 
     /// Builds the scene's objects into `scene` and closes the build, so Awake and
-    /// OnEnable run in hierarchy order. Every prefab is also test-built once, so
-    /// a fault in a template shows now rather than at its first copy.
+    /// OnEnable run in hierarchy order. At the first build every prefab is also
+    /// test-built once, so a fault in a template shows then rather than at its
+    /// first copy.
     void Build(platform::Scene& scene) const;
     /// Makes this the engine's scene builder and builds the first scene now. On a
     /// LoadError the engine is left with an empty scene and no builder.
@@ -55,11 +56,14 @@ public:
 
 private:
     explicit SceneLoader(std::shared_ptr<const SceneDocument> document)
-        : _document(std::move(document)) {}
+        : _document(std::move(document)), _prefabsChecked(std::make_shared<bool>(false)) {}
     void ApplySettings(platform::Scene& scene) const;
     void CheckPrefabs(platform::Scene& scene) const;
 
     std::shared_ptr<const SceneDocument> _document;
+    // The document never changes, so its prefabs are test-built at the first build
+    // only, not at every scene reload; copies of the loader share the flag.
+    std::shared_ptr<bool> _prefabsChecked;
 };
 
 }  // namespace content

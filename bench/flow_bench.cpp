@@ -12,8 +12,8 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
-#include "game_flow/GameController.h"
-#include "game_flow/GameTally.h"
+#include "game/game_flow/GameController.h"
+#include "game/game_flow/GameTally.h"
 #include "platform/scene/Scene.h"
 
 namespace {

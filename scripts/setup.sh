@@ -7,6 +7,7 @@ packages=(
   libopenal-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  python3 clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/SettingsStoreFactory.h"
-#include "game_flow/GameController.h"
+#include "game/game_flow/GameController.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"

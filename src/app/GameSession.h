@@ -5,7 +5,7 @@
 
 #include "app/Options.h"
 #include "autoplay/Bot.h"
-#include "game_flow/GameTally.h"
+#include "game/game_flow/GameTally.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"

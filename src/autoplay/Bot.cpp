@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "autoplay/ShotPlanner.h"
-#include "course/Platform.h"
-#include "course/PlatformQueue.h"
-#include "game_flow/GameController.h"
+#include "game/course/Platform.h"
+#include "game/course/PlatformQueue.h"
+#include "game/game_flow/GameController.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
-#include "score_display/EndGamePanel.h"
-#include "shot/Ball.h"
-#include "shot/Control.h"
+#include "game/score_display/EndGamePanel.h"
+#include "game/shot/Ball.h"
+#include "game/shot/Control.h"
 
 namespace autoplay {
 

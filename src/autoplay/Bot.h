@@ -9,7 +9,7 @@
 
 #include "autoplay/PointerScript.h"
 #include "autoplay/TargetWatch.h"
-#include "game_flow/ModeEnum.h"
+#include "game/common/ModeEnum.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Ref.h"
 

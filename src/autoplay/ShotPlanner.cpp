@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "course/Platform.h"
+#include "game/course/Platform.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
-#include "shot/Ball.h"
+#include "game/shot/Ball.h"
 
 namespace autoplay {
 

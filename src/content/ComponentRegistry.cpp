@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "adverts/AdvertsTypes.h"
-#include "camera/CameraTypes.h"
-#include "collection/CollectionTypes.h"
-#include "course/CourseTypes.h"
-#include "game_flow/GameFlowTypes.h"
-#include "panels_audio/PanelsAudioTypes.h"
+#include "game/adverts/AdvertsTypes.h"
+#include "game/camera/CameraTypes.h"
+#include "game/collection/CollectionTypes.h"
+#include "game/course/CourseTypes.h"
+#include "game/game_flow/GameFlowTypes.h"
+#include "game/panels_audio/PanelsAudioTypes.h"
 #include "platform/PlatformTypes.h"
-#include "scenery/SceneryTypes.h"
-#include "score_display/ScoreDisplayTypes.h"
-#include "scoring/ScoringTypes.h"
-#include "shot/ShotTypes.h"
+#include "game/scenery/SceneryTypes.h"
+#include "game/score_display/ScoreDisplayTypes.h"
+#include "game/scoring/ScoringTypes.h"
+#include "game/shot/ShotTypes.h"
 
 namespace content {
 

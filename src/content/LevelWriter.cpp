@@ -7,7 +7,7 @@
 #include "content/ObjectPath.h"
 #include "content/ValueWriter.h"
 #include "platform/scene/Scene.h"
-#include "scenery/FlagAnimation.h"
+#include "game/scenery/FlagAnimation.h"
 
 namespace content {
 

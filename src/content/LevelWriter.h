@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "course/Level.h"
+#include "game/course/Level.h"
 #include "platform/scene/SceneObject.h"
 
 namespace content {

@@ -16,7 +16,7 @@
 
 #include "app/author/AuthorTool.h"
 #include "content/SceneLoader.h"
-#include "course/Level.h"
+#include "game/course/Level.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameTestContext.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/ReportFields.h"
 #include "game/course/CourseFixture.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/common/SettingsKeys.h"
 #include "support/GameTestContext.h"
 
 TEST(CourseFields, ReportTheLevelTheLandingsAndTheDifficultyOfTheLiveGame) {

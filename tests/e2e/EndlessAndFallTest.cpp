@@ -3,7 +3,7 @@
 #include <string>
 
 #include "e2e/E2eGame.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/common/SettingsKeys.h"
 
 using e2e::Game;
 using e2e::SaveDir;

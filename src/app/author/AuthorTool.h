@@ -8,8 +8,8 @@
 
 #include "app/author/AuthorCommand.h"
 #include "content/LevelFile.h"
-#include "course/Level.h"
-#include "course/LevelManager.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsStore.h"

@@ -1,8 +1,8 @@
 #include "app/ReportFields.h"
-#include "course/Difficulty.h"
-#include "course/EventQueueController.h"
-#include "course/LevelManager.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/course/Difficulty.h"
+#include "game/course/EventQueueController.h"
+#include "game/course/LevelManager.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 

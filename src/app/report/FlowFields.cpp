@@ -1,13 +1,13 @@
 #include <string>
 
 #include "app/ReportFields.h"
-#include "game_flow/GameController.h"
-#include "game_flow/GameTally.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/game_flow/GameController.h"
+#include "game/game_flow/GameTally.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
-#include "scoring/EndlessScoreCalculator.h"
-#include "scoring/ScoresCalculator.h"
+#include "game/scoring/EndlessScoreCalculator.h"
+#include "game/scoring/ScoresCalculator.h"
 
 namespace app {
 

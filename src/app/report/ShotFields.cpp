@@ -1,7 +1,7 @@
 #include "app/ReportFields.h"
 #include "platform/scene/Scene.h"
-#include "shot/Ball.h"
-#include "shot/Control.h"
+#include "game/shot/Ball.h"
+#include "game/shot/Control.h"
 
 namespace app {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "collection/GolfStickDataHolder.h"
-#include "collection/RotatorPresenter.h"
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/RotatorPresenter.h"
 #include "game/collection/StickFixture.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/common/SettingsKeys.h"
 #include "support/GameTestContext.h"
 
 using game::GolfSticksName;

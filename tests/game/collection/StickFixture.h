@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "collection/GolfStickDataHolder.h"
-#include "collection/GolfStickItem.h"
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickItem.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"

@@ -7,25 +7,25 @@
 #include <type_traits>
 #include <vector>
 
-#include "course/Difficulty.h"
-#include "course/EventQueueController.h"
-#include "course/MultiplayerJumpBonus.h"
-#include "course/Platform.h"
-#include "course/PlatformQueue.h"
-#include "course/PlatformSpawner.h"
+#include "game/course/Difficulty.h"
+#include "game/course/EventQueueController.h"
+#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/Platform.h"
+#include "game/course/PlatformQueue.h"
+#include "game/course/PlatformSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
-#include "scenery/FlagAnimation.h"
-#include "scenery/PlatformAnimation.h"
-#include "score_display/ScoreSystemAnimation.h"
-#include "score_display/ScoresPresenter.h"
-#include "scoring/ScoreSystemTracker.h"
-#include "scoring/ScoresCalculator.h"
-#include "shot/Ball.h"
+#include "game/scenery/FlagAnimation.h"
+#include "game/scenery/PlatformAnimation.h"
+#include "game/score_display/ScoreSystemAnimation.h"
+#include "game/score_display/ScoresPresenter.h"
+#include "game/scoring/ScoreSystemTracker.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "game/shot/Ball.h"
 
 namespace coursefixture {
 

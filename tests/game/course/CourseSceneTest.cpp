@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "content/SceneLoader.h"
-#include "course/LevelManager.h"
+#include "game/course/LevelManager.h"
 #include "game/course/CourseFixture.h"
-#include "game_flow/ModeEnum.h"
+#include "game/common/ModeEnum.h"
 #include "platform/physics/Rigidbody.h"
-#include "scoring/EndlessScoreCalculator.h"
+#include "game/scoring/EndlessScoreCalculator.h"
 #include "support/GameTestContext.h"
 
 using game::Platform;

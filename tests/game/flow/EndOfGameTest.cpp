@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/FlowFixture.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/common/SettingsKeys.h"
 
 using game::GameState;
 namespace keys = game::keys;

@@ -2,7 +2,7 @@
 
 #include "content/StartupOrder.h"
 #include "game/flow/FlowFixture.h"
-#include "game_flow/SettingsKeys.h"
+#include "game/common/SettingsKeys.h"
 
 using game::GameState;
 using game::ModeEnum;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game_flow/MenuController.h"
+#include "game/game_flow/MenuController.h"
 #include "support/GameTestContext.h"
 
 using game::MenuController;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "scoring/EndlessScoreCalculator.h"
+#include "game/scoring/EndlessScoreCalculator.h"
 
 using game::EndlessScoreCalculator;
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game_flow/SettingsKeys.h"
-#include "scoring/MoneyKeeper.h"
+#include "game/common/SettingsKeys.h"
+#include "game/scoring/MoneyKeeper.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scoring/ScoreSystemTracker.h"
+#include "game/scoring/ScoreSystemTracker.h"
 
 TEST(ScoreSystemTracker, RatesTheRelativeDistanceByBands) {
     struct Case {

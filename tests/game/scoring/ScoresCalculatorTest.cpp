@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/course/CourseFixture.h"
-#include "scoring/EndlessScoreCalculator.h"
+#include "game/scoring/EndlessScoreCalculator.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/collection/StickFixture.h"
-#include "shot/GolfStickAnimation.h"
+#include "game/shot/GolfStickAnimation.h"
 #include "support/GameTestContext.h"
 
 namespace {

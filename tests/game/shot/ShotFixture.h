@@ -9,12 +9,12 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
-#include "shot/Ball.h"
-#include "shot/Control.h"
-#include "shot/GolfStickAnimation.h"
-#include "shot/ShotEffector.h"
-#include "shot/ShotSounds.h"
-#include "shot/Trajectory.h"
+#include "game/shot/Ball.h"
+#include "game/shot/Control.h"
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/ShotEffector.h"
+#include "game/shot/ShotSounds.h"
+#include "game/shot/Trajectory.h"
 #include "support/GameTestContext.h"
 
 namespace shotfixture {

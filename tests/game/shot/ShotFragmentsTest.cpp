@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickDataHolder.h"
 #include "content/SceneLoader.h"
 #include "platform/render/RenderComponents.h"
-#include "shot/Ball.h"
-#include "shot/Control.h"
-#include "shot/GolfStickAnimation.h"
-#include "shot/Trajectory.h"
+#include "game/shot/Ball.h"
+#include "game/shot/Control.h"
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/Trajectory.h"
 #include "support/GameTestContext.h"
 #include "support/ShippedScene.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
-#include "shot/ShotSounds.h"
+#include "game/shot/ShotSounds.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/collection/StickFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
-#include "shot/Trajectory.h"
+#include "game/shot/Trajectory.h"
 #include "support/GameTestContext.h"
 
 namespace {

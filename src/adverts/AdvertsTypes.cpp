@@ -1,9 +1,0 @@
-#include "adverts/AdvertsTypes.h"
-
-namespace game {
-
-void AddAdvertsTypes(std::vector<platform::TypeInfo>& types) {
-    (void)types;
-}
-
-}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/camera/CameraTypes.h"
+
+#include "game/camera/FollowBall.h"
+#include "game/camera/FollowRotate.h"
+#include "game/camera/LookAtNextPlatform.h"
+#include "game/camera/ViewDrag.h"
+#include "platform/render/FollowCamera.h"
+
+namespace game {
+
+void AddCameraTypes(std::vector<platform::TypeInfo>& types) {
+    // The operator that moves the camera is a runtime component; it is listed
+    // with the rest of the rig it serves.
+    types.push_back(platform::DescribeType<platform::FollowCamera>());
+    types.push_back(platform::DescribeType<LookAtNextPlatform>());
+    types.push_back(platform::DescribeType<FollowRotate>());
+    types.push_back(platform::DescribeType<FollowBall>());
+    types.push_back(platform::DescribeType<ViewDrag>());
+}
+
+}  // namespace game

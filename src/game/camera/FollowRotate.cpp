@@ -1,0 +1,12 @@
+#include "game/camera/FollowRotate.h"
+
+namespace game {
+
+void FollowRotate::Update() {
+    const glm::quat q = object().rotation();
+    const glm::quat f = _followObject->rotation();
+    glm::quat mixed(q.w, q.x, f.y, q.z);  // glm takes w first
+    object().SetRotation(glm::normalize(mixed));
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/course/EventQueueController.h"
+#include "game/course/Platform.h"  // complete for the course headers' scene fields
+#include "game/course/PlatformQueue.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/shot/Ball.h"
+
+namespace game {
+
+class Platform;
+
+/// After every landing turns the ball smoothly toward the next platform of the
+/// queue, tilting it up or down toward it too; the camera rig follows the turn.
+class LookAtNextPlatform : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(LookAtNextPlatform)
+
+    /// The ball that is turned; set in the scene.
+    platform::Ref<Ball> ball;
+    /// Source of the next platform; set in the scene.
+    platform::Ref<PlatformQueue> _platformQueue;
+    /// The landing-event hub; set in the scene.
+    platform::Ref<EventQueueController> eventQ;
+    /// The target of the last turn.
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    /// Hears every landing, then aims once.
+    void Start() override;
+    void OnDestroy() override;
+    /// Called by the game starter when a game begins; the same as a landing.
+    void StartLook();
+    /// Aims at the queue's element 1; the landed platform itself is not used.
+    void UpdateLookAt(Platform* landed);
+
+    /// Whether two rotations count as the same (|dot| is not taken: the sign matters).
+    static bool SameRotation(const glm::quat& a, const glm::quat& b) {
+        return glm::dot(a, b) > 0.999999f;
+    }
+    /// The share of the remaining turn taken in a frame of `dt` seconds.
+    static float TurnFactor(float dt) { return glm::clamp(dt * 10.0f, 0.0f, 1.0f); }
+
+    static void Describe(platform::TypeBuilder<LookAtNextPlatform>& t) {
+        t.Field("ball", &LookAtNextPlatform::ball)
+            .Field("_platformQueue", &LookAtNextPlatform::_platformQueue)
+            .Field("eventQ", &LookAtNextPlatform::eventQ);
+    }
+
+private:
+    /// Turns the ball a step toward `target` every frame until it is there.
+    platform::Sequence Rotate(glm::quat target);
+
+    platform::SequenceHandle _rotateRoutine;
+};
+
+}  // namespace game

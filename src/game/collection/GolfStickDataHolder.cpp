@@ -1,0 +1,64 @@
+#include "game/collection/GolfStickDataHolder.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/common/SettingsKeys.h"
+#include "platform/store/SettingsStore.h"
+
+namespace game {
+
+static_assert(std::string_view(GolfStickDataHolder::KEY) == keys::kStickId);
+
+void GolfStickDataHolder::Awake() {
+    // Exactly three are authored; a shorter list fails here, longer ones are cut.
+    _sticksData.clear();
+    _sticksData.emplace(GolfSticksName::Simple, sticks.at(0));
+    _sticksData.emplace(GolfSticksName::Medium, sticks.at(1));
+    _sticksData.emplace(GolfSticksName::Ultra, sticks.at(2));
+}
+
+const GolfStickItem& GolfStickDataHolder::CurrentStick() const {
+    if (!store().HasKey(keys::kStickId)) return *sticks.at(0);
+    auto it = _sticksData.find(GetCurrentStickIdByName());
+    if (it == _sticksData.end()) {
+        throw std::out_of_range("no stick for the stored StickId " +
+                                std::to_string(GetCurrentStickId()));
+    }
+    return *it->second;
+}
+
+void GolfStickDataHolder::SetCurrentStick(GolfSticksName name) {
+    auto it = _sticksData.find(name);
+    if (it == _sticksData.end()) {
+        throw std::out_of_range("no stick named " + std::to_string(static_cast<int32_t>(name)));
+    }
+    SetCurrentStick(*it->second);
+}
+
+void GolfStickDataHolder::SetCurrentStick(const GolfStickItem& stick) {
+    // The same asset, not an equal one: the map is searched in the order of its keys.
+    for (const auto& [name, item] : _sticksData) {
+        if (item.get() != &stick) continue;
+        store().SetInt(keys::kStickId, static_cast<int32_t>(name));
+        store().Save();
+        OnStickChange();
+        return;
+    }
+    throw std::invalid_argument("the stick is none of the holder's sticks");
+}
+
+int32_t GolfStickDataHolder::GetCurrentStickId() const {
+    return store().GetInt(keys::kStickId);
+}
+
+GolfSticksName GolfStickDataHolder::GetCurrentStickIdByName() const {
+    return static_cast<GolfSticksName>(GetCurrentStickId());
+}
+
+void GolfStickDataHolder::OnStickChange() {
+    if (StickChange.HasHandlers()) StickChange.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/course/EventQueueController.h"
+
+#include "game/course/Platform.h"
+#include "game/course/PlatformQueue.h"
+#include "game/scoring/ScoresCalculator.h"
+
+namespace game {
+
+void EventQueueController::Start() {
+    _platformQueue = FindObjectOfType<PlatformQueue>();
+    _scoresCalculator = FindObjectOfType<ScoresCalculator>();
+    _difficulty = FindObjectOfType<Difficulty>();
+}
+
+void EventQueueController::SubTosScoreEvent(Platform* platform) {
+    platform->LandEvent.Add(this, &EventQueueController::OnLandEvent);
+    platform->ScoreSystemTracker->scoresEvent.Add(this, &EventQueueController::OnScoreAddEvent);
+}
+
+void EventQueueController::UnSubTosScoreEvent(Platform* platform) {
+    platform->LandEvent.Remove(this, &EventQueueController::OnLandEvent);
+    platform->ScoreSystemTracker->scoresEvent.Remove(this, &EventQueueController::OnScoreAddEvent);
+}
+
+void EventQueueController::OnLandEvent(Platform* platform) {
+    ++_landingCount;
+    _landingPlatform = platform;
+    // A quick bounce lands again before the waiting score is released and
+    // overwrites the jump count with 0.
+    _jumpPlatformsCount = _platformQueue->OnMoveNextPlatform(platform);
+    if (PlatformLandEvent.HasHandlers()) PlatformLandEvent.Raise(platform);
+    _isEndOnLand = true;
+}
+
+void EventQueueController::OnScoreAddEvent(int score) {
+    Scores = score;
+    StartSequence(WaitLandAddScore(score));
+}
+
+platform::Sequence EventQueueController::WaitLandAddScore(int score) {
+    co_await platform::WaitUntil([this] { return _isEndOnLand; });
+    // The first waiting score to see the flag takes it; others wait on.
+    _isEndOnLand = false;
+    _scoresCalculator->AddScore(score, _jumpPlatformsCount);
+    _difficulty->AddDifficulty(_jumpPlatformsCount);
+    if (EndOnLand.HasHandlers()) EndOnLand.Raise(_landingPlatform.get());
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/course/MultiplayerJumpBonus.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/course/Platform.h"
+#include "game/scoring/ScoresCalculator.h"
+
+namespace game {
+
+void MultiplayerJumpBonus::Start() {
+    _scoresCalculator = FindObjectOfType<ScoresCalculator>();
+}
+
+void MultiplayerJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
+    if (multiplayerTexts) DestroyAll();
+    multiplayerTexts.emplace();
+    // Index 0 is where the ball stands and 1 an ordinary jump: no factor there.
+    for (size_t i = 2; i < platforms.size(); ++i) {
+        platform::SceneObject& target = platforms[i]->object();
+        platform::SceneObject* marker =
+            textTemplate.Instantiate(scene(), target.position() + glm::vec3(0.0f, 4.0f, 0.0f));
+        auto* label = marker->GetComponent<platform::TextLabel>();
+        if (!label)
+            throw std::runtime_error("the marker template " + textTemplate.name() +
+                                     " has no TextLabel");
+        multiplayerTexts->push_back(label);
+        marker->SetParent(&target, true);
+        label->text =
+            std::to_string(static_cast<int>(i) * _scoresCalculator->AwardForRiskyJump()) + "x";
+    }
+}
+
+void MultiplayerJumpBonus::DestroyAll() {
+    for (auto& label : *multiplayerTexts) {
+        // A marker may already have gone with its platform.
+        if (auto* l = label.get()) scene().Destroy(&l->object());
+    }
+}
+
+}  // namespace game

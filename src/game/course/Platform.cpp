@@ -1,0 +1,17 @@
+#include "game/course/Platform.h"
+
+#include "game/shot/Ball.h"
+
+namespace game {
+
+void Platform::Start() {
+    _animation = object().GetComponent<PlatformAnimation>();
+}
+
+void Platform::OnCollisionEnter(platform::Collider& other) {
+    if (!other.object().GetComponent<Ball>()) return;
+    if (LandEvent.HasHandlers()) LandEvent.Raise(this);
+    if (auto* animation = _animation.get()) animation->PlayLandAnimation();
+}
+
+}  // namespace game

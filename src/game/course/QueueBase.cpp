@@ -1,0 +1,29 @@
+#include "game/course/QueueBase.h"
+
+#include <stdexcept>
+
+#include "game/course/Platform.h"
+
+namespace game {
+
+QueueBase::QueueBase(DestroyCallback destroy, PlatformCallback subEvent,
+                     PlatformCallback unSubEvent,
+                     platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus)
+    : Destroy(std::move(destroy)),
+      subEvent(std::move(subEvent)),
+      unSubEvent(std::move(unSubEvent)),
+      _multiplayerJumpBonus(multiplayerJumpBonus) {}
+
+void QueueBase::DeleteFirst(PlatformList& platforms) {
+    if (platforms.empty()) throw std::out_of_range("the platform queue is empty");
+    Platform& first = *platforms.front();
+    unSubEvent(&first);
+    platforms.erase(platforms.begin());
+    Destroy(&first.object());
+}
+
+void QueueBase::RefreshMarkers(const PlatformList& platforms) {
+    _multiplayerJumpBonus->UpdatePlatforms(platforms);
+}
+
+}  // namespace game

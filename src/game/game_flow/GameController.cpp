@@ -1,0 +1,105 @@
+#include "game/game_flow/GameController.h"
+
+#include "game/common/SettingsKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
+
+namespace game {
+
+GameController::GameController() {
+    startOrder = kStartOrder;
+}
+
+ModeEnum GameController::mode() const {
+    // Never cached: every transition reads the store at that moment.
+    return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode))
+                                       : ModeEnum::Story;
+}
+
+void GameController::SetMode(ModeEnum value) {
+    store().SetInt(keys::kMode, static_cast<int>(value));
+    SetLastMode(value);
+}
+
+ModeEnum GameController::LastMode() const {
+    return store().HasKey(keys::kLastMode) ? static_cast<ModeEnum>(store().GetInt(keys::kLastMode))
+                                           : ModeEnum::Endless;
+}
+
+void GameController::SetLastMode(ModeEnum value) {
+    store().SetInt(keys::kLastMode, static_cast<int>(value));
+}
+
+void GameController::SetState(GameState state) {
+    _state = state;
+    switch (state) {
+        case GameState::Start:
+            _menuController.Start();
+            break;
+        case GameState::Play: {
+            const ModeEnum m = mode();
+            _menuController.Play(m);
+            _gameStarter.StartGame(m);
+            break;
+        }
+        case GameState::Win:
+            _menuController.End();
+            _gameEnd.WinLevel();
+            break;
+        case GameState::Lose: {
+            const ModeEnum m = mode();
+            _menuController.Lose(m);
+            _gameEnd.Lose(m);
+            break;
+        }
+        case GameState::Resume:
+            _menuController.ResumeGame(mode());
+            break;
+    }
+}
+
+void GameController::SetGameModeEndless() {
+    SetMode(ModeEnum::Endless);
+    SetState(GameState::Play);
+}
+
+void GameController::SetGameModeStory() {
+    SetMode(ModeEnum::Story);
+    SetState(GameState::Play);
+}
+
+void GameController::Play() {
+    SetState(GameState::Play);
+}
+
+void GameController::Restart() {
+    if (RestartGameEvent.HasHandlers()) RestartGameEvent.Raise();
+    engine().LoadScene();
+}
+
+void GameController::ResetStoryFlow() {
+    SetLastMode(ModeEnum::Endless);
+    Restart();
+}
+
+void GameController::DeleteSaves() {
+    store().DeleteAll();
+    Restart();
+}
+
+void GameController::Start() {
+    _gameEnd.SetLevelManager(_gameStarter.LevelManager());
+    _state = GameState::Start;  // directly: the transition would start nothing more
+    _menuController.Start();
+    if (LastMode() == ModeEnum::Story) {
+        SetMode(ModeEnum::Story);
+        SetState(GameState::Play);
+    }
+}
+
+void GameController::OnApplicationQuit() {
+    SetLastMode(ModeEnum::Endless);
+    store().Save();
+}
+
+}  // namespace game

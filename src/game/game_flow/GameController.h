@@ -1,0 +1,86 @@
+#pragma once
+#include "game/game_flow/GameEnd.h"
+#include "game/game_flow/GameStarter.h"
+#include "game/common/GameState.h"
+#include "game/game_flow/MenuController.h"
+#include "game/common/ModeEnum.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace game {
+
+/// The state machine of a game. Every change of state tells the menus, the game
+/// starter and the game end what to do; nothing is reset in place: a restart
+/// reloads the scene. At start-up it shows the start menu, or goes straight back
+/// into story play when story was the mode last chosen in this run.
+class GameController : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(GameController)
+
+    GameController();
+
+    /// Raised at the beginning of every restart.
+    platform::Event<> RestartGameEvent;
+
+    /// The owned game end; others subscribe to its callback lists through it.
+    game::GameEnd& GameEnd() { return _gameEnd; }
+    /// The current state.
+    GameState State() const { return _state; }
+    /// Stores the state, then runs its transition; writing a state again runs it
+    /// again, and a value outside the states does nothing more.
+    void SetState(GameState state);
+
+    /// Menu: endless mode, then play.
+    void SetGameModeEndless();
+    /// Menu: story mode, then play.
+    void SetGameModeStory();
+    /// Menu: play the stored mode (story when none is stored).
+    void Play();
+    /// Raises RestartGameEvent and reloads the scene (at the end of this frame).
+    void Restart();
+    /// Back to the start menu after the reload; the stored mode is kept.
+    void ResetStoryFlow();
+    /// Forgets every saved value and restarts, as on a first launch.
+    void DeleteSaves();
+
+    /// Shows the start menu, then maybe goes straight into story play. Starts
+    /// after the course's set-up (see content's start-up order).
+    void Start() override;
+    /// A fresh launch always opens on the start menu.
+    void OnApplicationQuit() override;
+
+    /// The owned menus and starter (tests, the bot's view of the screens).
+    const MenuController& Menus() const { return _menuController; }
+    const GameStarter& Starter() const { return _gameStarter; }
+    /// The mode stored under "Mode"; story when absent.
+    ModeEnum StoredMode() const { return mode(); }
+
+    static void Describe(platform::TypeBuilder<GameController>& t) {
+        t.Field("_gameStarter", &GameController::_gameStarter)
+            .Field("_gameEnd", &GameController::_gameEnd)
+            .Field("_menuController", &GameController::_menuController)
+            .Operation("SetGameModeEndless", &GameController::SetGameModeEndless)
+            .Operation("SetGameModeStory", &GameController::SetGameModeStory)
+            .Operation("Play", &GameController::Play)
+            .Operation("Restart", &GameController::Restart)
+            .Operation("ResetStoryFlow", &GameController::ResetStoryFlow)
+            .Operation("DeleteSaves", &GameController::DeleteSaves);
+    }
+
+    /// Start-up rank when made in code; the content's table gives the same.
+    static constexpr int kStartOrder = 100;
+
+private:
+    ModeEnum mode() const;
+    void SetMode(ModeEnum value);
+    ModeEnum LastMode() const;
+    void SetLastMode(ModeEnum value);
+
+    GameStarter _gameStarter;
+    game::GameEnd _gameEnd;
+    MenuController _menuController;
+    GameState _state = GameState::Start;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/game_flow/GameEnd.h"
+
+#include "game/game_flow/TotalScore.h"
+
+namespace game {
+
+void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) {
+    t.Field("totalScore", &GameEnd::totalScore);
+}
+
+void GameEnd::WinLevel() {
+    _levelManager->IncreaseLevel();
+    totalScore->DoAll();
+    if (WinEvent.HasHandlers()) WinEvent.Raise();
+}
+
+void GameEnd::Lose(ModeEnum modeEnum) {
+    if (modeEnum == ModeEnum::Endless) {
+        // An endless game ends only by a fall, and counts like a won level.
+        totalScore->DoAll();
+        if (WinEvent.HasHandlers()) WinEvent.Raise();
+        return;
+    }
+    if (LoseEvent.HasHandlers()) LoseEvent.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/game_flow/GameStarter.h"
+
+namespace game {
+
+void GameStarter::ActivateObjects() {
+    // The queue's object is active from the load on (it must have started before
+    // a game can begin); activating it again changes nothing.
+    _queue->object().SetActive(true);
+    _scoresCalculator->object().SetActive(true);
+    _levelManager->object().SetActive(true);
+    ballControl->object().SetActive(true);
+}
+
+void GameStarter::StartGame(ModeEnum mode) {
+    ActivateObjects();
+    // Before the queue is filled, so on a fresh scene this turns nothing; the
+    // first turn comes with the first landing.
+    _lookAtNextPlatform->StartLook();
+    switch (mode) {
+        case ModeEnum::Story:
+            _queue->StartLevelGame(_levelManager->CurrentLevel().Platforms());
+            _scoresCalculator->StartLevelGame(nullptr);
+            _levelManager->StartLevelGame(nullptr);
+            break;
+        case ModeEnum::Endless:
+            _queue->StartEndlessGame();
+            _scoresCalculator->StartEndlessGame();
+            _levelManager->StartEndlessGame();
+            break;
+    }
+}
+
+}  // namespace game

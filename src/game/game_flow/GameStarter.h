@@ -1,0 +1,45 @@
+#pragma once
+#include "game/camera/LookAtNextPlatform.h"
+#include "game/course/LevelManager.h"
+#include "game/course/Platform.h"  // complete for the course headers' scene fields
+#include "game/course/PlatformQueue.h"
+#include "game/common/ModeEnum.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "game/shot/Control.h"
+
+namespace game {
+
+/// Starts the course of a game in a mode. A plain record owned by the game
+/// controller; its references point at components of the scene, not owned.
+class GameStarter {
+public:
+    platform::Ref<game::LevelManager> _levelManager;
+    platform::Ref<PlatformQueue> _queue;
+    platform::Ref<ScoresCalculator> _scoresCalculator;
+    platform::Ref<game::LookAtNextPlatform> _lookAtNextPlatform;
+    platform::Ref<Control> ballControl;
+
+    /// The story levels, handed on to the game end.
+    game::LevelManager* LevelManager() const { return _levelManager.get(); }
+
+    /// Activates the queue, the score hub, the levels and the shot control, turns
+    /// the ball toward the next platform, then starts the mode on the queue, the
+    /// score hub and the level manager, in that order. Any other value stops
+    /// after the turn.
+    void StartGame(ModeEnum mode);
+
+    static void Describe(platform::TypeBuilder<GameStarter>& t) {
+        t.Field("_levelManager", &GameStarter::_levelManager)
+            .Field("_queue", &GameStarter::_queue)
+            .Field("_scoresCalculator", &GameStarter::_scoresCalculator)
+            .Field("_lookAtNextPlatform", &GameStarter::_lookAtNextPlatform)
+            .Field("ballControl", &GameStarter::ballControl);
+    }
+
+private:
+    void ActivateObjects();
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+#include "game/course/Platform.h"  // complete for the course headers' scene fields
+#include "game/course/PlatformQueue.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/shot/Ball.h"
+
+namespace game {
+
+class GameController;
+
+/// Puts a fallen ball back above the last platform it landed on, and the game
+/// goes on from where it was (the revive advert's reward).
+class Reviver : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(Reviver)
+
+    platform::Ref<PlatformQueue> _platformQueue;
+    platform::Ref<Ball> _ball;
+    platform::Ref<game::GameController> _gameController;
+
+    /// The ball 10 above the last landed platform (or at (0, 10, 0) before the
+    /// first landing), then the state becomes Resume.
+    void Revive();
+
+    static void Describe(platform::TypeBuilder<Reviver>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/game_flow/TotalScore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "game/game_flow/GameController.h"
+
+namespace game {
+
+void TotalScore::Describe(platform::TypeBuilder<TotalScore>& t) {
+    t.Field("_presenter", &TotalScore::_presenter)
+        .Field("_calculator", &TotalScore::_calculator)
+        .Field("_keeper", &TotalScore::_keeper)
+        .Field("_gameController", &TotalScore::_gameController)
+        .Field("mp", &TotalScore::mp)
+        .Operation("DoAll", &TotalScore::DoAll)
+        .Operation("AddMultiplayer", &TotalScore::AddMultiplayer)
+        .Operation("Continue", &TotalScore::Continue);
+}
+
+int32_t TotalScore::Total() const {
+    // A product past the 32-bit range stays at its end rather than wrapping to a
+    // negative total, as the balance itself does.
+    const int64_t product = static_cast<int64_t>(_calculator->AllScores()) * mp;
+    return static_cast<int32_t>(std::clamp<int64_t>(product, INT32_MIN, INT32_MAX));
+}
+
+void TotalScore::DoAll() {
+    _presenter->SetScore(std::to_string(_calculator->AllScores()));
+    std::string multiplier = "x";  // appended, not "x" + ...: GCC 12 warns falsely on that
+    multiplier += std::to_string(mp);
+    _presenter->SetMultiplayer(multiplier);
+    _presenter->SetTotalScore(std::to_string(Total()));
+}
+
+void TotalScore::AddMultiplayer() {
+    mp = 5;
+    _presenter->ActivateMultiplayer();
+    DoAll();
+}
+
+void TotalScore::Continue() {
+    _keeper->IncreaseMoney(Total());
+    if (CoinsCredited.HasHandlers()) CoinsCredited.Raise();
+    StartSequence(RestartLater());
+}
+
+platform::Sequence TotalScore::RestartLater() {
+    co_await platform::WaitSeconds(1.0);
+    _gameController->Restart();
+}
+
+}  // namespace game

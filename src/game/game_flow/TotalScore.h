@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/score_display/TotalScorePresenter.h"
+#include "game/scoring/MoneyKeeper.h"
+#include "game/scoring/ScoresCalculator.h"
+
+namespace game {
+
+class GameController;
+
+/// Fills the end-of-game panel (points, reward multiplier, their product) and,
+/// when the player continues, credits that product as coins and restarts.
+class TotalScore : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(TotalScore)
+
+    platform::Ref<TotalScorePresenter> _presenter;
+    platform::Ref<ScoresCalculator> _calculator;
+    platform::Ref<MoneyKeeper> _keeper;
+    platform::Ref<game::GameController> _gameController;
+    /// The reward multiplier: 1, or 5 after the reward advert.
+    int32_t mp = 1;
+    /// Raised by a continue once its coins are credited (the run's tally hears it).
+    platform::Event<> CoinsCredited;
+
+    /// Writes the points, "x" and the multiplier, and their product.
+    void DoAll();
+    /// The reward advert was watched: x5 (set, not multiplied), shown at once.
+    void AddMultiplayer();
+    /// Credits multiplier x points as coins, then restarts 1 s later.
+    void Continue();
+
+    /// The coins a continue credits now (the total the panel shows).
+    int32_t Total() const;
+
+    static void Describe(platform::TypeBuilder<TotalScore>& t);
+
+private:
+    platform::Sequence RestartLater();
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/scenery/PlatformAnimation.h"
+
+#include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void PlatformAnimation::Start() {
+    // A spawned platform starts at 50 and drops in from above.
+    tweens().MoveY(object(), platformYPosition, 1.0f).SetEase(platform::Ease::OutElastic);
+    float bobTo = random().Range(platformYPosition - 0.5f, platformYPosition + 0.5f);
+    int delay = random().Range(1, 3);
+    tweens()
+        .MoveY(object(), bobTo, 3.0f)
+        .SetLoops(-1, platform::LoopType::PingPong)
+        .SetDelay(static_cast<float>(delay));
+}
+
+void PlatformAnimation::PlayLandAnimation() {
+    StartSequence(LandAnimation());
+}
+
+platform::Sequence PlatformAnimation::LandAnimation() {
+    // A later landing finds the flag gone and shows only the fade.
+    if (auto* flag = _flagAnimation.get()) flag->FallDownFlag();
+    scoreSystemAnimator->PlayFadeAnimation();
+    co_await platform::WaitSeconds(0.3);
+    if (auto* flag = _flagAnimation.get()) flag->Disappear();
+}
+
+}  // namespace game

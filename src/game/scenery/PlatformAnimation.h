@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/scenery/FlagAnimation.h"
+#include "game/score_display/ScoreSystemAnimation.h"
+
+namespace game {
+
+/// Keeps a platform alive on screen: it drops onto its resting height with an
+/// elastic overshoot, then bobs for ever; a landing drops its flag and fades
+/// its target.
+class PlatformAnimation : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(PlatformAnimation)
+
+    /// The drop-in to `platformYPosition` and the endless bobbing about it.
+    void Start() override;
+    /// Begins the landing sequence: the flag falls, the target fades, and 0.3 s
+    /// later the flag disappears. A platform whose flag is gone only fades.
+    void PlayLandAnimation();
+
+    static void Describe(platform::TypeBuilder<PlatformAnimation>& t) {
+        t.Field("_flagAnimation", &PlatformAnimation::_flagAnimation)
+            .Field("scoreSystemAnimator", &PlatformAnimation::scoreSystemAnimator)
+            .Field("platformYPosition", &PlatformAnimation::platformYPosition);
+    }
+
+    /// The fade of the platform's score zone.
+    platform::Ref<ScoreSystemAnimation> scoreSystemAnimator;
+    /// The resting height (world y) of the platform.
+    float platformYPosition = 6.0f;
+
+private:
+    platform::Sequence LandAnimation();
+
+    platform::Ref<FlagAnimation> _flagAnimation;
+};
+
+}  // namespace game

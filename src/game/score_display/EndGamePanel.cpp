@@ -1,0 +1,35 @@
+#include "game/score_display/EndGamePanel.h"
+
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void EndGamePanel::Start() {
+    if (platform::Button* button = continueButton.get())
+        button->onClick.Add(this, &EndGamePanel::OnContinuePressed);
+    InitAnimation();
+}
+
+void EndGamePanel::OnContinuePressed() {
+    continueButton->interactable = false;
+}
+
+void EndGamePanel::InitAnimation() {
+    platform::Tweens& t = tweens();
+    t.Float(&object(), 0.0f, 1.0f, 2.0f, [this](float v) { SetAlpha(v); });
+    t.Scale(WINText->object(), 1.0f, 1.0f).SetEase(platform::Ease::OutElastic);
+    t.Scale(WINText->object(), 1.4f, 2.0f)
+        .SetEase(platform::Ease::Shake)
+        .SetLoops(-1, platform::LoopType::PingPong);
+    t.Scale(rewardButton->object(), 2.2f, 2.0f).SetLoops(-1, platform::LoopType::PingPong);
+    t.Scale(continueButton->object(), 1.2f, 4.3f).SetLoops(-1, platform::LoopType::PingPong);
+    t.LocalMoveY(topPanel->object(), 0.0f, 1.2f).SetEase(platform::Ease::OutBounce);
+}
+
+void EndGamePanel::SetAlpha(float value) {
+    panelToFade->color = {1.0f, 1.0f, 1.0f, 0.4f * value};
+    panelToFade2->color = {0.0f, 0.0f, 0.0f, 0.35f * value};
+    totalScorePresenter->SetAlpha(value);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/ui/UiComponents.h"
+#include "game/score_display/TotalScorePresenter.h"
+
+namespace game {
+
+/// Animates the end-of-game panel in when it is first shown: the backdrops and
+/// labels fade in, the title pops and shakes, the buttons pulse and the upper
+/// part drops into place.
+///
+/// The continue button stops being interactable once pressed: the coins are
+/// credited on the press and the restart follows a second later, so a second
+/// tap in between would pay the game twice.
+class EndGamePanel : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(EndGamePanel)
+
+    platform::Ref<platform::Image> panelToFade;       ///< backdrop, tinted white
+    platform::Ref<platform::Image> panelToFade2;      ///< second backdrop, tinted black
+    platform::Ref<platform::RectTransform> topPanel;  ///< drops to anchored y 0
+    platform::Ref<platform::Image> WINText;           ///< the title picture
+    platform::Ref<game::TotalScorePresenter> totalScorePresenter;
+    platform::Ref<platform::Button> rewardButton;    ///< the reward-multiplier advert
+    platform::Ref<platform::Button> continueButton;  ///< credits the coins and restarts
+
+    /// The panel was shown for the first time: the entrance plays and the
+    /// continue button is guarded.
+    void Start() override;
+    /// The entrance; all tweens start at once.
+    void InitAnimation();
+    /// Backdrops at 0.4 x and 0.35 x `value`, the labels at `value`.
+    void SetAlpha(float value);
+
+    static void Describe(platform::TypeBuilder<EndGamePanel>& t) {
+        t.Field("panelToFade", &EndGamePanel::panelToFade)
+            .Field("panelToFade2", &EndGamePanel::panelToFade2)
+            .Field("topPanel", &EndGamePanel::topPanel)
+            .Field("WINText", &EndGamePanel::WINText)
+            .Field("totalScorePresenter", &EndGamePanel::totalScorePresenter)
+            .Field("rewardButton", &EndGamePanel::rewardButton)
+            .Field("continueButton", &EndGamePanel::continueButton);
+    }
+
+private:
+    void OnContinuePressed();
+};
+
+}  // namespace game

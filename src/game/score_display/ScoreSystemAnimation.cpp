@@ -1,0 +1,17 @@
+#include "game/score_display/ScoreSystemAnimation.h"
+
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void ScoreSystemAnimation::PlayFadeAnimation() {
+    tweens().Float(&object(), 1.0f, 0.0f, 1.0f, [this](float v) { FadeValues(v); });
+}
+
+void ScoreSystemAnimation::FadeValues(float value) {
+    glm::vec4 faded(1.0f, 1.0f, 1.0f, value);
+    aim->color = faded;
+    for (auto& label : scoreTextBoxes) label->color = faded;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/score_display/TotalScorePresenter.h"
+
+namespace game {
+
+void TotalScorePresenter::ActivateMultiplayer() {
+    score->object().localPosition = {0.0f, 150.0f, 0.0f};
+    multiplayer->object().SetActive(true);
+}
+
+void TotalScorePresenter::SetAlpha(float value) {
+    const glm::vec4 white(1.0f, 1.0f, 1.0f, value);
+    score->color = white;
+    multiplayer->color = white;
+    totalScore->color = white;
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "game/common/IModeVariations.h"
+#include "game/common/ModeEnum.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/TypeInfo.h"
+#include "game/score_display/ScoresPresenter.h"
+#include "game/scoring/BaseScoreCalculator.h"
+
+namespace game {
+
+/// The score hub of a game: owns the mode's score policy, credits each scored
+/// landing with the risky-jump factor, keeps the game's total and drives the
+/// score labels. Every physics step it runs the policy's own clock.
+class ScoresCalculator : public platform::Component, public IModeVariations {
+public:
+    SKYPUTT_COMPONENT(ScoresCalculator)
+
+    /// Points credited in this game; a scene holds exactly one game.
+    int32_t AllScores() const { return _allScores; }
+    /// The factor per queue position of a landing that skips platforms.
+    int32_t AwardForRiskyJump() const { return awardForRiskyJump; }
+    /// The current policy, or null before a game starts.
+    game::BaseScoreCalculator* BaseScoreCalculator() const { return _baseScoreCalculator.get(); }
+
+    /// A new endless policy from the scene values and the UpdateMultiplayer
+    /// handlers as they stand now; listeners added later are not heard by it.
+    void StartEndlessGame() override;
+    /// A new story policy; the list is not used.
+    void StartLevelGame(std::shared_ptr<PlatformList> platforms) override;
+
+    /// The same choice by mode; any other value leaves no policy.
+    void StartCalculate(ModeEnum mode);
+
+    /// Credits one scored landing: `score` zone points at jump count
+    /// `landMultiplayer`. A jump count of 1 counts plainly; any other, 0 too,
+    /// multiplies by jump count x award, so a landing back on the take-off
+    /// platform credits nothing but is still shown.
+    void AddScore(int score, int landMultiplayer);
+
+    /// Runs the policy's clock while the hub's object is active.
+    void FixedUpdate() override;
+
+    /// Handed to the endless policy; raised when its multiplier changes.
+    platform::Event<> UpdateMultiplayer;
+    /// Raised after every scored landing.
+    platform::Event<> UpdateScores;
+
+    /// First threshold P0 of the endless multiplier.
+    int32_t startPointsToIncreaseMultiplayer = 0;
+    /// First drain per physics step V0 of the endless multiplier.
+    float startDecreaseSpeed = 0.0f;
+    /// The factor per queue position for landings that skip platforms.
+    int32_t awardForRiskyJump = 2;
+
+    static void Describe(platform::TypeBuilder<ScoresCalculator>& t) {
+        t.Field("startPointsToIncreaseMultiplayer",
+                &ScoresCalculator::startPointsToIncreaseMultiplayer)
+            .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
+            .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
+            .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
+    }
+
+private:
+    int32_t _allScores = 0;
+    std::unique_ptr<game::BaseScoreCalculator> _baseScoreCalculator;
+    platform::Ref<ScoresPresenter> _scoresPresenter;
+};
+
+}  // namespace game

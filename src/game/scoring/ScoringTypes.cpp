@@ -1,0 +1,15 @@
+#include "game/scoring/ScoringTypes.h"
+
+#include "game/scoring/MoneyKeeper.h"
+#include "game/scoring/ScoreSystemTracker.h"
+#include "game/scoring/ScoresCalculator.h"
+
+namespace game {
+
+void AddScoringTypes(std::vector<platform::TypeInfo>& types) {
+    types.push_back(platform::DescribeType<ScoreSystemTracker>());
+    types.push_back(platform::DescribeType<MoneyKeeper>());
+    types.push_back(platform::DescribeType<ScoresCalculator>());
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/ShotSounds.h"
+
+namespace game {
+
+/// The short show between the lift of the finger and the launch: the stick
+/// swings, a shot sound plays, and 0.4 s later the sequence ends.
+class ShotEffector : public platform::Component {
+  public:
+    SKYPUTT_COMPONENT(ShotEffector)
+
+    /// Time from the release to the launch of the ball (seconds).
+    static constexpr double kLaunchDelay = 0.4;
+
+    /// Authored: the swing and the sound.
+    platform::Ref<GolfStickAnimation> _stickAnimation;
+    platform::Ref<ShotSounds> _sounds;
+
+    /// Swings, plays, then waits 0.4 s; the shot control waits for its end.
+    platform::Sequence PunchQueueAnimation();
+
+    /// The scene fields of the effector.
+    static void Describe(platform::TypeBuilder<ShotEffector>& t) {
+        t.Field("_stickAnimation", &ShotEffector::_stickAnimation)
+            .Field("_sounds", &ShotEffector::_sounds);
+    }
+};
+
+}  // namespace game

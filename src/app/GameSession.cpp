@@ -3,10 +3,10 @@
 #include <random>
 
 #include "app/SettingsStoreFactory.h"
-#include "game/game_flow/GameController.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"
+#include "game/game_flow/GameController.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 
@@ -21,11 +21,11 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options)
+GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     : _seed(options.seed ? *options.seed : FreshSeed()) {
     _log.SetEchoLevel(
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
-    _store = MakeSettingsStore(options.saveDir, _log);
+    _store = makeStore ? makeStore(_log) : MakeSettingsStore(options.saveDir, _log);
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->random().Seed(_seed);
     _engine->input().SetScreenSize(options.headless ? options.screen : options.window);
@@ -34,7 +34,9 @@ GameSession::GameSession(const Options& options)
         autoplay::Bot::Settings bot;
         bot.skill = *options.autoplay;
         bot.seed = _seed;
-        if (options.mode) bot.mode = *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
+        if (options.mode)
+            bot.mode =
+                *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
         _bot = std::make_unique<autoplay::Bot>(*_engine, bot);
         // The bot plays through the end panel: a game counts once its coins are in.
         _tally->countCredits = true;

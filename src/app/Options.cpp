@@ -1,9 +1,13 @@
 #include "app/Options.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace app {
 
@@ -25,8 +29,25 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     if (text.empty() || text[0] == '+') return false;
     const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // The browser build's libc++ reads no floating-point text with from_chars;
+    // strtod does, once what from_chars would refuse is refused first.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isspace(static_cast<unsigned char>(text[0])) ||
+            text.find_first_of("xX") != std::string::npos)
+            return false;
+        char* at = nullptr;
+        errno = 0;
+        double value = std::strtod(text.c_str(), &at);
+        if (at != end || errno == ERANGE) return false;
+        out = static_cast<T>(value);
+        return true;
+    } else
+#endif
+    {
+        auto [at, error] = std::from_chars(text.data(), end, out);
+        return error == std::errc() && at == end;
+    }
 }
 
 std::string Size(const std::string& text, glm::ivec2& out) {

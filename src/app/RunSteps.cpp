@@ -2,6 +2,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReportFields.h"
 #include "app/RunReport.h"
 #include "content/LoadError.h"
 
@@ -24,6 +25,22 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         return kExitBadScene;
     }
     return std::nullopt;
+}
+
+void PlayFrame(const Options& options, GameSession& session, float dt) {
+    session.Frame(dt);
+    if (options.mode && session.engine().time().frameCount == 1) session.PressMode(*options.mode);
+}
+
+bool LimitsReached(const Options& options, GameSession& session) {
+    const platform::Time& time = session.engine().time();
+    if (options.frames && time.frameCount >= *options.frames) return true;
+    if (options.seconds && time.time >= *options.seconds - 1e-9) return true;
+    if (options.games) {
+        std::optional<int> ended = GamesEnded(session.engine());
+        if (ended && *ended >= *options.games) return true;
+    }
+    return false;
 }
 
 int Finish(const Options& options, GameSession& session,

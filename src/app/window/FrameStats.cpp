@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window/GlApi.h"
-#include "app/window/SdlWindow.h"
+#include "app/window/WindowHost.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ double Mean(double total, int64_t count) {
 
 }  // namespace
 
-void FrameStats::MeasureEmptyFrames(SdlWindow& window, int count) {
+void FrameStats::MeasureEmptyFrames(WindowHost& window, int count) {
     // The floor a frame cannot go under here: clear and swap, nothing drawn.
     for (int i = 0; i < count; ++i) {
         auto begun = std::chrono::steady_clock::now();

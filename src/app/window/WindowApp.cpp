@@ -11,8 +11,8 @@
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
 #include "app/window/Screenshot.h"
-#include "app/window/SdlWindow.h"
 #include "app/window/UiRenderer.h"
+#include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -29,16 +29,12 @@ constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
 const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
 
-bool EnvironmentSays(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value && std::string(value) != "0";
-}
-
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, platform::Engine& engine,
-                     std::chrono::steady_clock::time_point launched)
-    : _options(options), _engine(engine), _launched(launched) {
+                     std::chrono::steady_clock::time_point launched,
+                     std::unique_ptr<WindowHost> host)
+    : _options(options), _engine(engine), _launched(launched), _window(std::move(host)) {
     if (const char* file = std::getenv("SKYPUTT_FRAME_STATS"); file && *file)
         _stats = std::make_unique<FrameStats>(file);
 }
@@ -48,12 +44,8 @@ WindowApp::~WindowApp() {
 }
 
 bool WindowApp::Open(std::string& error) {
-    SdlWindow::Settings settings;
-    settings.size = _options.window;
-    settings.gles = EnvironmentSays("SKYPUTT_GLES");
-    _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
-    _window = std::make_unique<SdlWindow>();
-    if (!_window->Open(settings, error)) return false;
+    if (!_window->Open(error)) return false;
+    _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -80,6 +72,10 @@ bool WindowApp::Open(std::string& error) {
             _audio.reset();
     }
     return true;
+}
+
+double WindowApp::Seconds() const {
+    return _window->Seconds();
 }
 
 ScreenFit WindowApp::InputFit() const {

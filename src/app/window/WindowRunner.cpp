@@ -1,16 +1,25 @@
 #include "app/window/WindowRunner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
-#include "app/ReportFields.h"
 #include "app/RunSteps.h"
 #include "app/window/SdlWindow.h"
 #include "app/window/WindowApp.h"
 
 namespace app {
+
+namespace {
+
+bool EnvironmentSays(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::string(value) != "0";
+}
+
+}  // namespace
 
 std::optional<std::string> WindowRunner::PreferencesPath() {
     return SdlWindow::PreferencesPath();
@@ -24,36 +33,23 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     GameSession session(_options);
     if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
 
-    WindowApp window(_options, session.engine(), _launched);
+    SdlWindow::Settings settings;
+    settings.size = _options.window;
+    // A test hook: SKYPUTT_GLES=1 asks for an OpenGL ES 3.0 context, as a browser has.
+    settings.gles = EnvironmentSays("SKYPUTT_GLES");
+    WindowApp window(_options, session.engine(), _launched, std::make_unique<SdlWindow>(settings));
     std::string error;
     if (!window.Open(error)) {
         err << "skyputt: no window: " << error << " (--headless runs without one)\n";
         return kExitFailure;
     }
     if (_script) window.SetScript(&*_script);
-    window.SetHooks({[&](float dt) { Frame(session, dt); }, [&] { return Finished(session); }});
+    window.SetHooks({[&](float dt) { run_steps::PlayFrame(_options, session, dt); },
+                     [&] { return run_steps::LimitsReached(_options, session); }});
 
     auto started = std::chrono::steady_clock::now();
     window.Run();
     return run_steps::Finish(_options, session, started, out, err);
-}
-
-void WindowRunner::Frame(GameSession& session, float dt) {
-    session.Frame(dt);
-    // The mode is pressed once the start screen is up, as a player would.
-    if (_options.mode && session.engine().time().frameCount == 1) session.PressMode(*_options.mode);
-}
-
-bool WindowRunner::Finished(GameSession& session) const {
-    // Without a limit the window stays until the player closes it.
-    const platform::Time& time = session.engine().time();
-    if (_options.frames && time.frameCount >= *_options.frames) return true;
-    if (_options.seconds && time.time >= *_options.seconds - 1e-9) return true;
-    if (_options.games) {
-        std::optional<int> ended = GamesEnded(session.engine());
-        if (ended && *ended >= *_options.games) return true;
-    }
-    return false;
 }
 
 }  // namespace app

@@ -6,13 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/SettingsText.h"
 
 namespace platform {
 
@@ -24,14 +23,6 @@ constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempName = "settings.json.tmp";
 constexpr const char* kAsidePrefix = "settings.json.unreadable-";
 
-bool IsInt32(const nlohmann::json& v) {
-    if (!v.is_number_integer()) return false;  // neither fractions nor booleans
-    if (v.is_number_unsigned())
-        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-    auto n = v.get<int64_t>();
-    return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
-}
-
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
@@ -41,32 +32,6 @@ FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
 
 FileSettingsStore::~FileSettingsStore() {
     Save();
-}
-
-void FileSettingsStore::Changed() {
-    _dirty = true;
-}
-
-void FileSettingsStore::Save() {
-    if (!_dirty) return;
-    _lastSaveOk = Write();
-    if (!_lastSaveOk) return;
-    _dirty = false;
-    _saveAt.reset();
-    ++_saves;
-}
-
-void FileSettingsStore::Tick(double now) {
-    if (!_dirty) return;
-    // The first tick after a change starts the wait; the frame's own change
-    // happened in this same frame, so the wait counts from now.
-    if (!_saveAt) {
-        _saveAt = now + kSaveDelay;
-        return;
-    }
-    if (now + 1e-9 < *_saveAt) return;
-    Save();
-    if (!_lastSaveOk) _saveAt = now + kRetryDelay;
 }
 
 // ---- loading --------------------------------------------------------------
@@ -84,23 +49,7 @@ void FileSettingsStore::Load() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    if (auto why = Parse(text.str())) {
-        _values.clear();
-        SetAside(*why);
-    }
-}
-
-std::optional<std::string> FileSettingsStore::Parse(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "it is not valid JSON";
-    if (!doc.is_object()) return "it is not a JSON object";
-    std::map<std::string, int32_t> values;
-    for (const auto& [key, value] : doc.items()) {
-        if (!IsInt32(value)) return "the value of \"" + key + "\" is not a 32-bit integer";
-        values[key] = value.get<int32_t>();
-    }
-    _values = std::move(values);
-    return std::nullopt;
+    if (auto why = settings_text::Parse(text.str(), _values)) SetAside(*why);
 }
 
 void FileSettingsStore::SetAside(const std::string& why) {
@@ -128,8 +77,7 @@ bool FileSettingsStore::Write() {
         Fail("cannot make the directory (" + ec.message() + ")");
         return false;
     }
-    nlohmann::json doc(_values);
-    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = settings_text::Format(_values);
     if (auto failure = ReplaceFileAtomically(_file, _directory / kTempName, text)) {
         Fail(*failure);
         return false;

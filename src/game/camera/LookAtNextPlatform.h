@@ -50,11 +50,7 @@ public:
     /// The share of the remaining turn taken in a frame of `dt` seconds.
     static float TurnFactor(float dt) { return glm::clamp(dt * 10.0f, 0.0f, 1.0f); }
 
-    static void Describe(platform::TypeBuilder<LookAtNextPlatform>& t) {
-        t.Field("ball", &LookAtNextPlatform::ball)
-            .Field("_platformQueue", &LookAtNextPlatform::_platformQueue)
-            .Field("eventQ", &LookAtNextPlatform::eventQ);
-    }
+    static void Describe(platform::TypeBuilder<LookAtNextPlatform>& t);
 
 private:
     /// Turns the ball a step toward `target` every frame until it is there.

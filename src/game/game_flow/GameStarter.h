@@ -30,13 +30,7 @@ public:
     /// after the turn.
     void StartGame(ModeEnum mode);
 
-    static void Describe(platform::TypeBuilder<GameStarter>& t) {
-        t.Field("_levelManager", &GameStarter::_levelManager)
-            .Field("_queue", &GameStarter::_queue)
-            .Field("_scoresCalculator", &GameStarter::_scoresCalculator)
-            .Field("_lookAtNextPlatform", &GameStarter::_lookAtNextPlatform)
-            .Field("ballControl", &GameStarter::ballControl);
-    }
+    static void Describe(platform::TypeBuilder<GameStarter>& t);
 
     /// Lets the shot control read touches again (a revive) or not at all (an end
     /// panel or the lose panel is up: a shot then could land and win again).

@@ -17,6 +17,10 @@ std::optional<std::string> WindowRunner::PreferencesPath() {
 }
 
 int WindowRunner::Run(std::ostream& out, std::ostream& err) {
+    if (auto missing = SdlWindow::MissingDisplay()) {
+        err << "skyputt: " << *missing << "; run with --headless to play without a window\n";
+        return kExitFailure;
+    }
     GameSession session(_options);
     if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
 

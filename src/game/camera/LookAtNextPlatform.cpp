@@ -7,6 +7,12 @@
 
 namespace game {
 
+void LookAtNextPlatform::Describe(platform::TypeBuilder<LookAtNextPlatform>& t) {
+    t.Field("ball", &LookAtNextPlatform::ball)
+        .Field("_platformQueue", &LookAtNextPlatform::_platformQueue)
+        .Field("eventQ", &LookAtNextPlatform::eventQ);
+}
+
 void LookAtNextPlatform::Start() {
     eventQ->PlatformLandEvent.Add(this, &LookAtNextPlatform::UpdateLookAt);
     UpdateLookAt(nullptr);

@@ -5,10 +5,10 @@
 #include "game/course/EventQueueController.h"
 #include "game/course/Platform.h"  // complete for the course headers' scene fields
 #include "game/course/PlatformQueue.h"
+#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 
@@ -44,11 +44,7 @@ public:
     /// The share of the remaining turn taken in a frame of `dt` seconds.
     static float TurnFactor(float dt) { return glm::clamp(dt * 10.0f, 0.0f, 1.0f); }
 
-    static void Describe(platform::TypeBuilder<LookAtNextPlatform>& t) {
-        t.Field("ball", &LookAtNextPlatform::ball)
-            .Field("_platformQueue", &LookAtNextPlatform::_platformQueue)
-            .Field("eventQ", &LookAtNextPlatform::eventQ);
-    }
+    static void Describe(platform::TypeBuilder<LookAtNextPlatform>& t);
 
 private:
     /// Turns the ball a step toward `target` every frame until it is there.

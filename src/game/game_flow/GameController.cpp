@@ -6,6 +6,18 @@
 
 namespace game {
 
+void GameController::Describe(platform::TypeBuilder<GameController>& t) {
+    t.Field("_gameStarter", &GameController::_gameStarter)
+        .Field("_gameEnd", &GameController::_gameEnd)
+        .Field("_menuController", &GameController::_menuController)
+        .Operation("SetGameModeEndless", &GameController::SetGameModeEndless)
+        .Operation("SetGameModeStory", &GameController::SetGameModeStory)
+        .Operation("Play", &GameController::Play)
+        .Operation("Restart", &GameController::Restart)
+        .Operation("ResetStoryFlow", &GameController::ResetStoryFlow)
+        .Operation("DeleteSaves", &GameController::DeleteSaves);
+}
+
 GameController::GameController() {
     startOrder = kStartOrder;
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "game/camera/LookAtNextPlatform.h"
+#include "game/common/ModeEnum.h"
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"  // complete for the course headers' scene fields
 #include "game/course/PlatformQueue.h"
-#include "game/common/ModeEnum.h"
-#include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Control.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -30,13 +30,7 @@ public:
     /// after the turn.
     void StartGame(ModeEnum mode);
 
-    static void Describe(platform::TypeBuilder<GameStarter>& t) {
-        t.Field("_levelManager", &GameStarter::_levelManager)
-            .Field("_queue", &GameStarter::_queue)
-            .Field("_scoresCalculator", &GameStarter::_scoresCalculator)
-            .Field("_lookAtNextPlatform", &GameStarter::_lookAtNextPlatform)
-            .Field("ballControl", &GameStarter::ballControl);
-    }
+    static void Describe(platform::TypeBuilder<GameStarter>& t);
 
 private:
     void ActivateObjects();

@@ -6,6 +6,11 @@
 
 namespace game {
 
+void ScoresPresenter::Describe(platform::TypeBuilder<ScoresPresenter>& t) {
+    t.Field("textBox", &ScoresPresenter::textBox)
+        .Field("allScoresTextBox", &ScoresPresenter::allScoresTextBox);
+}
+
 void ScoresPresenter::UpdateTextBox(const std::string& textScore) {
     textBox->text = textScore;
     AnimateTextBoxes();

@@ -27,10 +27,7 @@ public:
     /// Font size of the landing label.
     void SetTextScale2(float value);
 
-    static void Describe(platform::TypeBuilder<ScoresPresenter>& t) {
-        t.Field("textBox", &ScoresPresenter::textBox)
-            .Field("allScoresTextBox", &ScoresPresenter::allScoresTextBox);
-    }
+    static void Describe(platform::TypeBuilder<ScoresPresenter>& t);
 
     /// The landing's points label.
     platform::Ref<platform::Text> textBox;

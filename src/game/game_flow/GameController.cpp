@@ -53,15 +53,18 @@ void GameController::SetState(GameState state) {
         case GameState::Win:
             _menuController.End();
             _gameEnd.WinLevel();
+            _gameStarter.SetShotControlActive(false);
             break;
         case GameState::Lose: {
             const ModeEnum m = mode();
             _menuController.Lose(m);
             _gameEnd.Lose(m);
+            _gameStarter.SetShotControlActive(false);
             break;
         }
         case GameState::Resume:
             _menuController.ResumeGame(mode());
+            _gameStarter.SetShotControlActive(true);
             break;
     }
 }

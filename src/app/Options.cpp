@@ -90,6 +90,9 @@ const OptionTable<Options>& Table() {
         {"input-script", Takes::Value, " FILE",
          "timed touch events, a line each: \"<seconds> <down|move|up|cancel> <x> <y>\"",
          [](Options& o, const std::string& v) { return Text(v, o.inputScript, "a file"); }},
+        {"record", Takes::Value, " FILE",
+         "write the game's touches as an input script, the seed first, to replay headless",
+         [](Options& o, const std::string& v) { return Text(v, o.record, "a file"); }},
         {"report", Takes::Value, " FILE|-", "write a JSON summary at exit (- for standard output)",
          [](Options& o, const std::string& v) {
              return Text(v, o.report, "a file, or - for standard output");

@@ -15,7 +15,7 @@ namespace game {
 /// Knows the three sticks and which one is current. The current stick lives only
 /// in the settings store under "StickId"; every read goes there.
 class GolfStickDataHolder : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(GolfStickDataHolder)
 
     /// Settings-store key of the current stick.
@@ -47,11 +47,11 @@ class GolfStickDataHolder : public platform::Component {
         t.Field("sticks", &GolfStickDataHolder::sticks);
     }
 
-  protected:
+protected:
     /// Tells the dependents that the current stick changed.
     virtual void OnStickChange();
 
-  private:
+private:
     std::map<GolfSticksName, platform::Ref<GolfStickItem>> _sticksData;
 };
 

@@ -12,7 +12,7 @@ namespace game {
 /// It sits on a data object of the scene and is shared by reference; nothing
 /// changes it at run time, and the holder tells sticks apart by identity.
 class GolfStickItem : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(GolfStickItem)
 
     /// The stick's picture (for the shop); the game itself never reads it.

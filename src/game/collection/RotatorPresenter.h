@@ -11,7 +11,7 @@ namespace game {
 /// the stored stick once a frame rather than listening, so it follows a change
 /// within one frame.
 class RotatorPresenter : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(RotatorPresenter)
 
     /// The stick shown at present.
@@ -33,7 +33,7 @@ class RotatorPresenter : public platform::Component {
             .Field("ultra", &RotatorPresenter::ultra);
     }
 
-  private:
+private:
     void Show(GolfSticksName name);
     platform::SceneObject& ObjectOf(GolfSticksName name) const;
 

@@ -51,7 +51,6 @@ bool OnPath(const std::string& program) {
     return false;
 }
 
-
 nlohmann::json Platform(const std::string& name, double z) {
     return {{"name", name},
             {"position", {0, -0.5, z}},
@@ -65,6 +64,17 @@ nlohmann::json Platform(const std::string& name, double z) {
              {{{"name", "Target"},
                {"position", {0, 0.5, 0}},
                {"components", {{{"type", "SpriteRenderer"}, {"sprite", "target"}}}}}}}};
+}
+
+/// This process's environment, as a map.
+std::map<std::string, std::string> Environment() {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        auto eq = entry.find('=');
+        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    return vars;
 }
 
 }  // namespace
@@ -126,22 +136,31 @@ Outcome WindowHarness::Run(std::vector<std::string> args,
                                         "--save-dir",
                                         (_dir / "save").string()};
     command.insert(command.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : command) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::map<std::string, std::string> vars;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        auto eq = entry.find('=');
-        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
+    std::map<std::string, std::string> vars = Environment();
     // Under the sanitizers, the GL driver unloads itself before the leak check
     // and leaves blocks no one can name; the game's own code is leak-checked by
     // the headless runs, so the windowed ones check memory errors only.
     std::string asan = vars.count("ASAN_OPTIONS") ? vars["ASAN_OPTIONS"] + ":" : "";
     vars["ASAN_OPTIONS"] = asan + "detect_leaks=0";
     for (const auto& [name, value] : env) vars[name] = value;
+    return Spawn(std::move(command), vars);
+}
+
+Outcome WindowHarness::RunWithoutDisplay(std::vector<std::string> args,
+                                         const std::map<std::string, std::string>& env) const {
+    std::vector<std::string> command = {_bin, "--save-dir", (_dir / "save").string()};
+    command.insert(command.end(), args.begin(), args.end());
+    std::map<std::string, std::string> vars = Environment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) vars.erase(name);
+    for (const auto& [name, value] : env) vars[name] = value;
+    return Spawn(std::move(command), vars);
+}
+
+Outcome WindowHarness::Spawn(std::vector<std::string> command,
+                             const std::map<std::string, std::string>& vars) const {
+    std::vector<char*> argv;
+    for (auto& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
     std::vector<std::string> entries;
     for (const auto& [name, value] : vars) entries.push_back(name + "=" + value);
     std::vector<char*> envp;
@@ -155,7 +174,7 @@ Outcome WindowHarness::Run(std::vector<std::string> args,
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     Outcome run;
-    if (posix_spawnp(&pid, "xvfb-run", &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

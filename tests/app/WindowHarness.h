@@ -49,6 +49,11 @@ public:
     Outcome Run(std::vector<std::string> args,
                 const std::map<std::string, std::string>& env = {}) const;
 
+    /// Runs skyputt straight, not under a virtual X server, with the display
+    /// variables taken out of its environment and `env` put in.
+    Outcome RunWithoutDisplay(std::vector<std::string> args,
+                              const std::map<std::string, std::string>& env = {}) const;
+
     static Picture LoadPng(const std::filesystem::path& file);
     static Sound LoadWav(const std::filesystem::path& file);
     /// A scene with a camera, a sun, two platforms, and the authored ball, sticks
@@ -59,6 +64,10 @@ public:
     static std::string DragScript();
 
 private:
+    /// Spawns `command` with exactly the environment `vars`; waits for it.
+    Outcome Spawn(std::vector<std::string> command,
+                  const std::map<std::string, std::string>& vars) const;
+
     std::filesystem::path _dir;
     std::string _bin;
 };

@@ -2,7 +2,34 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace app {
+
+namespace {
+
+bool EnvironmentHas(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+/// SDL's stand-ins for a display: they open "windows" no one can see.
+bool UnseenDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+std::optional<std::string> SdlWindow::MissingDisplay() {
+    // A driver named by hand is taken as asked, even an unseen one.
+    if (EnvironmentHas("SDL_VIDEODRIVER")) return std::nullopt;
+#if defined(__linux__) || defined(__FreeBSD__)
+    if (!EnvironmentHas("DISPLAY") && !EnvironmentHas("WAYLAND_DISPLAY"))
+        return "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+#endif
+    return std::nullopt;
+}
 
 SdlWindow::~SdlWindow() {
     if (_context) SDL_GL_DeleteContext(_context);
@@ -25,6 +52,12 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    if (UnseenDriver(SDL_GetCurrentVideoDriver()) && !EnvironmentHas("SDL_VIDEODRIVER")) {
+        error = std::string("no display to open the window on (SDL found only its ") +
+                SDL_GetCurrentVideoDriver() + " driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     _gles = settings.gles;

@@ -35,6 +35,11 @@ public:
     /// The platform's place for saved progress, or nothing when it has none.
     static std::optional<std::string> PreferencesPath();
 
+    /// Why no window can be shown here (no display to put it on), or nothing
+    /// when there may be one. Asked before anything is loaded, so a run that
+    /// cannot be seen fails at once instead of playing unseen.
+    static std::optional<std::string> MissingDisplay();
+
     /// Opens a resizable window with a GL context and vsync; false with the reason in `error`.
     bool Open(const Settings& settings, std::string& error);
     /// Turns SDL's queued events into window events. Pointer events made by SDL

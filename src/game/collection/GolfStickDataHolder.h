@@ -43,9 +43,7 @@ public:
     GolfSticksName GetCurrentStickIdByName() const;
 
     /// The scene fields of the holder.
-    static void Describe(platform::TypeBuilder<GolfStickDataHolder>& t) {
-        t.Field("sticks", &GolfStickDataHolder::sticks);
-    }
+    static void Describe(platform::TypeBuilder<GolfStickDataHolder>& t);
 
 protected:
     /// Tells the dependents that the current stick changed.

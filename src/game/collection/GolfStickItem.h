@@ -23,11 +23,7 @@ public:
     const game::StickSettings& StickSettings() const { return stickSettings; }
 
     /// The scene fields of the item.
-    static void Describe(platform::TypeBuilder<GolfStickItem>& t) {
-        t.Field("icon", &GolfStickItem::icon)
-            .Field("stick", &GolfStickItem::stick)
-            .Field("stickSettings", &GolfStickItem::stickSettings);
-    }
+    static void Describe(platform::TypeBuilder<GolfStickItem>& t);
 
     // Authored values; read them through the accessors.
     std::string icon;

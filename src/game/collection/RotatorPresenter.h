@@ -27,11 +27,7 @@ public:
     void Update() override;
 
     /// The scene fields of the presenter.
-    static void Describe(platform::TypeBuilder<RotatorPresenter>& t) {
-        t.Field("simple", &RotatorPresenter::simple)
-            .Field("medium", &RotatorPresenter::medium)
-            .Field("ultra", &RotatorPresenter::ultra);
-    }
+    static void Describe(platform::TypeBuilder<RotatorPresenter>& t);
 
 private:
     void Show(GolfSticksName name);

@@ -1,31 +1,76 @@
 #!/usr/bin/env bash
-# The window's frame cost under Xvfb: the mean frame time of an autoplayed
-# endless game against an empty frame (clear and swap only) in the same run, as
-# a ratio; the time from start to the first frame on screen; peak resident memory.
+# The window's figures beside the floor a window cannot go under here: the game
+# against bench/empty_window (the same SDL2 window and OpenGL 3.3 context, cleared
+# and presented, nothing drawn), in one run under one Xvfb with Mesa's software
+# renderer, each as a ratio:
+#   - start to the first frame on screen and exit (a whole process, median of RUNS);
+#   - start to the first frame as the process itself sees it;
+#   - peak resident memory (the game over an autoplayed endless game);
+#   - the cost of a frame: the game's autoplayed endless frame against the empty
+#     program's frame (and the game's own clear-and-swap frame, for reference).
 #
-#   bench/window_bench.sh [path/to/skyputt] [seconds]
+#   bench/window_bench.sh [path/to/skyputt] [seconds] [runs]
 #
 # Frames run unpaced for the measurement (SKYPUTT_FRAME_STATS), so the figures
-# are the work of a frame, not the display's refresh.
+# are the work of a frame, not the display's refresh. The game runs --mute: the
+# empty program opens no sound device either.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build/skyputt}"
 seconds="${2:-10}"
-stats="$(mktemp -t skyputt-window-bench.XXXXXX.json)"
-save="$(mktemp -d -t skyputt-window-bench-save.XXXXXX)"
-trap 'rm -rf "$stats" "$save"' EXIT
+runs="${3:-5}"
+empty="$(dirname "$bin")/empty_window"
+for program in "$bin" "$empty"; do
+  [ -x "$program" ] || { echo "window_bench: $program is not built" >&2; exit 2; }
+done
 
-SKYPUTT_FRAME_STATS="$stats" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$bin" --autoplay --mode endless --seconds "$seconds" --mute --save-dir "$save" >/dev/null
+# Everything runs under one virtual X server, so its start-up is in no figure.
+if [ -z "${SKYPUTT_WINDOW_BENCH_INSIDE:-}" ]; then
+  exec env SKYPUTT_WINDOW_BENCH_INSIDE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$0" "$bin" "$seconds" "$runs"
+fi
 
-# The stats file has one "key": value a line; awk (in every Debian) does the sums.
-awk -F'[":, ]+' '
-  /"[a-zA-Z]+":/ { v[$2] = $3 }
-  END {
-    game = v["gameFrameSeconds"]; empty = v["emptyFrameSeconds"]
-    printf "game frame   %8.3f ms  (mean of %d frames, autoplayed endless game)\n", game * 1000, v["gameFrames"]
-    printf "empty frame  %8.3f ms  (mean of %d frames, clear and swap)\n", empty * 1000, v["emptyFrames"]
-    if (empty > 0) printf "ratio        %8.2f x   (aim: under 2)\n", game / empty
-    printf "first frame  %8.1f ms  from start (aim: within 300)\n", v["firstFrameSeconds"] * 1000
-    printf "peak memory  %8.1f MB resident (aim: under 150)\n", v["peakResidentBytes"] / 1048576
-  }' "$stats"
+work="$(mktemp -d -t skyputt-window-bench.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+now_ns() { date +%s%N; }
+
+# Median wall time in ms of RUNS runs of a command, start to exit.
+median_ms() {
+  local times=() start
+  for _ in $(seq "$runs"); do
+    start=$(now_ns)
+    "$@" >/dev/null 2>&1
+    times+=($((($(now_ns) - start) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
+}
+
+# One figure of a "name value" file, or of the game's JSON stats file.
+figure() { awk -F'[":, ]+' -v key="$2" '$1 == key { print $2 } $2 == key { print $3 }' "$1"; }
+
+empty_start=$(median_ms "$empty" 1)
+game_start=$(median_ms "$bin" --frames 1 --mute --save-dir "$work/start")
+
+"$empty" 600 >"$work/empty.txt"
+SKYPUTT_FRAME_STATS="$work/game.json" \
+  "$bin" --autoplay --mode endless --seconds "$seconds" --mute --save-dir "$work/play" >/dev/null
+
+awk -v gs="$game_start" -v es="$empty_start" \
+  -v gf="$(figure "$work/game.json" firstFrameSeconds)" -v ef="$(figure "$work/empty.txt" firstFrameSeconds)" \
+  -v gm="$(figure "$work/game.json" peakResidentBytes)" -v em="$(figure "$work/empty.txt" peakResidentBytes)" \
+  -v gt="$(figure "$work/game.json" gameFrameSeconds)" -v et="$(figure "$work/empty.txt" frameSeconds)" \
+  -v gn="$(figure "$work/game.json" gameFrames)" -v en="$(figure "$work/empty.txt" frames)" \
+  -v ge="$(figure "$work/game.json" emptyFrameSeconds)" -v runs="$runs" '
+  function row(name, game, empty, unit, aim) {
+    printf "%-34s %9.2f %-3s %9.2f %-3s %6.2fx   %s\n", name, game, unit, empty, unit, game / empty, aim
+  }
+  BEGIN {
+    printf "%-34s %13s %13s %7s   %s\n", "", "game", "empty", "ratio", "aim"
+    row("start, first frame and exit", gs, es, "ms", "within 1.4x (median of " runs ")")
+    row("start to first frame (in process)", gf * 1000, ef * 1000, "ms", "")
+    row("peak memory", gm / 1048576, em / 1048576, "MiB", "within 1.3x")
+    row("frame", gt * 1000, et * 1000, "ms", "within 2.5x")
+    printf "  (game: mean of %d autoplayed endless frames; empty: mean of %d frames;\n", gn, en
+    printf "   the game'"'"'s own clear-and-swap frame: %.3f ms)\n", ge * 1000
+  }'

@@ -13,10 +13,11 @@ struct UrlParameter {
 
 /// The options a page takes; the ones that name files or stop the run have no
 /// place in a browser.
-constexpr std::array<UrlParameter, 4> kParameters{{
+constexpr std::array<UrlParameter, 5> kParameters{{
     {"mode", false},
     {"seed", false},
     {"autoplay", false},
+    {"ads", false},
     {"mute", true},
 }};
 

@@ -18,7 +18,7 @@ struct UrlOptionsResult {
 
 /// The command line in the address: "?mode=endless&seed=7&autoplay&mute".
 /// Only the options that make sense in a browser are taken (mode, seed,
-/// autoplay, mute); their values are checked as the command line checks
+/// autoplay, ads, mute); their values are checked as the command line checks
 /// them. Anything else in the query (a link's tracking tags, or options that
 /// name files) is ignored and listed, never applied. A flag takes "1" / "true"
 /// / nothing to switch on and "0" / "false" to stay off.

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace content {
@@ -16,21 +14,10 @@ ordered_json ValueWriter::Number(float value) {
     constexpr float kWhole = 1e7f;  // below this every whole float is exact as an integer
     if (value == std::floor(value) && std::abs(value) < kWhole)
         return static_cast<int64_t>(value);  // -0 comes out as 0 too
-    double shortest = value;
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
-    // The browser build's libc++ writes no floating-point text with to_chars:
-    // the fewest digits that read back as the same float, through printf.
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
-    }
-    shortest = std::strtod(text, nullptr);
-#else
     char text[32];
     auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
     if (error == std::errc()) std::from_chars(text, end, shortest);
-#endif
     return shortest;
 }
 

@@ -41,6 +41,10 @@ TEST(UrlOptions, GoodQueries) {
         {"?mute=true", [](const app::Options& o) { return o.mute; }},
         {"?mute=0", [](const app::Options& o) { return !o.mute; }},
         {"?mute=false", [](const app::Options& o) { return !o.mute; }},
+        {"?ads=off", [](const app::Options& o) { return o.ads.off; }},
+        {"?ads=fill=0.5,latency=2",
+         [](const app::Options& o) { return o.ads.fill == 0.5 && o.ads.latency == 2.0; }},
+        {"?ads=fill%3D0.25", [](const app::Options& o) { return o.ads.fill == 0.25; }},
         {"?mode=story&autoplay&seed=7&mute",
          [](const app::Options& o) {
              return o.mode == StartMode::Story && o.autoplay == 1.0f && o.seed == 7u && o.mute;
@@ -67,6 +71,8 @@ TEST(UrlOptions, BadValuesSayWhatIsWrong) {
         {"?seed=+1", "seed: expected a whole number"},     // '+' is a space
         {"?autoplay=2", "autoplay: expected a skill from 0 to 1"},
         {"?mute=maybe", "mute: expected 1, true, 0 or false"},
+        {"?ads=fill=2", "ads: expected fill from 0 to 1"},
+        {"?ads", "ads needs a value"},
         {"?mode=%6", "broken %-escape"},
         {"?mode=%zz", "broken %-escape"},
     };

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsStore.h"
@@ -109,12 +118,9 @@ TEST_F(FileSettingsStoreFixture, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty
     const Case cases[] = {
         {"garbage", "\x01\x02 not json {", "not valid JSON"},
         {"empty", "", "not valid JSON"},
+        {"cut short", R"({"Level": 2, "Mon)", "not valid JSON"},
         {"an array", "[1, 2, 3]", "not a JSON object"},
-        {"a string value", R"({"Level": 2, "Money": "lots"})", "\"Money\" is not a 32-bit integer"},
-        {"too big", R"({"Money": 1099511627776})", "\"Money\" is not a 32-bit integer"},
-        {"too small", R"({"Money": -2147483649})", "\"Money\" is not a 32-bit integer"},
-        {"a fraction", R"({"Money": 1.5})", "\"Money\" is not a 32-bit integer"},
-        {"a boolean", R"({"Sound": true})", "\"Sound\" is not a 32-bit integer"},
+        {"a bare number", "7", "not a JSON object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +137,68 @@ TEST_F(FileSettingsStoreFixture, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty
         const std::string& line = local.Entries().back().text;
         EXPECT_NE(line.find(File().string()), std::string::npos) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    }
+}
+
+TEST_F(FileSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::map<std::string, int32_t> loaded;
+        std::vector<std::string> dropped;  // as named in the warning lines
+    };
+    const Case cases[] = {
+        {"coins as text",
+         R"({"Level": 2, "Money": "lots", "BallOpen": 1001})",
+         {{"Level", 2}, {"BallOpen", 1001}},
+         {"\"Money\""}},
+        {"too big", R"({"Money": 1099511627776, "Level": 3})", {{"Level", 3}}, {"\"Money\""}},
+        {"too small", R"({"Money": -2147483649, "Sound": 0})", {{"Sound", 0}}, {"\"Money\""}},
+        {"a fraction and a boolean",
+         R"({"Money": 1.5, "Sound": true, "Level": 7, "Simplebuy": 1})",
+         {{"Level", 7}, {"Simplebuy", 1}},
+         {"\"Money\"", "\"Sound\""}},
+        {"null, array and object",
+         R"({"A": null, "B": [1], "C": {"x": 1}, "StickId": 2})",
+         {{"StickId", 2}},
+         {"\"A\"", "\"B\"", "\"C\""}},
+        {"every value bad", R"({"Level": "4"})", {}, {"\"Level\""}},
+        {"a key with a control character",
+         R"({"Mo\u0001ney": "x", "Level": 1})",
+         {{"Level", 1}},
+         {"\"Mo\\u0001ney\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        platform::Log local;
+        local.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        Write(File(), c.text);
+        {
+            FileSettingsStore store(dir, local);
+            EXPECT_EQ(store.values(), c.loaded);
+            EXPECT_TRUE(store.writable());
+            // The file as it was is kept, and the file now holds what loaded.
+            EXPECT_EQ(ReadText(dir / "settings.json.unreadable-1"), c.text);
+            EXPECT_EQ(nlohmann::json::parse(ReadText(File())), nlohmann::json(c.loaded));
+            EXPECT_EQ(Names(),
+                      (std::set<std::string>{"settings.json", "settings.json.unreadable-1"}));
+        }
+        EXPECT_EQ(local.Count(LogLevel::Error), 0u);
+        ASSERT_EQ(local.Count(LogLevel::Warning), c.dropped.size());
+        for (size_t i = 0; i < c.dropped.size(); ++i) {
+            const std::string& line = local.Entries()[i].text;
+            EXPECT_NE(line.find(File().string()), std::string::npos) << line;
+            EXPECT_NE(line.find(c.dropped[i]), std::string::npos) << line;
+            EXPECT_NE(line.find("settings.json.unreadable-1"), std::string::npos) << line;
+            EXPECT_EQ(line.find('\x01'), std::string::npos) << "raw control character";
+        }
+        // The next launch reads the cleaned file without a word.
+        platform::Log next;
+        next.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        EXPECT_EQ(FileSettingsStore(dir, next).values(), c.loaded);
+        EXPECT_EQ(next.Count(LogLevel::Warning), 0u);
     }
 }
 
@@ -189,4 +257,84 @@ TEST_F(FileSettingsStoreFixture, FailedSaveIsReportedAndKeepsTheValues) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
     for (double t = 0.6; t < 5.5; t += 0.1) store.Tick(t);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+namespace {
+
+/// Runs `body` in a child process and reports whether it ended within `seconds`;
+/// a child still running then is killed. A store that spins at launch shows up
+/// as a failure instead of a test run that never ends.
+bool EndsWithin(int seconds, const std::function<void()>& body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    for (int waited = 0; waited < seconds * 20; ++waited) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(50 * 1000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return false;
+}
+
+/// A folder so deep that settings.json in it can be reached but the longer
+/// set-aside names cannot (the path limit), even for root: every look-up of a
+/// free name fails.
+fs::path FolderAtThePathLimit(const fs::path& base) {
+    const size_t target = PATH_MAX - 1 - std::string("settings.json.unreadable-").size();
+    fs::path deep = base;
+    while (deep.string().size() + 1 < target) {
+        size_t room = target - deep.string().size() - 1;
+        deep /= std::string(std::min<size_t>(room, 200), 'd');
+    }
+    return deep;
+}
+
+}  // namespace
+
+TEST_F(FileSettingsStoreFixture, FolderThatCannotBeReadEndsTheSetAsideWithOneError) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::map<std::string, int32_t> loaded;
+    };
+    const Case cases[] = {
+        {"unreadable file", "not json", {}},
+        {"one bad value", R"({"Level": 5, "Money": "lots"})", {{"Level", 5}}},
+    };
+    const fs::path deep = FolderAtThePathLimit(dir);
+    ASSERT_TRUE(fs::create_directories(deep));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(deep / "settings.json", c.text);
+        ASSERT_EQ(ReadText(deep / "settings.json"), c.text);
+        ASSERT_TRUE(EndsWithin(30, [&] {
+            platform::Log quiet;
+            quiet.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+            FileSettingsStore store(deep, quiet);
+        })) << "the store never finished loading";
+        platform::Log local;
+        local.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        {
+            FileSettingsStore store(deep, local);
+            EXPECT_EQ(store.values(), c.loaded);
+            EXPECT_FALSE(store.writable());
+            store.SetInt("Money", 10);
+            store.Save();
+            store.Tick(0.0);
+            store.Tick(10.0);
+        }
+        ASSERT_EQ(local.Count(LogLevel::Error), 1u);
+        bool named = false;
+        for (const auto& e : local.Entries())
+            if (e.level == LogLevel::Error)
+                named = e.text.find("cannot be kept aside") != std::string::npos;
+        EXPECT_TRUE(named);
+        // Nothing was written over the player's file.
+        EXPECT_EQ(ReadText(deep / "settings.json"), c.text);
+    }
 }

@@ -120,9 +120,7 @@ TEST_F(StorageSettingsStoreFixture, UnreadableTextIsKeptAsideAndTheStoreStartsEm
         {"garbage", "\x01\x02 not json {", "not valid JSON"},
         {"empty", "", "not valid JSON"},
         {"an array", "[1, 2, 3]", "not a JSON object"},
-        {"a string value", R"({"Level": 2, "Money": "lots"})", "\"Money\" is not a 32-bit integer"},
-        {"too big", R"({"Money": 1099511627776})", "\"Money\" is not a 32-bit integer"},
-        {"a fraction", R"({"Money": 1.5})", "\"Money\" is not a 32-bit integer"},
+        {"a number", "42", "not a JSON object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,13 +151,57 @@ TEST_F(StorageSettingsStoreFixture, SecondUnreadableTextDoesNotReplaceTheFirst) 
     EXPECT_EQ(Open()->GetInt("Level"), 1);
 }
 
-TEST_F(StorageSettingsStoreFixture, UnreadableTextThatCannotBeKeptAsideStaysUntilTheFirstSave) {
-    storage.texts[key] = "not json";
-    storage.refuse = true;
-    auto store = Open();
-    EXPECT_TRUE(store->values().empty());
-    EXPECT_EQ(storage.texts[key], "not json");
-    EXPECT_TRUE(log.Contains("could not be kept aside"));
+TEST_F(StorageSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* dropped;
+    };
+    const Case cases[] = {
+        {"a string", R"({"Level": 2, "Money": "lots"})", "\"Money\""},
+        {"too big", R"({"Level": 2, "Money": 1099511627776})", "\"Money\""},
+        {"too small", R"({"Level": 2, "Money": -2147483649})", "\"Money\""},
+        {"a fraction", R"({"Level": 2, "Money": 1.5})", "\"Money\""},
+        {"a boolean", R"({"Level": 2, "Money": true})", "\"Money\""},
+        {"a control character in the key", "{\"Level\": 2, \"Mo\\u0001\": null}", "\"Mo\\u0001\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.texts = {{key, c.text}};
+        log.ClearCapture();
+        auto store = Open();
+        EXPECT_EQ(store->values(), (std::map<std::string, int32_t>{{"Level", 2}}));
+        EXPECT_EQ(storage.texts[key + ".unreadable-1"], c.text) << "the whole text is kept";
+        EXPECT_TRUE(log.Contains(std::string("the value of ") + c.dropped)) << c.dropped;
+        // What read is saved at once, so the next visit loads it cleanly.
+        EXPECT_EQ(storage.texts[key], "{\n  \"Level\": 2\n}\n");
+        size_t warnings = log.Count(LogLevel::Warning);
+        Open();
+        EXPECT_EQ(log.Count(LogLevel::Warning), warnings);
+    }
+}
+
+TEST_F(StorageSettingsStoreFixture, TextThatCannotBeKeptAsideIsNeverWrittenOver) {
+    for (const char* text : {"not json", R"({"Level": 3, "Money": "lots"})"}) {
+        SCOPED_TRACE(text);
+        storage.texts = {{key, text}};
+        storage.refuse = true;
+        log.ClearCapture();
+        size_t errors = log.Count(LogLevel::Error);
+        {
+            auto store = Open();
+            EXPECT_FALSE(store->writable());
+            EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);
+            EXPECT_TRUE(log.Contains("cannot be kept aside"));
+            storage.refuse = false;  // even once the storage takes writes again
+            store->SetInt("Level", 9);
+            store->Save();
+            store->Tick(100.0);
+            store->Tick(200.0);
+        }
+        EXPECT_EQ(storage.texts[key], text);
+        EXPECT_EQ(storage.texts.size(), 1u);
+    }
 }
 
 TEST_F(StorageSettingsStoreFixture, TickSavesSoonAfterAChangeButNotBefore) {

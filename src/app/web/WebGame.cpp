@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/RunReport.h"
 #include "app/RunSteps.h"
+#include "app/TouchRecorder.h"
 #include "app/UrlOptions.h"
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
@@ -29,9 +30,6 @@ EM_JS(void, skyputt_resume_audio, (), {
 namespace app {
 
 namespace {
-
-/// The scene packed into the build, where the page's file system has it.
-constexpr const char* kPackedScene = "/assets/scene.json";
 
 std::unique_ptr<platform::SettingsStore> BrowserStore(platform::Log& log) {
     if (!LocalStorage::Available()) {
@@ -57,13 +55,13 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         return false;
     }
     _options = parsed.options;
-    _options.scene = kPackedScene;
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
     for (const std::string& name : parsed.ignored)
         _session->log().Info("the address's \"" + name + "\" is not the game's: ignored");
 
     std::ostringstream problems;
-    if (run_steps::Prepare(_options, *_session, _script, problems)) {
+    std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
+    if (run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems)) {
         error = problems.str();
         return false;
     }

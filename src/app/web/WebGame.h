@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/InputScript.h"
 #include "app/Options.h"
 
 namespace app {
@@ -37,7 +36,6 @@ private:
     std::chrono::steady_clock::time_point _launched;
     std::chrono::steady_clock::time_point _started;
     Options _options;
-    std::optional<InputScript> _script;
     std::unique_ptr<GameSession> _session;
     std::unique_ptr<WindowApp> _app;
 };

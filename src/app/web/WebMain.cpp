@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/web/WebGame.h"
@@ -27,7 +28,13 @@ EM_JS(void, skyputt_mark_first_frame, (), {
 bool framed = false;
 
 void Frame() {
-    bool more = game->Frame();
+    bool more = false;
+    try {
+        more = game->Frame();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "[error] skyputt: %s\n", e.what());
+        skyputt_show_problem(e.what());
+    }
     if (!framed) {
         framed = true;
         skyputt_mark_first_frame();
@@ -56,7 +63,13 @@ int main() {
     auto launched = std::chrono::steady_clock::now();
     game = new app::WebGame(launched);
     std::string error;
-    if (!game->Start(emscripten_run_script_string("location.search"), error)) {
+    bool started = false;
+    try {
+        started = game->Start(emscripten_run_script_string("location.search"), error);
+    } catch (const std::exception& e) {
+        error = e.what();  // as the desktop program's last words, not a silent page
+    }
+    if (!started) {
         std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
         skyputt_show_problem(error.c_str());
         return 1;

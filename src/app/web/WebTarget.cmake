@@ -15,6 +15,7 @@ target_link_libraries(skyputt_web PRIVATE skyputt_app)
 set(FONTS /usr/share/fonts/truetype/dejavu)
 set(PACKED
   ${CMAKE_SOURCE_DIR}/assets/scene.json@/assets/scene.json
+  ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json
   ${FONTS}/DejaVuSans-Bold.ttf@${FONTS}/DejaVuSans-Bold.ttf
   ${FONTS}/DejaVuSans.ttf@${FONTS}/DejaVuSans.ttf)
 set(PACK_FLAGS "")
@@ -29,7 +30,7 @@ target_link_options(skyputt_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   -lopenal)
 set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/assets/scene.json)
+  ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json)
 
 # The page, its manifest and icons.
 set(PAGE_FILES index.html page.js manifest.webmanifest)

@@ -2,6 +2,10 @@
 
 namespace game {
 
+void FollowBall::Describe(platform::TypeBuilder<FollowBall>& t) {
+    t.Field("_ball", &FollowBall::_ball).Field("offset", &FollowBall::offset);
+}
+
 void FollowBall::Update() {
     const glm::vec3 ball = _ball->object().position();
     object().SetPosition({ball.x, offset.y, ball.z + offset.z});

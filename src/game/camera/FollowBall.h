@@ -1,10 +1,10 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 
@@ -22,9 +22,7 @@ public:
     /// Every frame: (ball x, offset.y, ball z + offset.z).
     void Update() override;
 
-    static void Describe(platform::TypeBuilder<FollowBall>& t) {
-        t.Field("_ball", &FollowBall::_ball).Field("offset", &FollowBall::offset);
-    }
+    static void Describe(platform::TypeBuilder<FollowBall>& t);
 };
 
 }  // namespace game

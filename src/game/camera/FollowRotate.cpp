@@ -2,6 +2,10 @@
 
 namespace game {
 
+void FollowRotate::Describe(platform::TypeBuilder<FollowRotate>& t) {
+    t.Field("_followObject", &FollowRotate::_followObject);
+}
+
 void FollowRotate::Update() {
     const glm::quat q = object().rotation();
     const glm::quat f = _followObject->rotation();

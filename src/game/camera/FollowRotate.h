@@ -17,9 +17,7 @@ public:
     /// Every frame: (own x, followed y, own z, own w), normalised.
     void Update() override;
 
-    static void Describe(platform::TypeBuilder<FollowRotate>& t) {
-        t.Field("_followObject", &FollowRotate::_followObject);
-    }
+    static void Describe(platform::TypeBuilder<FollowRotate>& t);
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+void ViewDrag::Describe(platform::TypeBuilder<ViewDrag>&) {}
+
 void ViewDrag::Update() {
     const platform::Input& in = input();
     if (in.GetMouseButtonDown(0)) {

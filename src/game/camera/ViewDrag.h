@@ -22,7 +22,7 @@ public:
     /// Every frame: a press starts a drag; while held the object follows it.
     void Update() override;
 
-    static void Describe(platform::TypeBuilder<ViewDrag>&) {}
+    static void Describe(platform::TypeBuilder<ViewDrag>&);
 };
 
 }  // namespace game

@@ -9,6 +9,10 @@
 
 namespace game {
 
+void GolfStickDataHolder::Describe(platform::TypeBuilder<GolfStickDataHolder>& t) {
+    t.Field("sticks", &GolfStickDataHolder::sticks);
+}
+
 static_assert(std::string_view(GolfStickDataHolder::KEY) == keys::kStickId);
 
 void GolfStickDataHolder::Awake() {

@@ -15,7 +15,7 @@ namespace game {
 /// Knows the three sticks and which one is current. The current stick lives only
 /// in the settings store under "StickId"; every read goes there.
 class GolfStickDataHolder : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(GolfStickDataHolder)
 
     /// Settings-store key of the current stick.
@@ -43,15 +43,13 @@ class GolfStickDataHolder : public platform::Component {
     GolfSticksName GetCurrentStickIdByName() const;
 
     /// The scene fields of the holder.
-    static void Describe(platform::TypeBuilder<GolfStickDataHolder>& t) {
-        t.Field("sticks", &GolfStickDataHolder::sticks);
-    }
+    static void Describe(platform::TypeBuilder<GolfStickDataHolder>& t);
 
-  protected:
+protected:
     /// Tells the dependents that the current stick changed.
     virtual void OnStickChange();
 
-  private:
+private:
     std::map<GolfSticksName, platform::Ref<GolfStickItem>> _sticksData;
 };
 

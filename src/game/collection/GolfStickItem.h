@@ -12,7 +12,7 @@ namespace game {
 /// It sits on a data object of the scene and is shared by reference; nothing
 /// changes it at run time, and the holder tells sticks apart by identity.
 class GolfStickItem : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(GolfStickItem)
 
     /// The stick's picture (for the shop); the game itself never reads it.
@@ -23,11 +23,7 @@ class GolfStickItem : public platform::Component {
     const game::StickSettings& StickSettings() const { return stickSettings; }
 
     /// The scene fields of the item.
-    static void Describe(platform::TypeBuilder<GolfStickItem>& t) {
-        t.Field("icon", &GolfStickItem::icon)
-            .Field("stick", &GolfStickItem::stick)
-            .Field("stickSettings", &GolfStickItem::stickSettings);
-    }
+    static void Describe(platform::TypeBuilder<GolfStickItem>& t);
 
     // Authored values; read them through the accessors.
     std::string icon;

@@ -5,6 +5,12 @@
 
 namespace game {
 
+void RotatorPresenter::Describe(platform::TypeBuilder<RotatorPresenter>& t) {
+    t.Field("simple", &RotatorPresenter::simple)
+        .Field("medium", &RotatorPresenter::medium)
+        .Field("ultra", &RotatorPresenter::ultra);
+}
+
 void RotatorPresenter::Start() {
     _holder = FindObjectOfType<GolfStickDataHolder>();
     Show(GolfSticksName::Simple);

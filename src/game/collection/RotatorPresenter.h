@@ -11,7 +11,7 @@ namespace game {
 /// the stored stick once a frame rather than listening, so it follows a change
 /// within one frame.
 class RotatorPresenter : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(RotatorPresenter)
 
     /// The stick shown at present.
@@ -27,13 +27,9 @@ class RotatorPresenter : public platform::Component {
     void Update() override;
 
     /// The scene fields of the presenter.
-    static void Describe(platform::TypeBuilder<RotatorPresenter>& t) {
-        t.Field("simple", &RotatorPresenter::simple)
-            .Field("medium", &RotatorPresenter::medium)
-            .Field("ultra", &RotatorPresenter::ultra);
-    }
+    static void Describe(platform::TypeBuilder<RotatorPresenter>& t);
 
-  private:
+private:
     void Show(GolfSticksName name);
     platform::SceneObject& ObjectOf(GolfSticksName name) const;
 

@@ -16,11 +16,7 @@ struct StickSettings {
     glm::vec3 stickPosition{0.0f};
 
     /// The scene fields of the record.
-    static void Describe(platform::TypeBuilder<StickSettings>& t) {
-        t.Field("trajectoryPointsCount", &StickSettings::trajectoryPointsCount)
-            .Field("ballSpeed", &StickSettings::ballSpeed)
-            .Field("stickPosition", &StickSettings::stickPosition);
-    }
+    static void Describe(platform::TypeBuilder<StickSettings>& t);
 };
 
 }  // namespace game

@@ -4,6 +4,13 @@
 
 namespace game {
 
+void Difficulty::Describe(platform::TypeBuilder<Difficulty>& t) {
+    t.Field("numberPlatformToIncrease", &Difficulty::numberPlatformToIncrease)
+        .Field("offsetToDistance", &Difficulty::offsetToDistance)
+        .Field("addingDifficulty", &Difficulty::addingDifficulty)
+        .Field("platformScale", &Difficulty::platformScale);
+}
+
 void Difficulty::AddDifficulty(int platformsJump) {
     _currentLandsPlatforms += platformsJump;
     if (_currentLandsPlatforms < numberPlatformToIncrease) return;

@@ -36,12 +36,7 @@ public:
     /// Full-size local scale of a spawned platform.
     glm::vec3 platformScale{1.0f};
 
-    static void Describe(platform::TypeBuilder<Difficulty>& t) {
-        t.Field("numberPlatformToIncrease", &Difficulty::numberPlatformToIncrease)
-            .Field("offsetToDistance", &Difficulty::offsetToDistance)
-            .Field("addingDifficulty", &Difficulty::addingDifficulty)
-            .Field("platformScale", &Difficulty::platformScale);
-    }
+    static void Describe(platform::TypeBuilder<Difficulty>& t);
 
 private:
     glm::vec3 Vector3Ratio() const { return glm::vec3(_difficultyRatio); }

@@ -6,6 +6,8 @@
 
 namespace game {
 
+void EventQueueController::Describe(platform::TypeBuilder<EventQueueController>&) {}
+
 void EventQueueController::Start() {
     _platformQueue = FindObjectOfType<PlatformQueue>();
     _scoresCalculator = FindObjectOfType<ScoresCalculator>();

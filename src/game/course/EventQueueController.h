@@ -46,7 +46,7 @@ public:
     /// Raised at every landing report, once the queue has advanced.
     platform::Event<Platform*> PlatformLandEvent;
 
-    static void Describe(platform::TypeBuilder<EventQueueController>&) {}
+    static void Describe(platform::TypeBuilder<EventQueueController>&);
 
 private:
     platform::Sequence WaitLandAddScore(int score);

@@ -5,11 +5,23 @@
 #include <vector>
 
 #include "game/course/Platform.h"
+#include "game/scenery/FlagAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
-#include "game/scenery/FlagAnimation.h"
 
 namespace game {
+
+void Level::Describe(platform::TypeBuilder<Level>& t) {
+    t.Field("scaleModify", &Level::scaleModify)
+        .Field("rangeModify", &Level::rangeModify)
+        .Field("platformCount", &Level::platformCount)
+        .Field("platformTemplate", &Level::platformTemplate)
+        .Field("mat", &Level::mat)
+        .Operation("Spawn", &Level::Spawn)
+        .Operation("Make Platform", &Level::Spawn)
+        .Operation("DestroyAll", &Level::DestroyAll)
+        .Operation("DeleteAll", &Level::DestroyAll);
+}
 
 void Level::Init(Platform* firstPlatform) {
     auto list = std::make_shared<PlatformList>();

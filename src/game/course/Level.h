@@ -47,17 +47,7 @@ public:
     /// The name the layout gives the level's last platform.
     static constexpr const char* kFinishName = "FinishPlatform";
 
-    static void Describe(platform::TypeBuilder<Level>& t) {
-        t.Field("scaleModify", &Level::scaleModify)
-            .Field("rangeModify", &Level::rangeModify)
-            .Field("platformCount", &Level::platformCount)
-            .Field("platformTemplate", &Level::platformTemplate)
-            .Field("mat", &Level::mat)
-            .Operation("Spawn", &Level::Spawn)
-            .Operation("Make Platform", &Level::Spawn)
-            .Operation("DestroyAll", &Level::DestroyAll)
-            .Operation("DeleteAll", &Level::DestroyAll);
-    }
+    static void Describe(platform::TypeBuilder<Level>& t);
 
 private:
     void WarnMissingAuthoringValues();

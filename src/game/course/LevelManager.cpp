@@ -3,11 +3,18 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/course/Platform.h"
 #include "game/common/SettingsKeys.h"
+#include "game/course/Platform.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {
+
+void LevelManager::Describe(platform::TypeBuilder<LevelManager>& t) {
+    t.Field("_levels", &LevelManager::_levels)
+        .Field("firstPlatform", &LevelManager::firstPlatform)
+        .Operation("DecreaseLevel", &LevelManager::DecreaseLevel)
+        .Operation("ActivateCurrentLevel", &LevelManager::ActivateCurrentLevel);
+}
 
 void LevelManager::Awake() {
     ActivateCurrentLevel();

@@ -45,12 +45,7 @@ public:
     /// All levels in play order.
     const std::vector<platform::Ref<Level>>& Levels() const { return _levels; }
 
-    static void Describe(platform::TypeBuilder<LevelManager>& t) {
-        t.Field("_levels", &LevelManager::_levels)
-            .Field("firstPlatform", &LevelManager::firstPlatform)
-            .Operation("DecreaseLevel", &LevelManager::DecreaseLevel)
-            .Operation("ActivateCurrentLevel", &LevelManager::ActivateCurrentLevel);
-    }
+    static void Describe(platform::TypeBuilder<LevelManager>& t);
 
     /// The start platform that begins every level's course.
     platform::Ref<Platform> firstPlatform;

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void MultiplayerJumpBonus::Describe(platform::TypeBuilder<MultiplayerJumpBonus>& t) {
+    t.Field("textTemplate", &MultiplayerJumpBonus::textTemplate);
+}
+
 void MultiplayerJumpBonus::Start() {
     _scoresCalculator = FindObjectOfType<ScoresCalculator>();
 }

@@ -30,9 +30,7 @@ public:
         return multiplayerTexts;
     }
 
-    static void Describe(platform::TypeBuilder<MultiplayerJumpBonus>& t) {
-        t.Field("textTemplate", &MultiplayerJumpBonus::textTemplate);
-    }
+    static void Describe(platform::TypeBuilder<MultiplayerJumpBonus>& t);
 
     /// The marker template: a world text label readable from afar.
     platform::Prefab textTemplate;

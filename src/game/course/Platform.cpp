@@ -4,6 +4,10 @@
 
 namespace game {
 
+void Platform::Describe(platform::TypeBuilder<Platform>& t) {
+    t.Field("ScoreSystemTracker", &Platform::ScoreSystemTracker);
+}
+
 void Platform::Start() {
     _animation = object().GetComponent<PlatformAnimation>();
 }

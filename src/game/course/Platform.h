@@ -1,10 +1,10 @@
 #pragma once
+#include "game/scenery/PlatformAnimation.h"
+#include "game/scoring/ScoreSystemTracker.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/TypeInfo.h"
-#include "game/scenery/PlatformAnimation.h"
-#include "game/scoring/ScoreSystemTracker.h"
 
 namespace game {
 
@@ -24,9 +24,7 @@ public:
     /// Raised with this platform when the ball touches it.
     platform::Event<Platform*> LandEvent;
 
-    static void Describe(platform::TypeBuilder<Platform>& t) {
-        t.Field("ScoreSystemTracker", &Platform::ScoreSystemTracker);
-    }
+    static void Describe(platform::TypeBuilder<Platform>& t);
 
 private:
     platform::Ref<PlatformAnimation> _animation;

@@ -8,6 +8,10 @@
 
 namespace game {
 
+void PlatformQueue::Describe(platform::TypeBuilder<PlatformQueue>& t) {
+    t.Field("_firstPlatfrom", &PlatformQueue::_firstPlatfrom);
+}
+
 void PlatformQueue::Start() {
     _eventQueueController = FindObjectOfType<EventQueueController>();
     _spawner = FindObjectOfType<PlatformSpawner>();

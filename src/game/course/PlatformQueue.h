@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "game/course/EndlessQueue.h"
 #include "game/common/IModeVariations.h"
+#include "game/course/EndlessQueue.h"
 #include "game/course/LevelQueue.h"
 #include "game/course/Platform.h"
 #include "platform/scene/Component.h"
@@ -38,9 +38,7 @@ public:
     /// The platform of the most recent landing report.
     Platform* LastLandedPlatform() const { return _lastLandedPlatform.get(); }
 
-    static void Describe(platform::TypeBuilder<PlatformQueue>& t) {
-        t.Field("_firstPlatfrom", &PlatformQueue::_firstPlatfrom);
-    }
+    static void Describe(platform::TypeBuilder<PlatformQueue>& t);
 
 private:
     void InitQueues();

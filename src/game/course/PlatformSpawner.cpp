@@ -7,6 +7,12 @@
 
 namespace game {
 
+void PlatformSpawner::Describe(platform::TypeBuilder<PlatformSpawner>& t) {
+    t.Field("_platform", &PlatformSpawner::_platform)
+        .Field("xOffsetSpawn", &PlatformSpawner::xOffsetSpawn)
+        .Field("zOffsetSpawn", &PlatformSpawner::zOffsetSpawn);
+}
+
 void PlatformSpawner::Start() {
     _difficulty = FindObjectOfType<Difficulty>();
 }

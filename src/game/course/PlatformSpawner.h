@@ -27,11 +27,7 @@ public:
     /// Forward distance of a new platform from the given position.
     float zOffsetSpawn = 0.0f;
 
-    static void Describe(platform::TypeBuilder<PlatformSpawner>& t) {
-        t.Field("_platform", &PlatformSpawner::_platform)
-            .Field("xOffsetSpawn", &PlatformSpawner::xOffsetSpawn)
-            .Field("zOffsetSpawn", &PlatformSpawner::zOffsetSpawn);
-    }
+    static void Describe(platform::TypeBuilder<PlatformSpawner>& t);
 
 private:
     platform::Prefab _platform;

@@ -19,11 +19,7 @@ public:
     /// Hides it again, nothing deleted.
     void Cancel() { dialog->SetActive(false); }
 
-    static void Describe(platform::TypeBuilder<DeleteSavesConfirmation>& t) {
-        t.Field("dialog", &DeleteSavesConfirmation::dialog)
-            .Operation("Ask", &DeleteSavesConfirmation::Ask)
-            .Operation("Cancel", &DeleteSavesConfirmation::Cancel);
-    }
+    static void Describe(platform::TypeBuilder<DeleteSavesConfirmation>& t);
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+void EndGameChecker::Describe(platform::TypeBuilder<EndGameChecker>&) {}
+
 void EndGameChecker::Start() {
     _levelManager = FindObjectOfType<LevelManager>();
     _finishPlatform = _levelManager->CurrentLevel().FinishPlatform();

@@ -28,7 +28,7 @@ public:
     /// The finish platform taken at start.
     Platform* FinishPlatform() const { return _finishPlatform.get(); }
 
-    static void Describe(platform::TypeBuilder<EndGameChecker>&) {}
+    static void Describe(platform::TypeBuilder<EndGameChecker>&);
 
 private:
     platform::Ref<LevelManager> _levelManager;

@@ -6,8 +6,16 @@
 
 namespace game {
 
-GameController::GameController() {
-    startOrder = kStartOrder;
+void GameController::Describe(platform::TypeBuilder<GameController>& t) {
+    t.Field("_gameStarter", &GameController::_gameStarter)
+        .Field("_gameEnd", &GameController::_gameEnd)
+        .Field("_menuController", &GameController::_menuController)
+        .Operation("SetGameModeEndless", &GameController::SetGameModeEndless)
+        .Operation("SetGameModeStory", &GameController::SetGameModeStory)
+        .Operation("Play", &GameController::Play)
+        .Operation("Restart", &GameController::Restart)
+        .Operation("ResetStoryFlow", &GameController::ResetStoryFlow)
+        .Operation("DeleteSaves", &GameController::DeleteSaves);
 }
 
 ModeEnum GameController::mode() const {
@@ -45,15 +53,18 @@ void GameController::SetState(GameState state) {
         case GameState::Win:
             _menuController.End();
             _gameEnd.WinLevel();
+            _gameStarter.SetShotControlActive(false);
             break;
         case GameState::Lose: {
             const ModeEnum m = mode();
             _menuController.Lose(m);
             _gameEnd.Lose(m);
+            _gameStarter.SetShotControlActive(false);
             break;
         }
         case GameState::Resume:
             _menuController.ResumeGame(mode());
+            _gameStarter.SetShotControlActive(true);
             break;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
+#include "game/common/GameState.h"
+#include "game/common/ModeEnum.h"
 #include "game/game_flow/GameEnd.h"
 #include "game/game_flow/GameStarter.h"
-#include "game/common/GameState.h"
 #include "game/game_flow/MenuController.h"
-#include "game/common/ModeEnum.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/TypeInfo.h"
@@ -17,8 +17,6 @@ namespace game {
 class GameController : public platform::Component {
 public:
     SKYPUTT_COMPONENT(GameController)
-
-    GameController();
 
     /// Raised at the beginning of every restart.
     platform::Event<> RestartGameEvent;
@@ -56,20 +54,7 @@ public:
     /// The mode stored under "Mode"; story when absent.
     ModeEnum StoredMode() const { return mode(); }
 
-    static void Describe(platform::TypeBuilder<GameController>& t) {
-        t.Field("_gameStarter", &GameController::_gameStarter)
-            .Field("_gameEnd", &GameController::_gameEnd)
-            .Field("_menuController", &GameController::_menuController)
-            .Operation("SetGameModeEndless", &GameController::SetGameModeEndless)
-            .Operation("SetGameModeStory", &GameController::SetGameModeStory)
-            .Operation("Play", &GameController::Play)
-            .Operation("Restart", &GameController::Restart)
-            .Operation("ResetStoryFlow", &GameController::ResetStoryFlow)
-            .Operation("DeleteSaves", &GameController::DeleteSaves);
-    }
-
-    /// Start-up rank when made in code; the content's table gives the same.
-    static constexpr int kStartOrder = 100;
+    static void Describe(platform::TypeBuilder<GameController>& t);
 
 private:
     ModeEnum mode() const;

@@ -9,6 +9,12 @@
 
 namespace game {
 
+void DeleteSavesConfirmation::Describe(platform::TypeBuilder<DeleteSavesConfirmation>& t) {
+    t.Field("dialog", &DeleteSavesConfirmation::dialog)
+        .Operation("Ask", &DeleteSavesConfirmation::Ask)
+        .Operation("Cancel", &DeleteSavesConfirmation::Cancel);
+}
+
 void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<GameController>());
     types.push_back(platform::DescribeType<TotalScore>());

@@ -2,6 +2,14 @@
 
 namespace game {
 
+void GameStarter::Describe(platform::TypeBuilder<GameStarter>& t) {
+    t.Field("_levelManager", &GameStarter::_levelManager)
+        .Field("_queue", &GameStarter::_queue)
+        .Field("_scoresCalculator", &GameStarter::_scoresCalculator)
+        .Field("_lookAtNextPlatform", &GameStarter::_lookAtNextPlatform)
+        .Field("ballControl", &GameStarter::ballControl);
+}
+
 void GameStarter::ActivateObjects() {
     // The queue's object is active from the load on (it must have started before
     // a game can begin); activating it again changes nothing.
@@ -9,6 +17,10 @@ void GameStarter::ActivateObjects() {
     _scoresCalculator->object().SetActive(true);
     _levelManager->object().SetActive(true);
     ballControl->object().SetActive(true);
+}
+
+void GameStarter::SetShotControlActive(bool active) {
+    ballControl->object().SetActive(active);
 }
 
 void GameStarter::StartGame(ModeEnum mode) {

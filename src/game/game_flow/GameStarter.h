@@ -1,13 +1,13 @@
 #pragma once
 #include "game/camera/LookAtNextPlatform.h"
+#include "game/common/ModeEnum.h"
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"  // complete for the course headers' scene fields
 #include "game/course/PlatformQueue.h"
-#include "game/common/ModeEnum.h"
-#include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Control.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -30,13 +30,11 @@ public:
     /// after the turn.
     void StartGame(ModeEnum mode);
 
-    static void Describe(platform::TypeBuilder<GameStarter>& t) {
-        t.Field("_levelManager", &GameStarter::_levelManager)
-            .Field("_queue", &GameStarter::_queue)
-            .Field("_scoresCalculator", &GameStarter::_scoresCalculator)
-            .Field("_lookAtNextPlatform", &GameStarter::_lookAtNextPlatform)
-            .Field("ballControl", &GameStarter::ballControl);
-    }
+    static void Describe(platform::TypeBuilder<GameStarter>& t);
+
+    /// Lets the shot control read touches again (a revive) or not at all (an end
+    /// panel or the lose panel is up: a shot then could land and win again).
+    void SetShotControlActive(bool active);
 
 private:
     void ActivateObjects();

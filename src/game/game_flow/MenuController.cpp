@@ -5,6 +5,14 @@
 
 namespace game {
 
+void MenuController::Describe(platform::TypeBuilder<MenuController>& t) {
+    t.Field("levelPlayMenuObjects", &MenuController::levelPlayMenuObjects)
+        .Field("endlessPlayMenuObjects", &MenuController::endlessPlayMenuObjects)
+        .Field("startMenuObjects", &MenuController::startMenuObjects)
+        .Field("winMenuObjects", &MenuController::winMenuObjects)
+        .Field("loseMenuObjects", &MenuController::loseMenuObjects);
+}
+
 void MenuController::SetGroup(const Group& group, bool active) {
     for (const auto& object : group) object->SetActive(active);
 }

@@ -44,13 +44,7 @@ public:
     /// State Resume: hide lose; show the mode's play group; hide start.
     void ResumeGame(ModeEnum modeEnum);
 
-    static void Describe(platform::TypeBuilder<MenuController>& t) {
-        t.Field("levelPlayMenuObjects", &MenuController::levelPlayMenuObjects)
-            .Field("endlessPlayMenuObjects", &MenuController::endlessPlayMenuObjects)
-            .Field("startMenuObjects", &MenuController::startMenuObjects)
-            .Field("winMenuObjects", &MenuController::winMenuObjects)
-            .Field("loseMenuObjects", &MenuController::loseMenuObjects);
-    }
+    static void Describe(platform::TypeBuilder<MenuController>& t);
 
 private:
     static void SetGroup(const Group& group, bool active);

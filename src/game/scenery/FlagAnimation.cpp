@@ -5,6 +5,10 @@
 
 namespace game {
 
+void FlagAnimation::Describe(platform::TypeBuilder<FlagAnimation>& t) {
+    t.Field("flag", &FlagAnimation::flag).Field("particles", &FlagAnimation::particles);
+}
+
 void FlagAnimation::FallDownFlag() {
     try {
         tweens().Scale(*flag, glm::vec3(0.0f), 0.5f).SetEase(platform::Ease::InBack);

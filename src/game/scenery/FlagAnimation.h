@@ -19,9 +19,7 @@ public:
     /// removes the holder 0.3 s from now.
     void Disappear();
 
-    static void Describe(platform::TypeBuilder<FlagAnimation>& t) {
-        t.Field("flag", &FlagAnimation::flag).Field("particles", &FlagAnimation::particles);
-    }
+    static void Describe(platform::TypeBuilder<FlagAnimation>& t);
 
     /// The flag itself, which falls (in the flag model's own units).
     platform::Ref<platform::SceneObject> flag;

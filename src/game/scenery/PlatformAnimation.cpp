@@ -5,6 +5,12 @@
 
 namespace game {
 
+void PlatformAnimation::Describe(platform::TypeBuilder<PlatformAnimation>& t) {
+    t.Field("_flagAnimation", &PlatformAnimation::_flagAnimation)
+        .Field("scoreSystemAnimator", &PlatformAnimation::scoreSystemAnimator)
+        .Field("platformYPosition", &PlatformAnimation::platformYPosition);
+}
+
 void PlatformAnimation::Start() {
     // A spawned platform starts at 50 and drops in from above.
     tweens().MoveY(object(), platformYPosition, 1.0f).SetEase(platform::Ease::OutElastic);

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 #include "game/scenery/FlagAnimation.h"
 #include "game/score_display/ScoreSystemAnimation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -19,11 +19,7 @@ public:
     /// later the flag disappears. A platform whose flag is gone only fades.
     void PlayLandAnimation();
 
-    static void Describe(platform::TypeBuilder<PlatformAnimation>& t) {
-        t.Field("_flagAnimation", &PlatformAnimation::_flagAnimation)
-            .Field("scoreSystemAnimator", &PlatformAnimation::scoreSystemAnimator)
-            .Field("platformYPosition", &PlatformAnimation::platformYPosition);
-    }
+    static void Describe(platform::TypeBuilder<PlatformAnimation>& t);
 
     /// The fade of the platform's score zone.
     platform::Ref<ScoreSystemAnimation> scoreSystemAnimator;

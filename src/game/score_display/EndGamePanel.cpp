@@ -4,6 +4,16 @@
 
 namespace game {
 
+void EndGamePanel::Describe(platform::TypeBuilder<EndGamePanel>& t) {
+    t.Field("panelToFade", &EndGamePanel::panelToFade)
+        .Field("panelToFade2", &EndGamePanel::panelToFade2)
+        .Field("topPanel", &EndGamePanel::topPanel)
+        .Field("WINText", &EndGamePanel::WINText)
+        .Field("totalScorePresenter", &EndGamePanel::totalScorePresenter)
+        .Field("rewardButton", &EndGamePanel::rewardButton)
+        .Field("continueButton", &EndGamePanel::continueButton);
+}
+
 void EndGamePanel::Start() {
     if (platform::Button* button = continueButton.get())
         button->onClick.Add(this, &EndGamePanel::OnContinuePressed);

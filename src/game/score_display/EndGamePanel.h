@@ -1,9 +1,9 @@
 #pragma once
+#include "game/score_display/TotalScorePresenter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
-#include "game/score_display/TotalScorePresenter.h"
 
 namespace game {
 
@@ -34,15 +34,7 @@ public:
     /// Backdrops at 0.4 x and 0.35 x `value`, the labels at `value`.
     void SetAlpha(float value);
 
-    static void Describe(platform::TypeBuilder<EndGamePanel>& t) {
-        t.Field("panelToFade", &EndGamePanel::panelToFade)
-            .Field("panelToFade2", &EndGamePanel::panelToFade2)
-            .Field("topPanel", &EndGamePanel::topPanel)
-            .Field("WINText", &EndGamePanel::WINText)
-            .Field("totalScorePresenter", &EndGamePanel::totalScorePresenter)
-            .Field("rewardButton", &EndGamePanel::rewardButton)
-            .Field("continueButton", &EndGamePanel::continueButton);
-    }
+    static void Describe(platform::TypeBuilder<EndGamePanel>& t);
 
 private:
     void OnContinuePressed();

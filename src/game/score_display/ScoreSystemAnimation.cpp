@@ -4,6 +4,11 @@
 
 namespace game {
 
+void ScoreSystemAnimation::Describe(platform::TypeBuilder<ScoreSystemAnimation>& t) {
+    t.Field("aim", &ScoreSystemAnimation::aim)
+        .Field("scoreTextBoxes", &ScoreSystemAnimation::scoreTextBoxes);
+}
+
 void ScoreSystemAnimation::PlayFadeAnimation() {
     tweens().Float(&object(), 1.0f, 0.0f, 1.0f, [this](float v) { FadeValues(v); });
 }

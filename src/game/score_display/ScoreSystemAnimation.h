@@ -19,10 +19,7 @@ public:
     /// Colours the target picture and every label white with opacity `value`.
     void FadeValues(float value);
 
-    static void Describe(platform::TypeBuilder<ScoreSystemAnimation>& t) {
-        t.Field("aim", &ScoreSystemAnimation::aim)
-            .Field("scoreTextBoxes", &ScoreSystemAnimation::scoreTextBoxes);
-    }
+    static void Describe(platform::TypeBuilder<ScoreSystemAnimation>& t);
 
     /// The platform's target picture.
     platform::Ref<platform::SpriteRenderer> aim;

@@ -2,6 +2,12 @@
 
 namespace game {
 
+void TotalScorePresenter::Describe(platform::TypeBuilder<TotalScorePresenter>& t) {
+    t.Field("score", &TotalScorePresenter::score)
+        .Field("multiplayer", &TotalScorePresenter::multiplayer)
+        .Field("totalScore", &TotalScorePresenter::totalScore);
+}
+
 void TotalScorePresenter::ActivateMultiplayer() {
     score->object().localPosition = {0.0f, 150.0f, 0.0f};
     multiplayer->object().SetActive(true);

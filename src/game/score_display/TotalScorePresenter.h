@@ -33,11 +33,7 @@ public:
     /// All three labels white at opacity `value`.
     void SetAlpha(float value);
 
-    static void Describe(platform::TypeBuilder<TotalScorePresenter>& t) {
-        t.Field("score", &TotalScorePresenter::score)
-            .Field("multiplayer", &TotalScorePresenter::multiplayer)
-            .Field("totalScore", &TotalScorePresenter::totalScore);
-    }
+    static void Describe(platform::TypeBuilder<TotalScorePresenter>& t);
 };
 
 }  // namespace game

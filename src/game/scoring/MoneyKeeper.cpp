@@ -7,7 +7,15 @@
 
 namespace game {
 
-int32_t MoneyKeeper::Money() const { return store().GetInt(keys::kMoney); }
+void MoneyKeeper::Describe(platform::TypeBuilder<MoneyKeeper>& t) {
+    t.Operation("IncreaseTest", &MoneyKeeper::IncreaseTest)
+        .Operation("IncreaseTest2", &MoneyKeeper::IncreaseTest2)
+        .Operation("DecreaseTest", &MoneyKeeper::DecreaseTest);
+}
+
+int32_t MoneyKeeper::Money() const {
+    return store().GetInt(keys::kMoney);
+}
 
 void MoneyKeeper::SetMoney(int32_t value) {
     store().SetInt(keys::kMoney, value);
@@ -36,8 +44,12 @@ bool MoneyKeeper::DecreaseMoney(int32_t value) {
     return true;
 }
 
-void MoneyKeeper::IncreaseTest() { IncreaseMoney(1000); }
-void MoneyKeeper::IncreaseTest2() { IncreaseMoney(10000); }
+void MoneyKeeper::IncreaseTest() {
+    IncreaseMoney(1000);
+}
+void MoneyKeeper::IncreaseTest2() {
+    IncreaseMoney(10000);
+}
 
 void MoneyKeeper::DecreaseTest() {
     // No check here: a development aid that may drive the balance below zero.

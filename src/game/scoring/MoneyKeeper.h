@@ -25,11 +25,7 @@ public:
     void IncreaseTest();
     void DecreaseTest();
 
-    static void Describe(platform::TypeBuilder<MoneyKeeper>& t) {
-        t.Operation("IncreaseTest", &MoneyKeeper::IncreaseTest)
-            .Operation("IncreaseTest2", &MoneyKeeper::IncreaseTest2)
-            .Operation("DecreaseTest", &MoneyKeeper::DecreaseTest);
-    }
+    static void Describe(platform::TypeBuilder<MoneyKeeper>& t);
 
 protected:
     virtual void OnMoneyChange();

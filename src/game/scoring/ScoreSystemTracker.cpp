@@ -6,6 +6,10 @@
 
 namespace game {
 
+void ScoreSystemTracker::Describe(platform::TypeBuilder<ScoreSystemTracker>& t) {
+    t.Field("_boxCollider", &ScoreSystemTracker::_boxCollider);
+}
+
 int ScoreSystemTracker::Rate(float d) {
     if (d <= 0.1f) return 100;
     if (d < 0.3f) return 50;

@@ -26,9 +26,7 @@ public:
 
     void OnTriggerEnter(platform::Collider& other) override;
 
-    static void Describe(platform::TypeBuilder<ScoreSystemTracker>& t) {
-        t.Field("_boxCollider", &ScoreSystemTracker::_boxCollider);
-    }
+    static void Describe(platform::TypeBuilder<ScoreSystemTracker>& t);
 
 private:
     platform::Ref<platform::BoxCollider> _boxCollider;

@@ -9,6 +9,13 @@
 
 namespace game {
 
+void ScoresCalculator::Describe(platform::TypeBuilder<ScoresCalculator>& t) {
+    t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplayer)
+        .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
+        .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
+        .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
+}
+
 namespace {
 /// Keeps a sum in the 32-bit range: a total past it stays at the largest value.
 int32_t Saturate(int64_t value) {

@@ -4,11 +4,11 @@
 
 #include "game/common/IModeVariations.h"
 #include "game/common/ModeEnum.h"
+#include "game/score_display/ScoresPresenter.h"
+#include "game/scoring/BaseScoreCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/TypeInfo.h"
-#include "game/score_display/ScoresPresenter.h"
-#include "game/scoring/BaseScoreCalculator.h"
 
 namespace game {
 
@@ -56,13 +56,7 @@ public:
     /// The factor per queue position for landings that skip platforms.
     int32_t awardForRiskyJump = 2;
 
-    static void Describe(platform::TypeBuilder<ScoresCalculator>& t) {
-        t.Field("startPointsToIncreaseMultiplayer",
-                &ScoresCalculator::startPointsToIncreaseMultiplayer)
-            .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
-            .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
-            .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
-    }
+    static void Describe(platform::TypeBuilder<ScoresCalculator>& t);
 
 private:
     int32_t _allScores = 0;

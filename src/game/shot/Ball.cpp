@@ -2,8 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-
 namespace game {
+
+void Ball::Describe(platform::TypeBuilder<Ball>& t) {
+    t.Field("speed", &Ball::speed);
+}
 
 void Ball::Start() {
     _rigidbody = object().GetComponent<platform::Rigidbody>();

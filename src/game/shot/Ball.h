@@ -31,7 +31,7 @@ public:
     void Start() override;
     void OnCollisionEnter(platform::Collider& other) override;
 
-    static void Describe(platform::TypeBuilder<Ball>& t) { t.Field("speed", &Ball::speed); }
+    static void Describe(platform::TypeBuilder<Ball>& t);
 
 private:
     platform::Sequence CheckGround();

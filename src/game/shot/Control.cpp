@@ -4,6 +4,12 @@
 
 namespace game {
 
+void Control::Describe(platform::TypeBuilder<Control>& t) {
+    t.Field("_ball", &Control::_ball)
+        .Field("_trajectoryRenderer", &Control::_trajectoryRenderer)
+        .Field("effector", &Control::effector);
+}
+
 glm::vec3 Control::DragVector(const glm::vec3& start, const glm::vec3& end) {
     return {start.x - end.x, start.y - end.y, start.y - end.y};
 }

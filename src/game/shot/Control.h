@@ -1,13 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "game/shot/Ball.h"
+#include "game/shot/ShotEffector.h"
+#include "game/shot/Trajectory.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
-#include "game/shot/Ball.h"
-#include "game/shot/ShotEffector.h"
-#include "game/shot/Trajectory.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ namespace game {
 /// opposite way to the drag and a longer drag is a stronger shot. It reads the
 /// touch screen only while its object is active and the ball is at rest.
 class Control : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(Control)
 
     /// The preview's launch velocity is the drag vector divided by this.
@@ -38,13 +38,9 @@ class Control : public platform::Component {
     int shots() const { return _shots; }
 
     /// The scene fields of the control.
-    static void Describe(platform::TypeBuilder<Control>& t) {
-        t.Field("_ball", &Control::_ball)
-            .Field("_trajectoryRenderer", &Control::_trajectoryRenderer)
-            .Field("effector", &Control::effector);
-    }
+    static void Describe(platform::TypeBuilder<Control>& t);
 
-  private:
+private:
     /// The shot: waits for the swing, then launches with the positions stored then.
     platform::Sequence PunchQueue();
 

@@ -7,6 +7,10 @@
 
 namespace game {
 
+void GolfStickAnimation::Describe(platform::TypeBuilder<GolfStickAnimation>& t) {
+    t.Field("stick", &GolfStickAnimation::stick).Field("curve", &GolfStickAnimation::curve);
+}
+
 void GolfStickAnimation::Start() {
     _holder = FindObjectOfType<GolfStickDataHolder>();
     _holder->StickChange.Add(this, &GolfStickAnimation::UpdateStick);

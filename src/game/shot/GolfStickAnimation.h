@@ -10,7 +10,7 @@ namespace game {
 /// The golf stick beside the ball: keeps the current stick's model under the
 /// pivot `stick` and swings the pivot about its local x axis.
 class GolfStickAnimation : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(GolfStickAnimation)
 
     /// Pivot angle at rest, and at the end of the follow-through (degrees).
@@ -38,11 +38,9 @@ class GolfStickAnimation : public platform::Component {
     void SetRotate(float value);
 
     /// The scene fields of the swing.
-    static void Describe(platform::TypeBuilder<GolfStickAnimation>& t) {
-        t.Field("stick", &GolfStickAnimation::stick).Field("curve", &GolfStickAnimation::curve);
-    }
+    static void Describe(platform::TypeBuilder<GolfStickAnimation>& t);
 
-  private:
+private:
     platform::Ref<GolfStickDataHolder> _holder;
 };
 

@@ -2,6 +2,11 @@
 
 namespace game {
 
+void ShotEffector::Describe(platform::TypeBuilder<ShotEffector>& t) {
+    t.Field("_stickAnimation", &ShotEffector::_stickAnimation)
+        .Field("_sounds", &ShotEffector::_sounds);
+}
+
 platform::Sequence ShotEffector::PunchQueueAnimation() {
     _stickAnimation->Animate();
     _sounds->Play();

@@ -1,17 +1,17 @@
 #pragma once
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/ShotSounds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
-#include "game/shot/GolfStickAnimation.h"
-#include "game/shot/ShotSounds.h"
 
 namespace game {
 
 /// The short show between the lift of the finger and the launch: the stick
 /// swings, a shot sound plays, and 0.4 s later the sequence ends.
 class ShotEffector : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(ShotEffector)
 
     /// Time from the release to the launch of the ball (seconds).
@@ -25,10 +25,7 @@ class ShotEffector : public platform::Component {
     platform::Sequence PunchQueueAnimation();
 
     /// The scene fields of the effector.
-    static void Describe(platform::TypeBuilder<ShotEffector>& t) {
-        t.Field("_stickAnimation", &ShotEffector::_stickAnimation)
-            .Field("_sounds", &ShotEffector::_sounds);
-    }
+    static void Describe(platform::TypeBuilder<ShotEffector>& t);
 };
 
 }  // namespace game

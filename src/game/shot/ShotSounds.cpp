@@ -6,6 +6,12 @@
 
 namespace game {
 
+void ShotSounds::Describe(platform::TypeBuilder<ShotSounds>& t) {
+    t.Field("sounds", &ShotSounds::sounds)
+        .Operation("Play", static_cast<void (ShotSounds::*)()>(&ShotSounds::Play))
+        .Operation("RawPlay", &ShotSounds::RawPlay);
+}
+
 void ShotSounds::Start() {
     _audio = object().GetComponent<platform::AudioSource>();
 }

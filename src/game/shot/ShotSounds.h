@@ -11,7 +11,7 @@ namespace game {
 /// The shot sound: a random clip of `sounds` at a random pitch, through the audio
 /// source of its own object.
 class ShotSounds : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(ShotSounds)
 
     /// Lowest and highest pitch of a shot; both can come up.
@@ -32,13 +32,9 @@ class ShotSounds : public platform::Component {
     void RawPlay();
 
     /// The scene fields and the operations a button may call.
-    static void Describe(platform::TypeBuilder<ShotSounds>& t) {
-        t.Field("sounds", &ShotSounds::sounds)
-            .Operation("Play", static_cast<void (ShotSounds::*)()>(&ShotSounds::Play))
-            .Operation("RawPlay", &ShotSounds::RawPlay);
-    }
+    static void Describe(platform::TypeBuilder<ShotSounds>& t);
 
-  private:
+private:
     /// Sets a random pitch, then a random clip, on the source.
     void Choose();
 

@@ -7,6 +7,10 @@
 
 namespace game {
 
+void Trajectory::Describe(platform::TypeBuilder<Trajectory>& t) {
+    t.Field("length", &Trajectory::length);
+}
+
 void Trajectory::Start() {
     _lineRendererComponent = object().GetComponent<platform::LineRenderer>();
     _holder = FindObjectOfType<GolfStickDataHolder>();

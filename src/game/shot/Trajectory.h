@@ -14,7 +14,7 @@ namespace game {
 /// thrown-body path under the physics gravity, a point every 0.1 s, cut where it
 /// first drops below height 0. The current stick decides how many points.
 class Trajectory : public platform::Component {
-  public:
+public:
     SKYPUTT_COMPONENT(Trajectory)
 
     /// Seconds between two points of the preview.
@@ -35,11 +35,9 @@ class Trajectory : public platform::Component {
     void UpdateTrajectorySettings();
 
     /// The scene fields of the preview.
-    static void Describe(platform::TypeBuilder<Trajectory>& t) {
-        t.Field("length", &Trajectory::length);
-    }
+    static void Describe(platform::TypeBuilder<Trajectory>& t);
 
-  private:
+private:
     platform::Ref<platform::LineRenderer> _lineRendererComponent;
     platform::Ref<GolfStickDataHolder> _holder;
 };

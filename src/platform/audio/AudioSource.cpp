@@ -5,6 +5,15 @@
 
 namespace platform {
 
+void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
+    t.Field("clip", &AudioSource::clip)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("volume", &AudioSource::volume)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("group", &AudioSource::group);
+}
+
 void AudioSource::PlayDelayed(int samples) {
     if (clip.name.empty()) return;
     PlayedSound sound;

@@ -14,7 +14,9 @@ struct AudioClip {
 };
 template <>
 struct FieldReader<AudioClip> {
-    static AudioClip Read(const FieldSource& s) { return AudioClip{s.IsNull() ? std::string() : s.AsString()}; }
+    static AudioClip Read(const FieldSource& s) {
+        return AudioClip{s.IsNull() ? std::string() : s.AsString()};
+    }
 };
 
 /// Plays its clip through the engine's audio.
@@ -33,14 +35,7 @@ public:
     void PlayDelayed(int samples);
     void Start() override;
 
-    static void Describe(TypeBuilder<AudioSource>& t) {
-        t.Field("clip", &AudioSource::clip)
-            .Field("pitch", &AudioSource::pitch)
-            .Field("volume", &AudioSource::volume)
-            .Field("loop", &AudioSource::loop)
-            .Field("playOnAwake", &AudioSource::playOnAwake)
-            .Field("group", &AudioSource::group);
-    }
+    static void Describe(TypeBuilder<AudioSource>& t);
 };
 
 }  // namespace platform

@@ -9,6 +9,29 @@
 
 namespace platform {
 
+template <class T>
+void Collider::DescribeCollider(TypeBuilder<T>& t) {
+    t.Field("isTrigger", &T::isTrigger)
+        .Field("center", &T::center)
+        .Field("friction", &T::friction)
+        .Field("restitution", &T::restitution);
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    DescribeCollider(t);
+    t.Field("size", &BoxCollider::size);
+}
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
+    DescribeCollider(t);
+    t.Field("radius", &SphereCollider::radius);
+}
+
+void CylinderCollider::Describe(TypeBuilder<CylinderCollider>& t) {
+    DescribeCollider(t);
+    t.Field("radius", &CylinderCollider::radius).Field("height", &CylinderCollider::height);
+}
+
 glm::vec3 Collider::worldCenter() const {
     const SceneObject& o = object();
     return o.position() + o.rotation() * (o.lossyScale() * center);
@@ -63,10 +86,16 @@ Rigidbody* Collider::attachedRigidbody() const {
     return (body && body->enabled()) ? body : nullptr;
 }
 
-void Collider::OnEnable() { physics().Add(*this); }
+void Collider::OnEnable() {
+    physics().Add(*this);
+}
 
-void Collider::OnDisable() { physics().Remove(*this); }
+void Collider::OnDisable() {
+    physics().Remove(*this);
+}
 
-void Collider::OnDestroy() { physics().Remove(*this); }
+void Collider::OnDestroy() {
+    physics().Remove(*this);
+}
 
 }  // namespace platform

@@ -45,12 +45,7 @@ public:
 
 protected:
     template <class T>
-    static void DescribeCollider(TypeBuilder<T>& t) {
-        t.Field("isTrigger", &T::isTrigger)
-            .Field("center", &T::center)
-            .Field("friction", &T::friction)
-            .Field("restitution", &T::restitution);
-    }
+    static void DescribeCollider(TypeBuilder<T>& t);
 };
 
 class BoxCollider : public Collider {
@@ -59,10 +54,7 @@ public:
     glm::vec3 size{1.0f};
     Shape shape() const override { return Shape::Box; }
     glm::vec3 halfExtents() const override { return size * 0.5f; }
-    static void Describe(TypeBuilder<BoxCollider>& t) {
-        DescribeCollider(t);
-        t.Field("size", &BoxCollider::size);
-    }
+    static void Describe(TypeBuilder<BoxCollider>& t);
 };
 
 class SphereCollider : public Collider {
@@ -71,10 +63,7 @@ public:
     float radius = 0.5f;
     Shape shape() const override { return Shape::Sphere; }
     glm::vec3 halfExtents() const override { return glm::vec3(radius); }
-    static void Describe(TypeBuilder<SphereCollider>& t) {
-        DescribeCollider(t);
-        t.Field("radius", &SphereCollider::radius);
-    }
+    static void Describe(TypeBuilder<SphereCollider>& t);
 };
 
 /// An upright cylinder (axis along local y).
@@ -85,10 +74,7 @@ public:
     float height = 1.0f;
     Shape shape() const override { return Shape::Cylinder; }
     glm::vec3 halfExtents() const override { return {radius, height * 0.5f, radius}; }
-    static void Describe(TypeBuilder<CylinderCollider>& t) {
-        DescribeCollider(t);
-        t.Field("radius", &CylinderCollider::radius).Field("height", &CylinderCollider::height);
-    }
+    static void Describe(TypeBuilder<CylinderCollider>& t);
 };
 
 }  // namespace platform

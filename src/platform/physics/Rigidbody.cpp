@@ -7,13 +7,29 @@
 
 namespace platform {
 
+void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
+    t.Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::_kinematic)
+        .Field("freezeRotation", &Rigidbody::freezeRotation)
+        .Field("continuousCollision", &Rigidbody::continuousCollision);
+}
+
 namespace {
 
-btRigidBody* BodyOf(void* handle) { return static_cast<btRigidBody*>(handle); }
+btRigidBody* BodyOf(void* handle) {
+    return static_cast<btRigidBody*>(handle);
+}
 
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
 
 }  // namespace
 
@@ -82,10 +98,16 @@ glm::vec3 Rigidbody::TakePendingVelocityChange() {
     return change;
 }
 
-void Rigidbody::OnEnable() { physics().AttachBody(*this); }
+void Rigidbody::OnEnable() {
+    physics().AttachBody(*this);
+}
 
-void Rigidbody::OnDisable() { physics().DetachBody(*this); }
+void Rigidbody::OnDisable() {
+    physics().DetachBody(*this);
+}
 
-void Rigidbody::OnDestroy() { physics().DetachBody(*this); }
+void Rigidbody::OnDestroy() {
+    physics().DetachBody(*this);
+}
 
 }  // namespace platform

@@ -16,10 +16,10 @@ public:
     SKYPUTT_COMPONENT(Rigidbody)
 
     float mass = 1.0f;
-    float drag = 0.0f;            ///< linear damping
+    float drag = 0.0f;  ///< linear damping
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool freezeRotation = false;  ///< no spin: the ball's facing is game state
+    bool freezeRotation = false;       ///< no spin: the ball's facing is game state
     bool continuousCollision = false;  ///< swept tests, for small fast bodies
 
     glm::vec3 velocity() const;
@@ -41,15 +41,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    static void Describe(TypeBuilder<Rigidbody>& t) {
-        t.Field("mass", &Rigidbody::mass)
-            .Field("drag", &Rigidbody::drag)
-            .Field("angularDrag", &Rigidbody::angularDrag)
-            .Field("useGravity", &Rigidbody::useGravity)
-            .Field("isKinematic", &Rigidbody::_kinematic)
-            .Field("freezeRotation", &Rigidbody::freezeRotation)
-            .Field("continuousCollision", &Rigidbody::continuousCollision);
-    }
+    static void Describe(TypeBuilder<Rigidbody>& t);
 
     /// The world's private handle (Bullet body); null while out of the world.
     void* handle = nullptr;

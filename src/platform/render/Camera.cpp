@@ -9,6 +9,16 @@
 
 namespace platform {
 
+void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearPlane", &Camera::nearPlane)
+        .Field("farPlane", &Camera::farPlane)
+        .Field("skyTop", &Camera::skyTop)
+        .Field("skyBottom", &Camera::skyBottom)
+        .Field("fogStart", &Camera::fogStart)
+        .Field("fogEnd", &Camera::fogEnd);
+}
+
 namespace {
 
 // View space looks down -z with x right; the object looks along +z with x right.

@@ -37,15 +37,7 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Camera>& t) {
-        t.Field("fieldOfView", &Camera::fieldOfView)
-            .Field("nearPlane", &Camera::nearPlane)
-            .Field("farPlane", &Camera::farPlane)
-            .Field("skyTop", &Camera::skyTop)
-            .Field("skyBottom", &Camera::skyBottom)
-            .Field("fogStart", &Camera::fogStart)
-            .Field("fogEnd", &Camera::fogEnd);
-    }
+    static void Describe(TypeBuilder<Camera>& t);
 
 private:
     glm::vec2 ScreenSize() const;

@@ -14,11 +14,7 @@ public:
     glm::vec4 color{1.0f, 0.97f, 0.9f, 1.0f};
     glm::vec4 ambient{0.45f, 0.5f, 0.6f, 1.0f};
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<DirectionalLight>& t) {
-        t.Field("direction", &DirectionalLight::direction)
-            .Field("color", &DirectionalLight::color)
-            .Field("ambient", &DirectionalLight::ambient);
-    }
+    static void Describe(TypeBuilder<DirectionalLight>& t);
 };
 
 }  // namespace platform

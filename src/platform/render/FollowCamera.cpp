@@ -6,6 +6,16 @@
 
 namespace platform {
 
+void FollowCamera::Describe(TypeBuilder<FollowCamera>& t) {
+    t.Field("follow", &FollowCamera::follow)
+        .Field("followOffset", &FollowCamera::followOffset)
+        .Field("offsetFrame", &FollowCamera::offsetFrame)
+        .Field("lookAt", &FollowCamera::lookAt)
+        .Field("lookOffset", &FollowCamera::lookOffset)
+        .Field("positionDamping", &FollowCamera::positionDamping)
+        .Field("rotationDamping", &FollowCamera::rotationDamping);
+}
+
 void FollowCamera::Start() {
     Snap();
 }

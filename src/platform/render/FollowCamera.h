@@ -50,15 +50,7 @@ public:
     /// An offset turned into world axes by `offsetFrame`.
     glm::vec3 InFrame(const glm::vec3& offset) const;
 
-    static void Describe(TypeBuilder<FollowCamera>& t) {
-        t.Field("follow", &FollowCamera::follow)
-            .Field("followOffset", &FollowCamera::followOffset)
-            .Field("offsetFrame", &FollowCamera::offsetFrame)
-            .Field("lookAt", &FollowCamera::lookAt)
-            .Field("lookOffset", &FollowCamera::lookOffset)
-            .Field("positionDamping", &FollowCamera::positionDamping)
-            .Field("rotationDamping", &FollowCamera::rotationDamping);
-    }
+    static void Describe(TypeBuilder<FollowCamera>& t);
 };
 
 }  // namespace platform

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
+    t.Field("color", &LineRenderer::color).Field("width", &LineRenderer::width);
+}
+
 std::vector<glm::vec3> LineRenderer::DrawnPoints() const {
     // A count beyond the points given draws what there is.
     size_t drawn = std::min(_points.size(), static_cast<size_t>(_count));

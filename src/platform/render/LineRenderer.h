@@ -25,9 +25,7 @@ public:
     /// The drawn points: the first positionCount that exist.
     std::vector<glm::vec3> DrawnPoints() const;
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<LineRenderer>& t) {
-        t.Field("color", &LineRenderer::color).Field("width", &LineRenderer::width);
-    }
+    static void Describe(TypeBuilder<LineRenderer>& t);
 
 private:
     std::vector<glm::vec3> _points;

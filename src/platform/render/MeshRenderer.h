@@ -13,11 +13,7 @@ struct Material {
     glm::vec4 color{1.0f};
     float shininess = 0.2f;
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Material>& t) {
-        t.Field("name", &Material::name)
-            .Field("color", &Material::color)
-            .Field("shininess", &Material::shininess);
-    }
+    static void Describe(TypeBuilder<Material>& t);
 };
 
 /// Draws a generated shape: "sphere", "box", "cylinder", "cone", "flag", "torus", "capsule".
@@ -28,12 +24,11 @@ public:
     std::string mesh = "box";  ///< the generated shape's name
     Material material;         ///< the look; game code may swap it at run time
     bool castShadow = false;   ///< drawn into the sun's shadow map
+    /// A painted pattern over the shape (a ball's skin, by number); -1 for none.
+    /// Only the look changes, never the shape's size.
+    int skin = -1;
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<MeshRenderer>& t) {
-        t.Field("mesh", &MeshRenderer::mesh)
-            .Field("material", &MeshRenderer::material)
-            .Field("castShadow", &MeshRenderer::castShadow);
-    }
+    static void Describe(TypeBuilder<MeshRenderer>& t);
 };
 
 }  // namespace platform

@@ -4,6 +4,14 @@
 
 namespace platform {
 
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
+    t.Field("color", &ParticleSystem::color)
+        .Field("count", &ParticleSystem::count)
+        .Field("speed", &ParticleSystem::speed)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("size", &ParticleSystem::size);
+}
+
 void ParticleSystem::Play() {
     ++_plays;
     _lastPlay = time().time;

@@ -25,13 +25,7 @@ public:
     /// World position the last burst started from.
     glm::vec3 lastPlayPosition() const { return _lastPosition; }
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<ParticleSystem>& t) {
-        t.Field("color", &ParticleSystem::color)
-            .Field("count", &ParticleSystem::count)
-            .Field("speed", &ParticleSystem::speed)
-            .Field("lifetime", &ParticleSystem::lifetime)
-            .Field("size", &ParticleSystem::size);
-    }
+    static void Describe(TypeBuilder<ParticleSystem>& t);
 
 private:
     int _plays = 0;

@@ -14,9 +14,7 @@ public:
     std::string sprite = "target";  ///< the generated picture's name
     glm::vec4 color{1.0f};
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<SpriteRenderer>& t) {
-        t.Field("sprite", &SpriteRenderer::sprite).Field("color", &SpriteRenderer::color);
-    }
+    static void Describe(TypeBuilder<SpriteRenderer>& t);
 };
 
 }  // namespace platform

@@ -15,11 +15,7 @@ public:
     glm::vec4 color{1.0f};
     float fontSize = 1.0f;  ///< height of a line in world units
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<TextLabel>& t) {
-        t.Field("text", &TextLabel::text)
-            .Field("color", &TextLabel::color)
-            .Field("fontSize", &TextLabel::fontSize);
-    }
+    static void Describe(TypeBuilder<TextLabel>& t);
 };
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 namespace platform {
 
 void DelayedSaveStore::Save() {
-    if (!_dirty) return;
+    if (!_dirty || !_writable) return;
     _lastSaveOk = Write();
     if (!_lastSaveOk) return;
     _dirty = false;
@@ -12,7 +12,7 @@ void DelayedSaveStore::Save() {
 }
 
 void DelayedSaveStore::Tick(double now) {
-    if (!_dirty) return;
+    if (!_dirty || !_writable) return;
     // The first tick after a change starts the wait; the frame's own change
     // happened in this same frame, so the wait counts from now.
     if (!_saveAt) {

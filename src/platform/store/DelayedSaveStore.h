@@ -24,15 +24,21 @@ public:
     bool lastSaveOk() const { return _lastSaveOk; }
     /// Whether some change has not been written yet.
     bool dirty() const { return _dirty; }
+    /// False once the store may not write (what it would replace could not be
+    /// kept aside): its values then last for this run only.
+    bool writable() const { return _writable; }
 
 protected:
     void Changed() override { _dirty = true; }
     /// Writes every value; false (logged by the store) on failure.
     virtual bool Write() = 0;
+    /// From now on nothing is written.
+    void StopWriting() { _writable = false; }
 
 private:
     bool _dirty = false;
     bool _lastSaveOk = true;
+    bool _writable = true;
     std::optional<double> _saveAt;  // game time of the next save Tick makes
 };
 

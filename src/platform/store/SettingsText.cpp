@@ -15,6 +15,12 @@ bool IsInt32(const nlohmann::json& v) {
     return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
 }
 
+/// A key as JSON text: quoted, with control characters escaped, so a key from
+/// damaged text cannot break the log line it is named in.
+std::string Quoted(const std::string& key) {
+    return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
 std::string Format(const std::map<std::string, int32_t>& values) {
@@ -22,17 +28,24 @@ std::string Format(const std::map<std::string, int32_t>& values) {
     return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, int32_t>& out) {
+Parsed Parse(const std::string& text, std::map<std::string, int32_t>& out) {
+    Parsed parsed;
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "it is not valid JSON";
-    if (!doc.is_object()) return "it is not a JSON object";
-    std::map<std::string, int32_t> values;
-    for (const auto& [key, value] : doc.items()) {
-        if (!IsInt32(value)) return "the value of \"" + key + "\" is not a 32-bit integer";
-        values[key] = value.get<int32_t>();
+    if (doc.is_discarded()) {
+        parsed.unreadable = "it is not valid JSON";
+        return parsed;
     }
-    out = std::move(values);
-    return std::nullopt;
+    if (!doc.is_object()) {
+        parsed.unreadable = "it is not a JSON object";
+        return parsed;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (IsInt32(value))
+            out[key] = value.get<int32_t>();
+        else
+            parsed.dropped.push_back(Quoted(key));
+    }
+    return parsed;
 }
 
 }  // namespace platform::settings_text

@@ -2,6 +2,15 @@
 
 namespace platform {
 
+void Button::Describe(TypeBuilder<Button>& t) {
+    t.Field("interactable", &Button::interactable)
+        .Field("selected", &Button::selected)
+        .Field("normalColor", &Button::normalColor)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor)
+        .Field("selectedColor", &Button::selectedColor);
+}
+
 glm::vec4 Button::CurrentTint() const {
     if (!interactable) return disabledColor;
     if (_pressed) return pressedColor;

@@ -35,14 +35,7 @@ public:
     void OnDisable() override;
 
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Button>& t) {
-        t.Field("interactable", &Button::interactable)
-            .Field("selected", &Button::selected)
-            .Field("normalColor", &Button::normalColor)
-            .Field("pressedColor", &Button::pressedColor)
-            .Field("disabledColor", &Button::disabledColor)
-            .Field("selectedColor", &Button::selectedColor);
-    }
+    static void Describe(TypeBuilder<Button>& t);
 
 private:
     friend class Canvas;

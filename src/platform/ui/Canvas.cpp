@@ -7,6 +7,10 @@
 
 namespace platform {
 
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("referenceResolution", &Canvas::referenceResolution);
+}
+
 float Canvas::ScreenScale() const {
     glm::vec2 screen(engine().input().screenSize());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

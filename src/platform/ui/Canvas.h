@@ -51,9 +51,7 @@ public:
     void PointerCancel() override;
 
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Canvas>& t) {
-        t.Field("referenceResolution", &Canvas::referenceResolution);
-    }
+    static void Describe(TypeBuilder<Canvas>& t);
 
 private:
     void Release();

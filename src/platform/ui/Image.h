@@ -21,13 +21,7 @@ public:
     /// Sets the shown part, kept within [0, 1] (a value that is not a number shows nothing).
     void SetFillAmount(float value);
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Image>& t) {
-        t.Field("sprite", &Image::sprite)
-            .Field("color", &Image::color)
-            .Field("fillMethod", &Image::fillMethod)
-            .Custom("fillAmount",
-                    [](Image& i, const FieldSource& s) { i.SetFillAmount(s.AsFloat()); });
-    }
+    static void Describe(TypeBuilder<Image>& t);
 
 private:
     float _fill = 1.0f;

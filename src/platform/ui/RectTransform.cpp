@@ -4,6 +4,12 @@
 
 namespace platform {
 
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+    t.Field("anchor", &RectTransform::anchor)
+        .Field("size", &RectTransform::size)
+        .Field("pivot", &RectTransform::pivot);
+}
+
 namespace {
 
 /// The rectangle an object lays its children out in, and the scale they inherit.

@@ -42,11 +42,7 @@ public:
     UiRect CanvasRect() const;
 
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<RectTransform>& t) {
-        t.Field("anchor", &RectTransform::anchor)
-            .Field("size", &RectTransform::size)
-            .Field("pivot", &RectTransform::pivot);
-    }
+    static void Describe(TypeBuilder<RectTransform>& t);
 };
 
 }  // namespace platform

@@ -19,13 +19,7 @@ public:
     Align align = Align::Center;
     bool bold = true;
     /// The fields a scene file may set.
-    static void Describe(TypeBuilder<Text>& t) {
-        t.Field("text", &Text::text)
-            .Field("fontSize", &Text::fontSize)
-            .Field("color", &Text::color)
-            .Field("align", &Text::align)
-            .Field("bold", &Text::bold);
-    }
+    static void Describe(TypeBuilder<Text>& t);
 };
 
 }  // namespace platform

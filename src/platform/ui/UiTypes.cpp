@@ -1,6 +1,15 @@
+#include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 
 namespace platform {
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("align", &Text::align)
+        .Field("bold", &Text::bold);
+}
 
 void AddUiTypes(std::vector<TypeInfo>& types) {
     types.push_back(DescribeType<RectTransform>());

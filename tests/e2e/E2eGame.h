@@ -14,13 +14,13 @@
 #include "game/course/PlatformQueue.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameTally.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/UiComponents.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiComponents.h"
 
 namespace e2e {
 
@@ -117,7 +117,7 @@ public:
     game::GameState state() { return controller().State(); }
     game::Ball& ball() { return *Cached(_ball); }
     game::PlatformQueue& queue() { return *Cached(_queue); }
-    game::GameTally& tally() { return *game::GameTally::For(engine()); }
+    const game::GameTally& tally() { return _session->tally(); }
     platform::SceneObject& Screen(const std::string& name) {
         return *scene().Find("/Canvas/" + name);
     }

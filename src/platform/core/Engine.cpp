@@ -11,9 +11,14 @@
 namespace platform {
 
 Engine::Engine(SettingsStore& store, Log& log)
-    : _store(store), _log(log), _input(std::make_unique<Input>()), _audio(std::make_unique<AudioSystem>()) {}
+    : _store(store),
+      _log(log),
+      _input(std::make_unique<Input>()),
+      _audio(std::make_unique<AudioSystem>()) {}
 
-Engine::~Engine() { _scene.reset(); }
+Engine::~Engine() {
+    _scene.reset();
+}
 
 void Engine::LoadSceneNow() {
     _loadRequested = false;
@@ -24,8 +29,7 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    auto scene = std::make_unique<Scene>(*this);
-    _scene = std::move(scene);
+    _scene = std::make_unique<Scene>(*this);
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();

@@ -20,5 +20,10 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
 /// "multiplier", and from the run's tally "gamesEnded", "wins", "losses".
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally);
+/// The adverts: "ads", with what the network did (loads requested, loaded,
+/// failed; adverts shown, closed early, played to the end; rewards called
+/// back; interstitials shown), the rewards the game applied and the stored
+/// "Restart" count.
+void AddAdvertFields(nlohmann::json& report, platform::Engine& engine);
 
 }  // namespace app

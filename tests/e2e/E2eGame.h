@@ -50,6 +50,7 @@ public:
         std::optional<float> autoplay;  ///< the bot's skill, or no bot
         std::optional<app::StartMode> mode;
         uint64_t seed = 7;
+        platform::AdSettings ads;  ///< the simulated advert network
     };
 
     Game(const SaveDir& dir, const Setup& setup) {
@@ -58,6 +59,7 @@ public:
         options.autoplay = setup.autoplay;
         options.mode = setup.mode;
         options.seed = setup.seed;
+        options.ads = setup.ads;
         options.saveDir = dir.path().string();
         _session = std::make_unique<app::GameSession>(options);
         _session->log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);

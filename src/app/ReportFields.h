@@ -17,6 +17,9 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
 /// "multiplier", "gamesEnded", "wins", "losses".
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+/// What the scene holds now: "runtime" with "objects", "components", "tweens" and
+/// "sequences", so a long run shows whether any of them piles up.
+void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine);
 /// Games ended with a result so far (for --games), or nothing while the game
 /// cannot tell.
 std::optional<int> GamesEnded(platform::Engine& engine);

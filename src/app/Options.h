@@ -23,6 +23,7 @@ struct Options {
     std::optional<std::string> saveDir;  ///< default: the platform's preferences path
     std::optional<std::string> scene;    ///< default: the scene next to the sources
     std::optional<std::string> inputScript;
+    std::optional<std::string> record;  ///< where the game's touches are written as a script
     std::optional<std::string> report;  ///< a file, or "-" for stdout
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels

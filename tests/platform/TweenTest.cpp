@@ -72,7 +72,10 @@ TEST_F(TweenFixture, EaseAndCurveShapeTheProgress) {
 TEST_F(TweenFixture, DelayPostponesTheStartAndTheStartValueIsReadThen) {
     int begins = 0;
     std::vector<float> progress;
-    tweens().Run(mover, 1.0f, [&] { ++begins; }, [&](float p) { progress.push_back(p); }).SetDelay(0.5f);
+    tweens()
+        .Run(
+            mover, 1.0f, [&] { ++begins; }, [&](float p) { progress.push_back(p); })
+        .SetDelay(0.5f);
     mover->localPosition.y = 1.0f;
     tweens().LocalMoveY(*mover, 3.0f, 1.0f).SetDelay(0.5f);
     ctx.Frames(29);
@@ -229,7 +232,8 @@ TEST_F(TweenFixture, FailingCallbackIsLoggedAndEndsOnlyItsTween) {
         const char* hook;
         bool bound;
     };
-    const Case cases[] = {{"begin", true}, {"update", false}, {"OnUpdate", true}, {"OnComplete", false}};
+    const Case cases[] = {
+        {"begin", true}, {"update", false}, {"OnUpdate", true}, {"OnComplete", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hook);
         support::GameTestContext local;
@@ -306,7 +310,8 @@ TEST_F(TweenFixture, RotateZSpinsByTheAngleAndKeepsOtherTurns) {
     float turnedAt = 0.0f;
     tweens().RotateZ(*mover, 720.0f, 2.0f).OnUpdate([&] { turnedAt += 1.0f; });
     ctx.Frames(30);  // a quarter of the way: 180 degrees
-    glm::quat expected = glm::angleAxis(glm::radians(180.0f), z) * glm::angleAxis(glm::radians(20.0f), x);
+    glm::quat expected =
+        glm::angleAxis(glm::radians(180.0f), z) * glm::angleAxis(glm::radians(20.0f), x);
     EXPECT_NEAR(std::fabs(glm::dot(mover->localRotation, expected)), 1.0f, 1e-4f);
     ctx.Frames(90);
     expected = glm::angleAxis(glm::radians(720.0f), z) * glm::angleAxis(glm::radians(20.0f), x);
@@ -331,4 +336,83 @@ TEST_F(TweenFixture, DelayedPingPongRunsItsWholeTimelineTheSameEachTime) {
     std::vector<float> first = trace();
     EXPECT_EQ(first.size(), 127u);  // 2.1 s of cycles after 0.25 s of delay
     EXPECT_EQ(first, trace());
+}
+
+namespace {
+
+/// Whether two rotations turn things the same way (q and -q are one turn).
+bool SameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::fabs(glm::dot(a, b)) > 1.0f - 1e-4f;
+}
+
+}  // namespace
+
+TEST_F(TweenFixture, RotateXAndYDriveTheAngleAboutTheirAxisAndKeepTheRest) {
+    struct Case {
+        const char* name;
+        glm::vec3 axis;
+        glm::vec3 other;
+        float startDegrees;
+        float target;
+    };
+    const Case cases[] = {
+        {"y from 0 to 3000", {0, 1, 0}, {1, 0, 0}, 0.0f, 3000.0f},
+        {"y from 40 back to -20", {0, 1, 0}, {0, 0, 1}, 40.0f, -20.0f},
+        {"x from 0 to 700", {1, 0, 0}, {0, 0, 1}, 0.0f, 700.0f},
+        {"x from -30 to 90", {1, 0, 0}, {0, 1, 0}, -30.0f, 90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::GameTestContext local;
+        SceneObject* spun = nullptr;
+        local.Build([&](platform::Scene& s) { spun = s.CreateObject("Spun"); });
+        const glm::quat tilt = glm::angleAxis(glm::radians(15.0f), c.other);
+        spun->localRotation = glm::angleAxis(glm::radians(c.startDegrees), c.axis) * tilt;
+        auto& tw = local.scene().tweens();
+        if (c.axis.x > 0.0f)
+            tw.RotateX(*spun, c.target, 2.0f);
+        else
+            tw.RotateY(*spun, c.target, 2.0f);
+        local.Frames(1);  // begins: no jump on the first step
+        const float firstStep = c.startDegrees + (c.target - c.startDegrees) / 120.0f;
+        EXPECT_TRUE(
+            SameTurn(spun->localRotation, glm::angleAxis(glm::radians(firstStep), c.axis) * tilt));
+        local.Frames(59);  // half way
+        const float half = 0.5f * (c.startDegrees + c.target);
+        EXPECT_TRUE(
+            SameTurn(spun->localRotation, glm::angleAxis(glm::radians(half), c.axis) * tilt));
+        local.Frames(60);
+        EXPECT_TRUE(
+            SameTurn(spun->localRotation, glm::angleAxis(glm::radians(c.target), c.axis) * tilt));
+    }
+}
+
+TEST_F(TweenFixture, RotateByTurnsFurtherAboutTheObjectsOwnAxis) {
+    const glm::quat start = glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0));
+    mover->localRotation = start;
+    tweens().RotateBy(*mover, {2, 0, 0}, 700.0f, 2.0f);  // the axis need not be unit
+    ctx.Frames(60);
+    EXPECT_TRUE(SameTurn(mover->localRotation,
+                         start * glm::angleAxis(glm::radians(350.0f), glm::vec3(1, 0, 0))));
+    ctx.Frames(60);
+    EXPECT_TRUE(SameTurn(mover->localRotation,
+                         start * glm::angleAxis(glm::radians(700.0f), glm::vec3(1, 0, 0))));
+    // A second turn starts from where the first one ended.
+    tweens().RotateBy(*mover, {1, 0, 0}, 20.0f, 1.0f);
+    ctx.Frames(61);
+    EXPECT_TRUE(SameTurn(mover->localRotation,
+                         start * glm::angleAxis(glm::radians(720.0f), glm::vec3(1, 0, 0))));
+}
+
+TEST_F(TweenFixture, AThrowThatIsNoStdExceptionEndsOnlyItsTweenToo) {
+    TweenHandle bad = tweens().Run(
+        mover, 0.5f, [] {}, [](float) { throw 7; });
+    float good = 0.0f;
+    Ten(good, other);
+    ctx.Frames(30);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_NEAR(good, 5.0f, kNear);
+    ASSERT_EQ(ctx.Errors().size(), 1u);
+    EXPECT_NE(ctx.Errors()[0].find("/Mover (update): unknown exception"), std::string::npos)
+        << ctx.Errors()[0];
 }

@@ -1,9 +1,9 @@
 #include "app/author/AuthorCommand.h"
 
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <set>
+
+#include "app/OptionTable.h"
 
 namespace app {
 
@@ -20,22 +20,6 @@ struct CommandSpec {
     const char* usage;
     const char* help;
 };
-
-/// One option; the handler keeps the value or says what was expected.
-struct OptionSpec {
-    const char* name;
-    const char* argument;
-    const char* help;
-    std::function<std::string(AuthorCommand&, const std::string&)> apply;
-};
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty() || text[0] == '+') return false;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end;
-}
 
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands{
@@ -80,67 +64,68 @@ const std::vector<CommandSpec>& Commands() {
 
 std::string WholeNumber(const std::string& v, int min, std::optional<int>& out, const char* what) {
     int n = 0;
-    if (!ParseNumber(v, n) || n < min) return what;
+    if (!ReadNumber(v, n) || n < min) return what;
     out = n;
     return {};
 }
 
-const std::vector<OptionSpec>& Options() {
-    static const std::vector<OptionSpec> options{
-        {"scene", " FILE", "the scene file (default: the game's own assets/scene.json)",
-         [](AuthorCommand& c, const std::string& v) {
-             if (v.empty()) return std::string("a file");
-             c.scene = v;
-             return std::string();
-         }},
-        {"level", " N", "the level, from 1 in play order (as list shows them)",
-         [](AuthorCommand& c, const std::string& v) {
-             return WholeNumber(v, 1, c.level, "a level number, 1 or more");
-         }},
-        {"count", " C", "sets the level's platformCount: how many platforms it should have",
-         [](AuthorCommand& c, const std::string& v) {
-             return WholeNumber(v, 0, c.count, "a whole number of platforms, 0 or more");
-         }},
-        {"scale-modify", " S", "sets the level's scaleModify: taken off each new platform's scale",
-         [](AuthorCommand& c, const std::string& v) {
-             float s = 0.0f;
-             if (!ParseNumber(v, s) || !std::isfinite(s)) return std::string("a number");
-             c.scaleModify = s;
-             return std::string();
-         }},
-        {"range-modify", " R", "sets the level's rangeModify: added to each new platform's gap",
-         [](AuthorCommand& c, const std::string& v) {
-             int r = 0;
-             if (!ParseNumber(v, r)) return std::string("a whole number");
-             c.rangeModify = r;
-             return std::string();
-         }},
-        {"seed", " N", "seed of the layout's random source (default 1)",
-         [](AuthorCommand& c, const std::string& v) {
-             uint64_t n = 0;
-             if (!ParseNumber(v, n)) return std::string("a whole number 0 or more");
-             c.seed = n;
-             return std::string();
-         }},
-        {"save-dir", " DIR", "the folder of the saved progress (as the game's --save-dir)",
-         [](AuthorCommand& c, const std::string& v) {
-             if (v.empty()) return std::string("a directory");
-             c.saveDir = v;
-             return std::string();
-         }},
-        {"help", "", "this text",
-         [](AuthorCommand& c, const std::string&) {
-             c.help = true;
-             return std::string();
-         }},
-    };
+const OptionTable<AuthorCommand>& Options() {
+    static const OptionTable<AuthorCommand> options(
+        {
+            {"scene", Takes::Value, " FILE",
+             "the scene file (default: the game's own assets/scene.json)",
+             [](AuthorCommand& c, const std::string& v) {
+                 if (v.empty()) return std::string("a file");
+                 c.scene = v;
+                 return std::string();
+             }},
+            {"level", Takes::Value, " N", "the level, from 1 in play order (as list shows them)",
+             [](AuthorCommand& c, const std::string& v) {
+                 return WholeNumber(v, 1, c.level, "a level number, 1 or more");
+             }},
+            {"count", Takes::Value, " C",
+             "sets the level's platformCount: how many platforms it should have",
+             [](AuthorCommand& c, const std::string& v) {
+                 return WholeNumber(v, 0, c.count, "a whole number of platforms, 0 or more");
+             }},
+            {"scale-modify", Takes::Value, " S",
+             "sets the level's scaleModify: taken off each new platform's scale",
+             [](AuthorCommand& c, const std::string& v) {
+                 float s = 0.0f;
+                 if (!ReadNumber(v, s) || !std::isfinite(s)) return std::string("a number");
+                 c.scaleModify = s;
+                 return std::string();
+             }},
+            {"range-modify", Takes::Value, " R",
+             "sets the level's rangeModify: added to each new platform's gap",
+             [](AuthorCommand& c, const std::string& v) {
+                 int r = 0;
+                 if (!ReadNumber(v, r)) return std::string("a whole number");
+                 c.rangeModify = r;
+                 return std::string();
+             }},
+            {"seed", Takes::Value, " N", "seed of the layout's random source (default 1)",
+             [](AuthorCommand& c, const std::string& v) {
+                 uint64_t n = 0;
+                 if (!ReadNumber(v, n)) return std::string("a whole number 0 or more");
+                 c.seed = n;
+                 return std::string();
+             }},
+            {"save-dir", Takes::Value, " DIR",
+             "the folder of the saved progress (as the game's --save-dir)",
+             [](AuthorCommand& c, const std::string& v) {
+                 if (v.empty()) return std::string("a directory");
+                 c.saveDir = v;
+                 return std::string();
+             }},
+            {"help", Takes::Nothing, "", "this text",
+             [](AuthorCommand& c, const std::string&) {
+                 c.help = true;
+                 return std::string();
+             }},
+        },
+        {" (see skyputt author --help)", /*onceEach=*/true, /*helpColumn=*/22});
     return options;
-}
-
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& option : Options())
-        if (name == option.name) return &option;
-    return nullptr;
 }
 
 const CommandSpec* FindCommand(const std::string& name) {
@@ -178,53 +163,19 @@ std::string CheckFits(const CommandSpec& command, const std::set<std::string>& g
 AuthorParse ParseAuthorCommand(const std::vector<std::string>& args) {
     AuthorParse result;
     const CommandSpec* command = nullptr;
-    std::set<std::string> given;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
-            if (command || arg.rfind("-", 0) == 0) {
-                result.error = "unexpected argument \"" + arg + "\" (see skyputt author --help)";
-                return result;
-            }
-            command = FindCommand(arg);
-            if (!command) {
-                result.error =
-                    "unknown command \"" + arg + "\" (the commands: " + CommandNames() + ")";
-                return result;
-            }
-            continue;
-        }
-        auto eq = arg.find('=');
-        std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-        const OptionSpec* option = FindOption(name);
-        if (!option) {
-            result.error = "unknown option --" + name + " (see skyputt author --help)";
-            return result;
-        }
-        if (!given.insert(name).second) {
-            result.error = "--" + name + " is given twice";
-            return result;
-        }
-        bool takesValue = option->argument[0] != '\0';
-        std::string value;
-        if (eq != std::string::npos) {
-            if (!takesValue) {
-                result.error = "--" + name + " takes no value";
-                return result;
-            }
-            value = arg.substr(eq + 1);
-        } else if (takesValue) {
-            if (i + 1 >= args.size()) {
-                result.error =
-                    "--" + name + " needs a value (" + std::string(option->argument + 1) + ")";
-                return result;
-            }
-            value = args[++i];
-        }
-        if (std::string wrong = option->apply(result.command, value); !wrong.empty()) {
-            result.error = "--" + name + ": expected " + wrong + ", got \"" + value + "\"";
-            return result;
-        }
+    // The one word that is not an option names the command.
+    auto word = [&](const std::string& arg) -> std::string {
+        if (command || arg.rfind("-", 0) == 0)
+            return "unexpected argument \"" + arg + "\" (see skyputt author --help)";
+        command = FindCommand(arg);
+        if (!command)
+            return "unknown command \"" + arg + "\" (the commands: " + CommandNames() + ")";
+        return {};
+    };
+    CommandLineResult parsed = Options().Parse(args, result.command, word);
+    if (!parsed.ok()) {
+        result.error = parsed.error;
+        return result;
     }
     if (result.command.help) return result;
     if (!command) {
@@ -232,6 +183,7 @@ AuthorParse ParseAuthorCommand(const std::vector<std::string>& args) {
         return result;
     }
     result.command.kind = command->kind;
+    std::set<std::string> given(parsed.given.begin(), parsed.given.end());
     given.erase("help");
     result.error = CheckFits(*command, given);
     return result;
@@ -257,12 +209,7 @@ std::string AuthorHelpText() {
         }
     }
     text += "\noptions:\n";
-    for (const OptionSpec& option : Options()) {
-        std::string left = std::string("  --") + option.name + option.argument;
-        constexpr size_t kColumn = 22;
-        left += left.size() < kColumn ? std::string(kColumn - left.size(), ' ') : "  ";
-        text += left + option.help + "\n";
-    }
+    text += Options().HelpLines();
     text +=
         "\nExit codes: 0 done; 1 a failure while running the command or writing;\n"
         "2 a bad command line, a level out of range or a scene that does not load\n"

@@ -43,6 +43,7 @@ void LookAtNextPlatform::UpdateLookAt(Platform* /*landed*/) {
 platform::Sequence LookAtNextPlatform::Rotate(glm::quat target) {
     for (;;) {
         platform::SceneObject& turned = ball->object();
+        target = ShortestWay(turned.rotation(), target);
         if (SameRotation(turned.rotation(), target)) co_return;
         const float t = TurnFactor(time().deltaTime);
         turned.SetRotation(glm::normalize(glm::lerp(turned.rotation(), target, t)));

@@ -41,6 +41,12 @@ public:
     static bool SameRotation(const glm::quat& a, const glm::quat& b) {
         return glm::dot(a, b) > 0.999999f;
     }
+    /// `target`, or the same turn written with the other sign when that one lies
+    /// nearer `from`: blending toward it then takes the short way round, and
+    /// never stalls half way between q and -q.
+    static glm::quat ShortestWay(const glm::quat& from, const glm::quat& target) {
+        return glm::dot(from, target) < 0.0f ? -target : target;
+    }
     /// The share of the remaining turn taken in a frame of `dt` seconds.
     static float TurnFactor(float dt) { return glm::clamp(dt * 10.0f, 0.0f, 1.0f); }
 

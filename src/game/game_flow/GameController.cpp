@@ -18,10 +18,6 @@ void GameController::Describe(platform::TypeBuilder<GameController>& t) {
         .Operation("DeleteSaves", &GameController::DeleteSaves);
 }
 
-GameController::GameController() {
-    startOrder = kStartOrder;
-}
-
 ModeEnum GameController::mode() const {
     // Never cached: every transition reads the store at that moment.
     return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode))
@@ -57,15 +53,18 @@ void GameController::SetState(GameState state) {
         case GameState::Win:
             _menuController.End();
             _gameEnd.WinLevel();
+            _gameStarter.SetShotControlActive(false);
             break;
         case GameState::Lose: {
             const ModeEnum m = mode();
             _menuController.Lose(m);
             _gameEnd.Lose(m);
+            _gameStarter.SetShotControlActive(false);
             break;
         }
         case GameState::Resume:
             _menuController.ResumeGame(mode());
+            _gameStarter.SetShotControlActive(true);
             break;
     }
 }

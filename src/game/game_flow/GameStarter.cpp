@@ -19,6 +19,10 @@ void GameStarter::ActivateObjects() {
     ballControl->object().SetActive(true);
 }
 
+void GameStarter::SetShotControlActive(bool active) {
+    ballControl->object().SetActive(active);
+}
+
 void GameStarter::StartGame(ModeEnum mode) {
     ActivateObjects();
     // Before the queue is filled, so on a fresh scene this turns nothing; the

@@ -32,6 +32,10 @@ public:
 
     static void Describe(platform::TypeBuilder<GameStarter>& t);
 
+    /// Lets the shot control read touches again (a revive) or not at all (an end
+    /// panel or the lose panel is up: a shot then could land and win again).
+    void SetShotControlActive(bool active);
+
 private:
     void ActivateObjects();
 };

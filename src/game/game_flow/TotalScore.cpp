@@ -41,6 +41,8 @@ void TotalScore::AddMultiplayer() {
 }
 
 void TotalScore::Continue() {
+    if (_paid) return;
+    _paid = true;
     _keeper->IncreaseMoney(Total());
     if (CoinsCredited.HasHandlers()) CoinsCredited.Raise();
     StartSequence(RestartLater());

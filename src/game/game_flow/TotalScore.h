@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/score_display/TotalScorePresenter.h"
+#include "game/scoring/MoneyKeeper.h"
+#include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfo.h"
-#include "game/score_display/TotalScorePresenter.h"
-#include "game/scoring/MoneyKeeper.h"
-#include "game/scoring/ScoresCalculator.h"
 
 namespace game {
 
@@ -32,7 +32,8 @@ public:
     void DoAll();
     /// The reward advert was watched: x5 (set, not multiplied), shown at once.
     void AddMultiplayer();
-    /// Credits multiplier x points as coins, then restarts 1 s later.
+    /// Credits multiplier x points as coins, then restarts 1 s later; a second
+    /// call in the same scene does nothing.
     void Continue();
 
     /// The coins a continue credits now (the total the panel shows).
@@ -42,6 +43,10 @@ public:
 
 private:
     platform::Sequence RestartLater();
+
+    /// A game is paid once: the button, a binding or code may call Continue again
+    /// before the restart a second later.
+    bool _paid = false;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/score_display/ScoresPresenter.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "platform/tween/Tweens.h"
 
@@ -40,13 +42,19 @@ void ScoresPresenter::AnimateTextBoxes() {
 void ScoresPresenter::UpdateAllPointsTextBox(int allPoints) {
     platform::SceneObject& label = allScoresTextBox->object();
     tweens().Kill(&label);
-    float from = static_cast<float>(std::stoi(allScoresTextBox->text));
+    const int64_t from = ShownTotal();
+    const int64_t to = allPoints;
     float size = allScoresTextBox->fontSize;
     // Free-standing on purpose: an earlier count-up runs on beside this one, and
-    // the later one, ending last, leaves the final total.
+    // the later one, ending last, leaves the final total. The value is worked
+    // out in doubles from the progress, which hold every 32-bit total exactly.
     tweens()
-        .Float(nullptr, from, static_cast<float>(allPoints), 1.0f,
-               [this](float v) { ShowNumbers(v); })
+        .Run(nullptr, 1.0f, nullptr,
+             [this, from, to](float p) {
+                 const double value = static_cast<double>(from) +
+                                      static_cast<double>(to - from) * static_cast<double>(p);
+                 ShowTotal(p >= 1.0f ? to : std::llround(value));
+             })
         .SetEase(platform::Ease::InQuad);
     tweens()
         .Float(nullptr, size, size * 1.2f, 1.0f, [this](float v) { SetTextScale(v); })
@@ -54,7 +62,24 @@ void ScoresPresenter::UpdateAllPointsTextBox(int allPoints) {
 }
 
 void ScoresPresenter::ShowNumbers(float value) {
-    allScoresTextBox->text = std::to_string(std::lround(value));
+    ShowTotal(std::llround(static_cast<double>(value)));
+}
+
+void ScoresPresenter::ShowTotal(int64_t value) {
+    _shownTotal = value;
+    _shownKnown = true;
+    allScoresTextBox->text = std::to_string(value);
+}
+
+int64_t ScoresPresenter::ShownTotal() {
+    if (!_shownKnown) {
+        const std::string& text = allScoresTextBox->text;
+        int64_t parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        _shownTotal = (error == std::errc() && end == text.data() + text.size()) ? parsed : 0;
+        _shownKnown = true;
+    }
+    return _shownTotal;
 }
 
 void ScoresPresenter::SetTextScale(float value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -17,11 +18,15 @@ public:
     /// Shows a landing's points exactly as handed over ("100", "50 * 4") and plays
     /// the landing animation. Called by ScoresCalculator.AddScore.
     void UpdateTextBox(const std::string& textScore);
-    /// Counts the total label up from what it reads now to `allPoints` over 1 s.
-    /// The label's text must read as a whole number when this is called.
+    /// Counts the total label up from the number it shows now to `allPoints`
+    /// over 1 s. The count is kept in whole numbers of its own: nothing is
+    /// rounded to a float's 24 bits near the 32-bit limit, and the label's text
+    /// is read only once, leniently, for the scene's starting number.
     void UpdateAllPointsTextBox(int allPoints);
     /// Writes `value` to the total label as the nearest whole number.
     void ShowNumbers(float value);
+    /// Writes `value` to the total label, exactly.
+    void ShowTotal(int64_t value);
     /// Font size of the total label.
     void SetTextScale(float value);
     /// Font size of the landing label.
@@ -36,6 +41,12 @@ public:
 
 private:
     void AnimateTextBoxes();
+    /// The number the total label shows: its authored text at first (0 when
+    /// that is not a whole number), then what the count last wrote.
+    int64_t ShownTotal();
+
+    int64_t _shownTotal = 0;
+    bool _shownKnown = false;
 };
 
 }  // namespace game

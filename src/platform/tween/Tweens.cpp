@@ -8,19 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
-
-namespace {
-
-// Frame times add up in float steps; a cycle or delay that ends within this many
-// seconds counts as ended, so 60 frames of 1/60 s make a whole second.
-constexpr double kSlack = 1e-6;
-
-}  // namespace
 
 /// One running tween: its timing, its shaping and its callbacks.
 struct TweenState {
@@ -57,7 +51,7 @@ struct TweenState {
             return Shape(1.0);
         }
         double cycles = active / duration;
-        double cycle = std::floor((active + kSlack) / duration);
+        double cycle = std::floor((active + kTimeSlack) / duration);
         double fraction = std::clamp(cycles - cycle, 0.0, 1.0);
         if (loops >= 0 && cycle >= loops) {
             finished = true;
@@ -127,13 +121,17 @@ void TweenHandle::Kill() {
     if (auto s = Live(_state)) s->done = true;
 }
 
-bool TweenHandle::IsActive() const { return Live(_state) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Live(_state) != nullptr;
+}
 
 // ---- creation -------------------------------------------------------------
 
 Tweens::Tweens(Log& log) : _log(log) {}
 
-Tweens::~Tweens() { KillAll(); }
+Tweens::~Tweens() {
+    KillAll();
+}
 
 TweenHandle Tweens::Add(std::shared_ptr<TweenState> state) {
     TweenHandle handle{std::weak_ptr<TweenState>(state)};
@@ -243,19 +241,70 @@ TweenHandle Tweens::RotateZ(SceneObject& object, float degrees, float duration) 
         });
 }
 
+namespace {
+
+/// The angle (radians) of `q`'s twist about the unit `axis`: the part of the
+/// turn that goes round that axis.
+float TwistAngle(const glm::quat& q, const glm::vec3& axis) {
+    const float along = glm::dot(glm::vec3(q.x, q.y, q.z), axis);
+    return 2.0f * std::atan2(along, q.w);
+}
+
+}  // namespace
+
+TweenHandle Tweens::RotateX(SceneObject& object, float degrees, float duration) {
+    return RotateAbout(object, {1.0f, 0.0f, 0.0f}, degrees, duration);
+}
+
+TweenHandle Tweens::RotateY(SceneObject& object, float degrees, float duration) {
+    return RotateAbout(object, {0.0f, 1.0f, 0.0f}, degrees, duration);
+}
+
+TweenHandle Tweens::RotateAbout(SceneObject& object, const glm::vec3& axis, float degrees,
+                                float duration) {
+    // As RotateZ: the angle is a number, and the start is the object's own twist
+    // about the axis, so the first step never jumps.
+    struct Spin {
+        float from = 0.0f;
+        glm::quat rest{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Ref<SceneObject> ref(&object);
+    auto spin = std::make_shared<Spin>();
+    return Run(
+        &object, duration,
+        [ref, spin, axis] {
+            const float twist = TwistAngle(ref->localRotation, axis);
+            spin->from = glm::degrees(twist);
+            spin->rest = glm::angleAxis(-twist, axis) * ref->localRotation;
+        },
+        [ref, spin, degrees, axis](float p) {
+            const float angle = spin->from + (degrees - spin->from) * p;
+            ref->localRotation = glm::angleAxis(glm::radians(angle), axis) * spin->rest;
+        });
+}
+
+TweenHandle Tweens::RotateBy(SceneObject& object, const glm::vec3& axis, float degrees,
+                             float duration) {
+    const float length = glm::length(axis);
+    const glm::vec3 unit = length > 1e-6f ? axis / length : glm::vec3(0.0f, 1.0f, 0.0f);
+    Ref<SceneObject> ref(&object);
+    auto rest = std::make_shared<glm::quat>(1.0f, 0.0f, 0.0f, 0.0f);
+    return Run(
+        &object, duration, [ref, rest] { *rest = ref->localRotation; },
+        [ref, rest, unit, degrees](float p) {
+            ref->localRotation = *rest * glm::angleAxis(glm::radians(degrees * p), unit);
+        });
+}
+
 // ---- running --------------------------------------------------------------
 
 template <class F>
 bool Tweens::Call(TweenState& tween, const char* hook, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        _log.Error("tween of " + tween.Who() + " (" + hook + "): " + e.what());
+    auto failed = [&](const char* what) {
+        _log.Error("tween of " + tween.Who() + " (" + hook + "): " + what);
         tween.done = true;
-    } catch (...) {
-        _log.Error("tween of " + tween.Who() + " (" + hook + "): unknown exception");
-        tween.done = true;
-    }
+    };
+    Guarded(std::forward<F>(body), failed, "unknown exception");
     if (tween.OwnerGone()) tween.done = true;
     return !tween.done;
 }
@@ -267,7 +316,7 @@ void Tweens::Step(TweenState& tween, double dt) {
     }
     tween.elapsed += dt;
     double active = tween.elapsed - tween.delay;
-    if (active + kSlack < 0.0) return;
+    if (active + kTimeSlack < 0.0) return;
     if (!tween.started) {
         tween.started = true;
         if (tween.begin && !Call(tween, "begin", tween.begin)) return;
@@ -314,8 +363,8 @@ void Tweens::Sweep() {
 }
 
 size_t Tweens::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(),
-                                             [](const auto& t) { return !t->done; }));
+    return static_cast<size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t->done; }));
 }
 
 }  // namespace platform

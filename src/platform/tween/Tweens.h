@@ -52,7 +52,8 @@ public:
                     std::function<void(float)> apply);
 
     /// A plain number from `from` to `to`; `onValue` gets every value.
-    TweenHandle Float(SceneObject* owner, float from, float to, float duration, std::function<void(float)> onValue);
+    TweenHandle Float(SceneObject* owner, float from, float to, float duration,
+                      std::function<void(float)> onValue);
 
     // Transform tweens; each is bound to the object it moves.
     TweenHandle MoveY(SceneObject& object, float worldY, float duration);
@@ -64,6 +65,13 @@ public:
     TweenHandle ScaleY(SceneObject& object, float y, float duration);
     /// Local rotation about z only, in degrees.
     TweenHandle RotateZ(SceneObject& object, float degrees, float duration);
+    /// The angle about the parent's x (or y) axis driven to `degrees`; the rest
+    /// of the object's turn is kept, so a target of 3000 spins it round and round.
+    TweenHandle RotateX(SceneObject& object, float degrees, float duration);
+    TweenHandle RotateY(SceneObject& object, float degrees, float duration);
+    /// A further turn of `degrees` about the object's own `axis`, on top of the
+    /// rotation it has when the tween begins.
+    TweenHandle RotateBy(SceneObject& object, const glm::vec3& axis, float degrees, float duration);
 
     /// Advances every tween by `dt` seconds (once per frame).
     void Advance(float dt);
@@ -73,6 +81,8 @@ public:
     size_t ActiveCount() const;
 
 private:
+    TweenHandle RotateAbout(SceneObject& object, const glm::vec3& axis, float degrees,
+                            float duration);
     TweenHandle Add(std::shared_ptr<TweenState> state);
     void Step(TweenState& tween, double dt);
     /// Runs one callback of a tween; false when the tween must not go on (it

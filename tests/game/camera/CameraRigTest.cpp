@@ -182,3 +182,42 @@ TEST(ViewDrag, MovesTheObjectAgainstTheDragAtAThirdOfItsWorldTravel) {
     ctx.Frames(1);
     EXPECT_NEAR(glm::length(view->position() - expected), 0.0f, 1e-4f);
 }
+
+TEST(LookAtNextPlatform, TheTurnTakesTheShortWayRound) {
+    // The next platform lies a quarter turn to the side. The ball's facing is
+    // written with the sign that lies far from the target's: the same facing,
+    // but a blend toward the target as written would swing three quarters round.
+    LookFixture f({{0, 6, 12}, {24, 6.3f, 0.01f}, {0, 6, 36}});
+    const glm::vec3 d = glm::normalize(glm::vec3(24, 6.3f, 0.01f) - glm::vec3(0, 6.3f, 12));
+    f.StartGame();
+    f.course.ball->object().SetPosition({0, 6.3f, 12});
+    const glm::quat target = glm::quatLookAtLH(d, glm::vec3(0, 1, 0));
+    glm::quat start(1, 0, 0, 0);
+    if (glm::dot(start, target) > 0.0f) start = -start;
+    f.course.ball->object().SetRotation(start);
+    const float before = glm::dot(Forward(f.BallTurn()), d);
+    f.course.Land((*f.level)[1].get());
+    struct Step {
+        int frames;
+    };
+    float last = before;
+    for (Step s : {Step{1}, Step{2}, Step{5}}) {
+        f.ctx.Frames(s.frames);
+        const float now = glm::dot(Forward(f.BallTurn()), d);
+        EXPECT_GT(now, last) << "each step turns toward the platform";
+        last = now;
+    }
+    f.ctx.Simulate(1.0);
+    EXPECT_GT(glm::dot(Forward(f.BallTurn()), d), 0.9999f);
+}
+
+TEST(LookAtNextPlatform, ShortestWayFlipsOnlyAFarSign) {
+    const glm::quat a = glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 1, 0));
+    const glm::quat b = glm::angleAxis(glm::radians(100.0f), glm::vec3(0, 1, 0));
+    struct Case {
+        glm::quat from, target, expected;
+    };
+    for (Case c : {Case{a, b, b}, Case{a, -b, b}, Case{-a, b, -b}, Case{a, a, a}, Case{a, -a, a}}) {
+        EXPECT_EQ(game::LookAtNextPlatform::ShortestWay(c.from, c.target), c.expected);
+    }
+}

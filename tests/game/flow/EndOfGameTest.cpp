@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/FlowFixture.h"
 #include "game/common/SettingsKeys.h"
+#include "game/flow/FlowFixture.h"
 
 using game::GameState;
 namespace keys = game::keys;
@@ -122,4 +122,17 @@ TEST_F(EndOfGameTest, TheEntranceFadesInDropsThePanelAndPulsesTheButtons) {
     }
     EXPECT_LT(lowest, 1.1f);
     EXPECT_GT(highest, 2.1f);
+}
+
+TEST_F(EndOfGameTest, ContinueCalledTwiceByAnyPathPaysOnce) {
+    EndWith(3);
+    // Not through the button (which greys itself out): straight calls, as a
+    // second binding or an advert callback would make them.
+    w.totals->Continue();
+    w.totals->Continue();
+    EXPECT_EQ(w.money->Money(), 150);
+    EXPECT_EQ(moneyChanges, 1);
+    EXPECT_TRUE(w.ctx.RunUntil([&] { return w.ctx.engine().sceneLoads() > 1; }, 1.5));
+    EXPECT_EQ(w.Stored(keys::kMoney), 150);
+    EXPECT_EQ(w.ctx.engine().sceneLoads(), 2) << "one restart, not two";
 }

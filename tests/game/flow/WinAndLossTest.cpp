@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/flow/FlowFixture.h"
 #include "game/common/SettingsKeys.h"
+#include "game/flow/FlowFixture.h"
 
 using game::GameState;
 namespace keys = game::keys;
@@ -137,4 +137,45 @@ TEST_F(WinAndLossTest, TheFallCheckRunsInEveryState) {
     EXPECT_EQ(w.State(), GameState::Lose);
     EXPECT_EQ(w.loseEvents, 1);  // "Mode" absent reads as story
     EXPECT_TRUE(w.ctx.Errors().empty());
+}
+
+TEST_F(WinAndLossTest, WhileAnEndOrLosePanelShowsTheShotControlTakesNoTouch) {
+    // The fixture's control has no preview line: a touch that reaches it fails
+    // and is logged, so an empty error log shows that no touch was read.
+    struct Case {
+        const char* name;
+        bool endless;
+        bool fall;
+    };
+    for (Case c : {Case{"story win", false, false}, Case{"story fall", false, true},
+                   Case{"endless fall", true, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.endless)
+            StartEndless();
+        else
+            StartStory();
+        ASSERT_TRUE(w.control->isActiveAndEnabled());
+        if (c.fall)
+            w.Fall();
+        else
+            w.ScoredLanding(w.level1[2], 100);
+        ASSERT_NE(w.State(), GameState::Play);
+        EXPECT_FALSE(w.control->isActiveAndEnabled());
+        w.ctx.Down(540, 900);
+        w.ctx.Frames(2);
+        w.ctx.Move(540, 600);
+        w.ctx.Frames(2);
+        w.ctx.Up(540, 600);
+        w.ctx.Frames(30);
+        EXPECT_EQ(w.control->shots(), 0);
+        EXPECT_TRUE(w.ctx.Errors().empty()) << w.ctx.Errors().front();
+    }
+}
+
+TEST_F(WinAndLossTest, ARevivedBallCanBeShotAgain) {
+    StartStory();
+    w.Fall();
+    ASSERT_FALSE(w.control->isActiveAndEnabled());
+    w.reviver->Revive();
+    EXPECT_TRUE(w.control->isActiveAndEnabled());
 }

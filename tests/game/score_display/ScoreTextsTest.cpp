@@ -69,3 +69,41 @@ TEST_F(ScoreTextsTest, TheTargetFadesToClearWhite) {
     ctx.Simulate(1.1);
     EXPECT_EQ(fade->aim->color.a, 0.0f);
 }
+
+TEST_F(ScoreTextsTest, TheTotalCountsExactlyUpToTheThirtyTwoBitLimit) {
+    struct Case {
+        int from, to;
+    };
+    // Past 2^24 a float cannot hold every whole number: a count kept in floats
+    // ends off by up to 64 and can no longer be read back as a 32-bit number.
+    for (Case c : {Case{0, 2147483647}, Case{2147483000, 2147483647}, Case{16777216, 16777217},
+                   Case{2147483647, 2147483646}}) {
+        course.presenter->ShowTotal(c.from);
+        course.presenter->UpdateAllPointsTextBox(c.to);
+        ctx.Frames(61);
+        EXPECT_EQ(total().text, std::to_string(c.to)) << c.from << " -> " << c.to;
+        EXPECT_TRUE(ctx.Errors().empty()) << ctx.Errors().front();
+    }
+}
+
+TEST_F(ScoreTextsTest, ATotalLabelThatDoesNotReadAsANumberCountsFromZero) {
+    for (const char* authored : {"", "abc", "99999999999999999999", "12x"}) {
+        support::GameTestContext local;
+        Course c;
+        local.Build([&](platform::Scene& s) { c.Add(s, {}); });
+        c.presenter->allScoresTextBox->text = authored;
+        local.Frames(1);
+        c.presenter->UpdateAllPointsTextBox(100);
+        local.Frames(30);
+        const std::string midway = c.presenter->allScoresTextBox->text;
+        EXPECT_LT(std::stoll(midway), 100) << authored;
+        EXPECT_GE(std::stoll(midway), 0) << authored;
+        local.Frames(31);
+        EXPECT_EQ(c.presenter->allScoresTextBox->text, "100") << authored;
+        // A second count starts from the number the label shows, not its text.
+        c.presenter->UpdateAllPointsTextBox(150);
+        local.Frames(61);
+        EXPECT_EQ(c.presenter->allScoresTextBox->text, "150");
+        EXPECT_TRUE(local.Errors().empty()) << local.Errors().front();
+    }
+}

@@ -18,6 +18,7 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     AddCourseFields(report, engine);
     AddShotFields(report, engine);
     AddRuntimeFields(report, engine);
+    AddAdvertFields(report, engine);
     return report;
 }
 

@@ -9,13 +9,15 @@
 namespace app {
 
 int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
+    if (auto failed = run_steps::ReadScript(_options, _script, err)) return *failed;
     GameSession session(_options);
-    if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
+    std::unique_ptr<TouchRecorder> recorder;
+    if (auto failed = run_steps::Prepare(_options, session, _script, recorder, err)) return *failed;
     WarnAboutIgnored(session);
 
     auto started = std::chrono::steady_clock::now();
     RunFrames(session);
-    return run_steps::Finish(_options, session, started, out, err);
+    return run_steps::Finish(_options, session, recorder.get(), started, out, err);
 }
 
 void HeadlessRunner::RunFrames(GameSession& session) {

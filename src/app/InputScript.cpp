@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -22,6 +23,12 @@ bool TypeOf(const std::string& word, Type& type) {
     else
         return false;
     return true;
+}
+
+bool ParseSeed(const std::string& word, uint64_t& seed) {
+    const char* end = word.data() + word.size();
+    auto [at, error] = std::from_chars(word.data(), end, seed);
+    return !word.empty() && error == std::errc() && at == end;
 }
 
 }  // namespace
@@ -48,6 +55,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
         std::istringstream words(line);
         std::string timeWord, typeWord;
         if (!(words >> timeWord)) continue;  // blank or comment only
+        if (timeWord == "seed") {
+            std::string seedWord, extra;
+            if (script._seed || !script._events.empty())
+                fail("the seed line comes once, before every event");
+            uint64_t seed = 0;
+            if (!(words >> seedWord) || !ParseSeed(seedWord, seed) || words >> extra)
+                fail("expected \"seed\" and a whole number 0 or more");
+            script._seed = seed;
+            continue;
+        }
         Event event{0.0, {Type::Down, {0.0f, 0.0f}}, number};
         std::istringstream timeText(timeWord);
         if (!(timeText >> event.time) || !timeText.eof() || !std::isfinite(event.time) ||

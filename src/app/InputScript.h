@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ public:
 ///
 /// "#" starts a comment; blank lines are fine. Times never go backwards, and a
 /// move, up or cancel needs a down before it (a down needs the last one lifted).
+/// A recorded game begins with "seed <N>", the seed of the run it came from,
+/// before any event; a run that plays the script takes it unless --seed is given.
 class InputScript {
 public:
     struct Event {
@@ -36,10 +40,13 @@ public:
     /// Pushes every event due by game time `now` that is not pushed yet.
     void PushDue(double now, platform::Input& input);
     const std::vector<Event>& events() const { return _events; }
+    /// The seed the script was recorded with, when its first line says one.
+    std::optional<uint64_t> seed() const { return _seed; }
     bool finished() const { return _next >= _events.size(); }
 
 private:
     std::vector<Event> _events;
+    std::optional<uint64_t> _seed;
     size_t _next = 0;
 };
 

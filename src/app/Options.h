@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/ads/AdSettings.h"
+
 namespace app {
 
 /// The game's mode as the command line names it.
@@ -23,10 +25,12 @@ struct Options {
     std::optional<std::string> saveDir;  ///< default: the platform's preferences path
     std::optional<std::string> scene;    ///< default: the scene next to the sources
     std::optional<std::string> inputScript;
+    std::optional<std::string> record;  ///< where the game's touches are written as a script
     std::optional<std::string> report;  ///< a file, or "-" for stdout
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};
+    platform::AdSettings ads;  ///< how the simulated advert network behaves
     bool mute = false;
     bool verbose = false;
     bool help = false;

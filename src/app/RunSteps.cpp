@@ -4,36 +4,65 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
 #include "content/LoadError.h"
+#include "platform/ads/AdUnitIds.h"
 
 namespace app::run_steps {
 
-std::optional<int> Prepare(const Options& options, GameSession& session,
-                           std::optional<InputScript>& script, std::ostream& err) {
-    if (options.inputScript) {
-        try {
-            script = InputScript::Load(*options.inputScript);
-        } catch (const ScriptError& e) {
-            err << "skyputt: " << e.what() << "\n";
-            return kExitUsage;
-        }
+std::optional<int> ReadScript(Options& options, std::optional<InputScript>& script,
+                              std::ostream& err) {
+    if (!options.inputScript) return std::nullopt;
+    try {
+        script = InputScript::Load(*options.inputScript);
+    } catch (const ScriptError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitUsage;
     }
+    if (!options.seed) options.seed = script->seed();
+    return std::nullopt;
+}
+
+std::optional<int> Prepare(const Options& options, GameSession& session,
+                           const std::optional<InputScript>& script,
+                           std::unique_ptr<TouchRecorder>& recorder, std::ostream& err) {
+    if (script && script->seed() && *script->seed() != session.seed())
+        session.log().Warning("--seed " + std::to_string(session.seed()) +
+                              " plays the input script, not the seed it was recorded with (" +
+                              std::to_string(*script->seed()) + ")");
     try {
         session.Load(GameSession::SceneFile(options));
     } catch (const content::LoadError& e) {
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
+    } catch (const platform::AdUnitError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    }
+    if (options.record) {
+        recorder = std::make_unique<TouchRecorder>();
+        std::string error;
+        if (!recorder->Open(*options.record, session.seed(), error)) {
+            err << "skyputt: --record: " << error << "\n";
+            return kExitFailure;
+        }
+        // Both runners play fixed frames while recording, so the replay's line up.
+        recorder->Attach(session.engine(), HeadlessRunner::kFrame);
     }
     return std::nullopt;
 }
 
-int Finish(const Options& options, GameSession& session,
+int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,
            std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err) {
     session.Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    bool recorded = true;
+    if (std::string error; recorder && !recorder->Close(error)) {
+        err << "skyputt: --record: " << error << "\n";
+        recorded = false;
+    }
     if (options.report &&
         !RunReport::Write(RunReport::Make(session, wall), *options.report, out, err))
         return kExitFailure;
-    return kExitOk;
+    return recorded ? kExitOk : kExitFailure;
 }
 
 }  // namespace app::run_steps

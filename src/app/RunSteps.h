@@ -1,10 +1,12 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/TouchRecorder.h"
 
 namespace app {
 
@@ -13,14 +15,21 @@ class GameSession;
 /// The steps every run shares, in the window or without one.
 namespace run_steps {
 
-/// Before the first frame: the input script and the scene are read and checked,
-/// so nothing runs on a bad file. Returns the exit code of a failure, or nothing.
-std::optional<int> Prepare(const Options& options, GameSession& session,
-                           std::optional<InputScript>& script, std::ostream& err);
+/// Before the session is made: the input script is read and checked, so nothing
+/// runs on a bad file. A recorded script's seed becomes the run's unless --seed
+/// names one. Returns the exit code of a failure, or nothing.
+std::optional<int> ReadScript(Options& options, std::optional<InputScript>& script,
+                              std::ostream& err);
 
-/// After the last frame: the quit notification (which saves the store) and the
-/// report. Returns the run's exit code.
-int Finish(const Options& options, GameSession& session,
+/// Before the first frame: the scene is loaded and checked, and --record's file
+/// is opened and listens. Returns the exit code of a failure, or nothing.
+std::optional<int> Prepare(const Options& options, GameSession& session,
+                           const std::optional<InputScript>& script,
+                           std::unique_ptr<TouchRecorder>& recorder, std::ostream& err);
+
+/// After the last frame: the quit notification (which saves the store), the
+/// recording closed, and the report. Returns the run's exit code.
+int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,
            std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err);
 
 }  // namespace run_steps

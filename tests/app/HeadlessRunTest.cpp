@@ -180,3 +180,46 @@ TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameReport) {
     };
     EXPECT_EQ(report(), report());
 }
+
+TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
+    fs::path recording = _dir / "game.txt";
+    auto report = [&](std::vector<std::string> args) {
+        Outcome run = Start(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+        if (json.is_object()) json.erase("wallTime");
+        return json;
+    };
+    nlohmann::json played =
+        report({"--headless", "--autoplay=0.3", "--mode", "story", "--seed", "11", "--seconds",
+                "80", "--record", recording.string(), "--report", "-"});
+    // 80 s: the bot watches the revive and x5 adverts on its way through a level.
+    std::string text = ReadFile(recording);
+    EXPECT_EQ(text.rfind("seed 11\n", 0), 0u) << text;
+    fs::remove_all(_dir / "save");  // the replay starts from the same (empty) progress
+    // No --seed: the recording's own, and no bot: its touches are the recording's.
+    nlohmann::json replayed = report(
+        {"--headless", "--input-script", recording.string(), "--seconds", "80", "--report", "-"});
+    EXPECT_EQ(played, replayed);
+    EXPECT_GT(played["landings"].get<int>(), 0) << played.dump();
+    EXPECT_GT(played["gamesEnded"].get<int>(), 0) << played.dump();
+}
+
+TEST_F(HeadlessRun, ARecordingThatCannotBeWrittenFailsBeforeAnyFrame) {
+    fs::path recording = _dir / "no-such-dir" / "game.txt";
+    Outcome run =
+        Start({"--headless", "--frames", "5", "--record", recording.string(), "--report", "-"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find(recording.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "nothing played, so no report";
+}
+
+TEST_F(HeadlessRun, AnExplicitSeedPlaysARecordingWithAWarning) {
+    fs::path script = Write("game.txt", "seed 3\n0.2 down 540 900\n0.4 up 500 600\n");
+    Outcome run = Start({"--headless", "--frames", "30", "--seed", "4", "--input-script",
+                         script.string(), "--report", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["seed"], 4);
+    EXPECT_NE(run.err.find("recorded with (3)"), std::string::npos) << run.err;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/InputScript.h"
@@ -46,6 +47,13 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"1 down 1 2\n2 up 1 2\n3 up 1 2\n", "s.txt:3: an up without a down"},
         {"1 cancel 0 0\n", "s.txt:1: a cancel without a down"},
         {"1 down 1 2\n2 down 1 2\n", "s.txt:2: a down while the touch is already down"},
+        {"1 down 1 2\nseed 4\n", "s.txt:2: the seed line comes once, before every event"},
+        {"seed 4\nseed 4\n", "s.txt:2: the seed line comes once"},
+        {"seed\n", "s.txt:1: expected \"seed\" and a whole number"},
+        {"seed -3\n", "s.txt:1: expected \"seed\" and a whole number"},
+        {"seed 3x\n", "s.txt:1: expected \"seed\" and a whole number"},
+        {"seed 3 4\n", "s.txt:1: expected \"seed\" and a whole number"},
+        {"seed 18446744073709551616\n", "s.txt:1: expected \"seed\" and a whole number"},
     };
     for (const Case& c : cases) {
         try {
@@ -69,4 +77,23 @@ TEST(InputScript, PushesEachEventOnceWhenItsTimeIsReached) {
     script.PushDue(1.0, input);
     EXPECT_EQ(input.queued(), 3u);
     EXPECT_TRUE(script.finished());
+}
+
+TEST(InputScript, ARecordedScriptCarriesItsSeedOnTheFirstLine) {
+    struct Case {
+        std::string text;
+        std::optional<uint64_t> seed;
+        size_t events;
+    };
+    const Case cases[] = {
+        {"seed 18446744073709551615\n0.5 down 1 2\n", 18446744073709551615ull, 1},
+        {"# recorded\n\nseed 0   # the run's seed\n0.5 down 1 2\n0.6 up 1 2\n", 0ull, 2},
+        {"0.5 down 1 2\n", std::nullopt, 1},
+        {"seed 7\n", 7ull, 0},
+    };
+    for (const Case& c : cases) {
+        InputScript script = InputScript::Parse(c.text, "s.txt");
+        EXPECT_EQ(script.seed(), c.seed) << c.text;
+        EXPECT_EQ(script.events().size(), c.events) << c.text;
+    }
 }

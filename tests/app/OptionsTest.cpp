@@ -15,6 +15,7 @@ TEST(Options, DefaultsWithNothingGiven) {
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.autoplay || o.mode || o.frames || o.seconds || o.games || o.seed);
     EXPECT_FALSE(o.saveDir || o.scene || o.inputScript || o.report || o.screenshot);
+    EXPECT_FALSE(o.record);
     EXPECT_EQ(o.screen, glm::ivec2(1080, 1920));
     EXPECT_EQ(o.window, glm::ivec2(540, 960));
 }
@@ -40,6 +41,7 @@ TEST(Options, GoodCommandLines) {
         {{"--scene=a b.json"}, [](const Options& o) { return o.scene == "a b.json"; }},
         {{"--input-script", "touches.txt"},
          [](const Options& o) { return o.inputScript == "touches.txt"; }},
+        {{"--record", "game.txt"}, [](const Options& o) { return o.record == "game.txt"; }},
         {{"--report", "-"}, [](const Options& o) { return o.report == "-"; }},
         {{"--screenshot", "shot.png"}, [](const Options& o) { return o.screenshot == "shot.png"; }},
         {{"--screen", "720x1280"},
@@ -85,6 +87,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--scene="}, "--scene: expected a file"},
         {{"--report"}, "--report needs a value"},
+        {{"--record"}, "--record needs a value"},
+        {{"--record="}, "--record: expected a file"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = ParseOptions(c.args);
@@ -99,7 +103,7 @@ TEST(Options, HelpDocumentsEveryOption) {
     for (const char* option :
          {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
           "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
-          "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH", "--mute",
-          "--verbose", "--help"})
+          "--record FILE", "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH",
+          "--mute", "--verbose", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

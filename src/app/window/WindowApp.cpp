@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/FrameStats.h"
@@ -171,6 +172,9 @@ void WindowApp::StepGame(double now) {
     float dt = _lastFrame < 0.0
                    ? static_cast<float>(kTargetFrame)
                    : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
+    // A recorded game plays the headless runner's fixed frames, so its replay
+    // meets every touch on the same frame (a slow machine plays it slower).
+    if (_options.record) dt = HeadlessRunner::kFrame;
     _lastFrame = now;
     _audioClock += dt;
     if (_hooks.frame)

@@ -21,8 +21,10 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         err << "skyputt: " << *missing << "; run with --headless to play without a window\n";
         return kExitFailure;
     }
+    if (auto failed = run_steps::ReadScript(_options, _script, err)) return *failed;
     GameSession session(_options);
-    if (auto failed = run_steps::Prepare(_options, session, _script, err)) return *failed;
+    std::unique_ptr<TouchRecorder> recorder;
+    if (auto failed = run_steps::Prepare(_options, session, _script, recorder, err)) return *failed;
 
     WindowApp window(_options, session.engine(), _launched);
     std::string error;
@@ -35,7 +37,7 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
 
     auto started = std::chrono::steady_clock::now();
     window.Run();
-    return run_steps::Finish(_options, session, started, out, err);
+    return run_steps::Finish(_options, session, recorder.get(), started, out, err);
 }
 
 void WindowRunner::Frame(GameSession& session, float dt) {

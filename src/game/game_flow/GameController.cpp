@@ -18,10 +18,6 @@ void GameController::Describe(platform::TypeBuilder<GameController>& t) {
         .Operation("DeleteSaves", &GameController::DeleteSaves);
 }
 
-GameController::GameController() {
-    startOrder = kStartOrder;
-}
-
 ModeEnum GameController::mode() const {
     // Never cached: every transition reads the store at that moment.
     return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode))

@@ -1,5 +1,7 @@
 #include "game/panels_audio/PanelsAudioTypes.h"
 
+#include "game/panels_audio/BuySound.h"
+#include "game/panels_audio/CoinsPresenter.h"
 #include "game/panels_audio/LandingSound.h"
 #include "game/panels_audio/LosePanel.h"
 #include "game/panels_audio/LoseSound.h"
@@ -11,6 +13,8 @@
 namespace game {
 
 void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
+    types.push_back(platform::DescribeType<BuySound>());
+    types.push_back(platform::DescribeType<CoinsPresenter>());
     types.push_back(platform::DescribeType<LandingSound>());
     types.push_back(platform::DescribeType<WinSound>());
     types.push_back(platform::DescribeType<LoseSound>());

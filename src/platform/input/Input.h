@@ -40,7 +40,15 @@ public:
 class Input {
 public:
     /// Queues an event for the next frame's snapshot.
-    void Push(const PointerEvent& event) { _queue.push_back(event); }
+    void Push(const PointerEvent& event) {
+        if (_listener) _listener(event);
+        _queue.push_back(event);
+    }
+    /// Hears every event as it is queued, whoever queues it (a replay's writer);
+    /// an empty function for none.
+    void SetListener(std::function<void(const PointerEvent&)> listener) {
+        _listener = std::move(listener);
+    }
     /// Takes the snapshot of this frame (the engine calls it first in a frame).
     void BeginFrame();
     /// A fresh scene starts with no UI and no held touch of the old one.
@@ -74,6 +82,7 @@ private:
     bool Finish(const PointerEvent& event);
 
     std::deque<PointerEvent> _queue;
+    std::function<void(const PointerEvent&)> _listener;
     std::vector<Touch> _touches;
     PointerCapture* _capture = nullptr;
     glm::ivec2 _screen{1080, 1920};

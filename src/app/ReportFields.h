@@ -24,6 +24,11 @@ void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
 /// the 1080 x 1920 reference screen (x, y of the lower-left corner, width,
 /// height) and whether it can be pressed.
 void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
+/// The adverts: "ads", with what the network did (loads requested, loaded,
+/// failed; adverts shown, closed early, played to the end; rewards called
+/// back; interstitials shown), the rewards the game applied and the stored
+/// "Restart" count.
+void AddAdvertFields(nlohmann::json& report, platform::Engine& engine);
 /// Games ended with a result so far (for --games), or nothing while the game
 /// cannot tell.
 std::optional<int> GamesEnded(platform::Engine& engine);

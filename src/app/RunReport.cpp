@@ -19,6 +19,7 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     AddShotFields(report, engine);
     AddCollectionFields(report, engine);
     AddButtonFields(report, engine);
+    AddAdvertFields(report, engine);
     return report;
 }
 

@@ -18,6 +18,8 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     AddCourseFields(report, engine);
     AddShotFields(report, engine);
     AddRuntimeFields(report, engine);
+    AddCollectionFields(report, engine);
+    AddButtonFields(report, engine);
     AddAdvertFields(report, engine);
     return report;
 }

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   python3 clang-format
   emscripten chromium dpkg-dev
+  clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,6 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
-#include "app/ReportFields.h"
 #include "app/RunReport.h"
 #include "content/LoadError.h"
 #include "platform/ads/AdUnitIds.h"
@@ -60,10 +59,7 @@ bool LimitsReached(const Options& options, GameSession& session) {
     const platform::Time& time = session.engine().time();
     if (options.frames && time.frameCount >= *options.frames) return true;
     if (options.seconds && time.time >= *options.seconds - 1e-9) return true;
-    if (options.games) {
-        std::optional<int> ended = GamesEnded(session.engine());
-        if (ended && *ended >= *options.games) return true;
-    }
+    if (options.games && session.tally().GamesEnded() >= *options.games) return true;
     return false;
 }
 

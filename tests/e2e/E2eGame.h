@@ -136,7 +136,7 @@ public:
     game::GameState state() { return controller().State(); }
     game::Ball& ball() { return *Cached(_ball); }
     game::PlatformQueue& queue() { return *Cached(_queue); }
-    game::GameTally& tally() { return *game::GameTally::For(engine()); }
+    const game::GameTally& tally() { return _session->tally(); }
     platform::SceneObject& Screen(const std::string& name) {
         return *scene().Find("/Canvas/" + name);
     }

@@ -4,6 +4,7 @@
 
 #include "game/course/Platform.h"
 #include "platform/core/Time.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/collection/RotatorPresenter.h"
+#include "platform/scene/TypeInfo.h"
 
 #include <stdexcept>
 #include <string>

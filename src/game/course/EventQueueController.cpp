@@ -3,6 +3,7 @@
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

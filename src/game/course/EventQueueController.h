@@ -2,7 +2,6 @@
 #include "game/course/Difficulty.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

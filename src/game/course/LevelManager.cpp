@@ -5,6 +5,7 @@
 
 #include "game/common/SettingsKeys.h"
 #include "game/course/Platform.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

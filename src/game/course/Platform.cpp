@@ -1,6 +1,7 @@
 #include "game/course/Platform.h"
 
 #include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 
 #include "game/course/EventQueueController.h"
 #include "game/course/Platform.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

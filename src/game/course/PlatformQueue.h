@@ -6,7 +6,6 @@
 #include "game/course/LevelQueue.h"
 #include "game/course/Platform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

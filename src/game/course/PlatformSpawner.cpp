@@ -4,6 +4,7 @@
 
 #include "game/course/Platform.h"
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

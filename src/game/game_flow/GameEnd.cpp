@@ -1,6 +1,7 @@
 #include "game/game_flow/GameEnd.h"
 
 #include "game/game_flow/TotalScore.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

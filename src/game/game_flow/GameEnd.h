@@ -1,10 +1,10 @@
 #pragma once
+#include "game/common/ModeEnum.h"
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"  // complete for the course headers' scene fields
-#include "game/common/ModeEnum.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/game_flow/GameStarter.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Control.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 

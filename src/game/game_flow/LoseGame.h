@@ -1,8 +1,7 @@
 #pragma once
+#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 

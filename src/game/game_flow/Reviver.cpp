@@ -2,6 +2,7 @@
 
 #include "game/course/Platform.h"
 #include "game/game_flow/GameController.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

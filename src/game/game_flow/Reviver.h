@@ -1,10 +1,9 @@
 #pragma once
 #include "game/course/Platform.h"  // complete for the course headers' scene fields
 #include "game/course/PlatformQueue.h"
+#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 

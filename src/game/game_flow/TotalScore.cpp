@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_flow/GameController.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

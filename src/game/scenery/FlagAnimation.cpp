@@ -1,6 +1,7 @@
 #include "game/scenery/FlagAnimation.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

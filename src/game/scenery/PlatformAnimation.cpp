@@ -1,6 +1,7 @@
 #include "game/scenery/PlatformAnimation.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 #include "game/scenery/FlagAnimation.h"
 #include "game/score_display/ScoreSystemAnimation.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

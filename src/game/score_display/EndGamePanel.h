@@ -2,7 +2,6 @@
 #include "game/score_display/TotalScorePresenter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
 
 namespace game {

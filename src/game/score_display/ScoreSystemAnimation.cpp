@@ -1,5 +1,6 @@
 #include "game/score_display/ScoreSystemAnimation.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -3,7 +3,6 @@
 
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

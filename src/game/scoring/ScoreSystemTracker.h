@@ -2,7 +2,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/LevelScoreCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include "game/scoring/BaseScoreCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

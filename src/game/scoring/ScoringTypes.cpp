@@ -3,6 +3,7 @@
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

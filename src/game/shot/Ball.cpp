@@ -1,4 +1,5 @@
 #include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
 
 #include <glm/geometric.hpp>
 

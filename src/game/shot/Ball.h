@@ -4,7 +4,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/shot/Control.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "game/shot/Trajectory.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 #include "game/collection/GolfStickDataHolder.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/tween/AnimationCurve.h"
 
 namespace game {

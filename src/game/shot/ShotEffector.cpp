@@ -1,4 +1,5 @@
 #include "game/shot/ShotEffector.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "game/shot/ShotSounds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {

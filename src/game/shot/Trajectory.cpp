@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

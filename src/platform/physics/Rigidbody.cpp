@@ -4,6 +4,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

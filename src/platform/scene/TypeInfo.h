@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 
@@ -38,13 +39,6 @@ public:
     virtual Prefab AsPrefab() const = 0;
     [[noreturn]] virtual void Fail(const std::string& expected) const = 0;
 };
-
-template <class T>
-class TypeBuilder;
-
-/// Reads one field value of type V; specialise it for new kinds of value.
-template <class V, class Enable = void>
-struct FieldReader;
 
 template <>
 struct FieldReader<int> {
@@ -89,7 +83,9 @@ struct FieldReader<glm::vec4> {
 /// Rotations are written as Euler angles in degrees, [x, y, z].
 template <>
 struct FieldReader<glm::quat> {
-    static glm::quat Read(const FieldSource& s) { return glm::quat(glm::radians(ReadVector<3>(s))); }
+    static glm::quat Read(const FieldSource& s) {
+        return glm::quat(glm::radians(ReadVector<3>(s)));
+    }
 };
 template <>
 struct FieldReader<Prefab> {
@@ -106,7 +102,9 @@ struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         SceneObject* o = s.AsObject();
         if (!o) return {};
         T* found = o->GetComponent<T>();
-        if (!found) s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() + " has none)");
+        if (!found)
+            s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() +
+                   " has none)");
         return Ref<T>(found);
     }
 };
@@ -122,8 +120,11 @@ struct FieldReader<std::vector<V>> {
 
 /// A plain record edited with the scene (a struct with a static Describe).
 template <class R>
-struct FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-                                       requires(TypeBuilder<R>& b) { R::Describe(b); }>> {
+    struct FieldReader < R,
+    std::enable_if_t < std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+        requires(TypeBuilder<R> & b) {
+    R::Describe(b);
+} >> {
     static R Read(const FieldSource& s);
 };
 
@@ -144,9 +145,10 @@ public:
 
     /// A field by its member; members of base classes work too.
     template <class V, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Field(const char* name, V B::*member) {
-        _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
+    requires std::is_base_of_v<B, T> TypeBuilder& Field(const char* name, V B::*member) {
+        _fields[name] = [member](T& target, const FieldSource& s) {
+            target.*member = FieldReader<V>::Read(s);
+        };
         return *this;
     }
     /// A field set through a function (for values that need work when set).
@@ -155,8 +157,7 @@ public:
         return *this;
     }
     template <class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Operation(const char* name, void (B::*op)()) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Operation(const char* name, void (B::*op)()) {
         _operations[name] = [op](T& target) { (target.*op)(); };
         return *this;
     }
@@ -169,8 +170,12 @@ private:
 };
 
 template <class R>
-R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-                                  requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
+    R FieldReader < R,
+    std::enable_if_t < std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+        requires(TypeBuilder<R> & b) {
+    R::Describe(b);
+}
+>> ::Read(const FieldSource& s) {
     if (!s.IsObject()) s.Fail("an object");
     TypeBuilder<R> builder;
     R::Describe(builder);
@@ -192,7 +197,9 @@ TypeInfo DescribeType() {
     info.name = T::kTypeName;
     info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
     for (auto& [name, setter] : builder.fields())
-        info.fields[name] = [setter](Component& c, const FieldSource& s) { setter(static_cast<T&>(c), s); };
+        info.fields[name] = [setter](Component& c, const FieldSource& s) {
+            setter(static_cast<T&>(c), s);
+        };
     for (auto& [name, op] : builder.operations())
         info.operations[name] = [op](Component& c) { op(static_cast<T&>(c)); };
     return info;

@@ -26,7 +26,8 @@ void Material::Describe(TypeBuilder<Material>& t) {
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh)
         .Field("material", &MeshRenderer::material)
-        .Field("castShadow", &MeshRenderer::castShadow);
+        .Field("castShadow", &MeshRenderer::castShadow)
+        .Field("skin", &MeshRenderer::skin);
 }
 
 void DirectionalLight::Describe(TypeBuilder<DirectionalLight>& t) {

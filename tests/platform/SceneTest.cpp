@@ -41,7 +41,8 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 };
 
-Recorder* AddRecorder(SceneObject* o, std::vector<std::string>& journal, const std::string& tag, int order = 0) {
+Recorder* AddRecorder(SceneObject* o, std::vector<std::string>& journal, const std::string& tag,
+                      int order = 0) {
     auto* r = o->AddComponent<Recorder>();
     r->journal = &journal;
     r->tag = tag;
@@ -90,8 +91,9 @@ TEST(Scene, AwakeAndEnableRunAtBuildInHierarchyOrderStartsByRank) {
         AddRecorder(child, journal, "First", -10);
         AddRecorder(s.CreateObject("Other"), journal, "Middle", 0);
     });
-    EXPECT_EQ(journal, (std::vector<std::string>{"Last.Awake", "Last.OnEnable", "First.Awake", "First.OnEnable",
-                                                 "Middle.Awake", "Middle.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Last.Awake", "Last.OnEnable", "First.Awake",
+                                        "First.OnEnable", "Middle.Awake", "Middle.OnEnable"}));
     journal.clear();
     ctx.Frames(1);
     EXPECT_LT(IndexOf(journal, "First.Start"), IndexOf(journal, "Middle.Start"));
@@ -215,6 +217,24 @@ TEST(Scene, AFailingCallbackIsLoggedWithItsComponentAndTheFrameGoesOn) {
     auto errors = ctx.Errors();
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("Recorder on /Bad (Update): index out of range"), std::string::npos);
+}
+
+TEST(Scene, AThrowThatIsNoStdExceptionIsLoggedTooAndTheFrameGoesOn) {
+    std::vector<std::string> journal;
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) {
+        auto* bad = AddRecorder(s.CreateObject("Bad"), journal, "B");
+        bad->onStart = [](Recorder&) { throw "no config"; };
+        bad->onUpdate = [](Recorder&) { throw 3; };
+        AddRecorder(s.CreateObject("Good"), journal, "G");
+    });
+    ctx.Frames(2);
+    EXPECT_EQ(CountOf(journal, "G.Update"), 2);
+    EXPECT_EQ(CountOf(journal, "B.LateUpdate"), 2);
+    auto errors = ctx.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("Recorder on /Bad (Start): unknown failure"), std::string::npos);
+    EXPECT_NE(errors[1].find("Recorder on /Bad (Update): unknown failure"), std::string::npos);
 }
 
 TEST(Scene, ReloadDestroysTheOldSceneWholeAndBuildsAgain) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/tween/Tweens.h"
@@ -78,7 +79,9 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
     }
 }
 
-void Scene::Register(Component* component) { _components.push_back(component); }
+void Scene::Register(Component* component) {
+    _components.push_back(component);
+}
 
 void Scene::Unregister(Component* component) {
     // The whole scene is going: the lists are dropped at once after the teardown.
@@ -134,8 +137,9 @@ void Scene::RunPendingStarts() {
     batch.swap(_pendingStarts);
     std::erase(batch, nullptr);
     // The start-up order is explicit: by rank, then by creation.
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Component* a, const Component* b) { return a->startOrder < b->startOrder; });
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->startOrder < b->startOrder;
+    });
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
         // A Start earlier in the batch may have destroyed or deactivated it.
@@ -182,11 +186,11 @@ void Scene::ProcessDestroys() {
     std::vector<Ref<SceneObject>> due;
     for (auto& d : _destroys) {
         SceneObject* o = d.object.get();
-        if (o && (o->_destroyPending || d.at <= now + 1e-9)) due.push_back(d.object);
+        if (o && (o->_destroyPending || d.at <= now + kTimeSlack)) due.push_back(d.object);
     }
     std::erase_if(_destroys, [now](const TimedDestroy& d) {
         SceneObject* o = d.object.get();
-        return !o || o->_destroyPending || d.at <= now + 1e-9;
+        return !o || o->_destroyPending || d.at <= now + kTimeSlack;
     });
     for (auto& ref : due) {
         SceneObject* o = ref.get();  // a parent destroyed earlier took it along
@@ -216,7 +220,8 @@ void Scene::Teardown(SceneObject* object) {
 
 void Scene::Remove(SceneObject* object) {
     auto& from = object->_parent ? object->_parent->_children : _roots;
-    auto it = std::find_if(from.begin(), from.end(), [object](const auto& p) { return p.get() == object; });
+    auto it = std::find_if(from.begin(), from.end(),
+                           [object](const auto& p) { return p.get() == object; });
     if (it == from.end()) return;
     std::unique_ptr<SceneObject> doomed = std::move(*it);
     from.erase(it);

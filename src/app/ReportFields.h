@@ -17,6 +17,11 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
 /// "multiplier", "gamesEnded", "wins", "losses".
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+/// The adverts: "ads", with what the network did (loads requested, loaded,
+/// failed; adverts shown, closed early, played to the end; rewards called
+/// back; interstitials shown), the rewards the game applied and the stored
+/// "Restart" count.
+void AddAdvertFields(nlohmann::json& report, platform::Engine& engine);
 /// Games ended with a result so far (for --games), or nothing while the game
 /// cannot tell.
 std::optional<int> GamesEnded(platform::Engine& engine);

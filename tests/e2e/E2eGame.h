@@ -14,13 +14,13 @@
 #include "game/course/PlatformQueue.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameTally.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/UiComponents.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiComponents.h"
 
 namespace e2e {
 
@@ -50,6 +50,7 @@ public:
         std::optional<float> autoplay;  ///< the bot's skill, or no bot
         std::optional<app::StartMode> mode;
         uint64_t seed = 7;
+        platform::AdSettings ads;  ///< the simulated advert network
     };
 
     Game(const SaveDir& dir, const Setup& setup) {
@@ -58,6 +59,7 @@ public:
         options.autoplay = setup.autoplay;
         options.mode = setup.mode;
         options.seed = setup.seed;
+        options.ads = setup.ads;
         options.saveDir = dir.path().string();
         _session = std::make_unique<app::GameSession>(options);
         _session->log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);

@@ -17,6 +17,13 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
 /// "multiplier", "gamesEnded", "wins", "losses".
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+/// The ball skins and sticks: "balls" (open skins by name, the current one) and
+/// "sticks" (bought, current).
+void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
+/// "buttons": every shown, active button with its scene path, its rectangle on
+/// the 1080 x 1920 reference screen (x, y of the lower-left corner, width,
+/// height) and whether it can be pressed.
+void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
 /// The adverts: "ads", with what the network did (loads requested, loaded,
 /// failed; adverts shown, closed early, played to the end; rewards called
 /// back; interstitials shown), the rewards the game applied and the stored

@@ -215,7 +215,8 @@ bool SceneRenderer::InView(const View& view, const glm::mat4& model) const {
 }
 
 void SceneRenderer::DrawMesh(const View& view, const MeshRenderer& renderer) {
-    const GpuMesh& mesh = Mesh(renderer.mesh);
+    // A skinned ball is the painted sphere of its skin.
+    const GpuMesh& mesh = renderer.skin >= 0 ? _skins.Get(renderer.skin) : Mesh(renderer.mesh);
     glm::mat4 model = renderer.object().LocalToWorld();
     glm::mat3 linear(model);
     float determinant = glm::determinant(linear);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/BallSkinMeshes.h"
 #include "app/window/BillboardBatch.h"
 #include "app/window/GpuMesh.h"
 #include "app/window/ParticleBursts.h"
@@ -93,6 +94,7 @@ private:
     GLuint _quadVbo = 0;
     BillboardBatch _batch;
     ParticleBursts _particles;
+    BallSkinMeshes _skins;
     MeshState _state;
 };
 

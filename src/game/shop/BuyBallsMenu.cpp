@@ -49,11 +49,13 @@ void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
         .Field("ballButtons", &BuyBallsMenu::ballButtons)
         .Field("_openers", &BuyBallsMenu::_openers)
         .Field("holder", &BuyBallsMenu::holder)
+        .Field("covers", &BuyBallsMenu::covers)
         .Operation("Open", &BuyBallsMenu::Open)
         .Operation("Disable", &BuyBallsMenu::Disable);
 }
 
 void BuyBallsMenu::OnEnable() {
+    if (covers) covers->SetActive(false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
     RectAt(*_whatchByMoney, kWatchStart);
@@ -74,6 +76,10 @@ void BuyBallsMenu::OnEnable() {
 void BuyBallsMenu::Start() {
     StartSequence(SetUp());
     _openers->OpenBallEvent.Add(this, &BuyBallsMenu::RefreshOpened);
+}
+
+void BuyBallsMenu::OnDisable() {
+    if (covers && !covers->destroyPending()) covers->SetActive(true);
 }
 
 void BuyBallsMenu::OnDestroy() {

@@ -17,6 +17,11 @@ void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
 /// "multiplier", "gamesEnded", "wins", "losses".
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+<<<<<<< HEAD
+/// What the scene holds now: "runtime" with "objects", "components", "tweens" and
+/// "sequences", so a long run shows whether any of them piles up.
+void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine);
+=======
 /// The ball skins and sticks: "balls" (open skins by name, the current one) and
 /// "sticks" (bought, current).
 void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
@@ -24,6 +29,7 @@ void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
 /// the 1080 x 1920 reference screen (x, y of the lower-left corner, width,
 /// height) and whether it can be pressed.
 void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
+>>>>>>> main
 /// The adverts: "ads", with what the network did (loads requested, loaded,
 /// failed; adverts shown, closed early, played to the end; rewards called
 /// back; interstitials shown), the rewards the game applied and the stored

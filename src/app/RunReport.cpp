@@ -17,6 +17,7 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     AddFlowFields(report, engine);
     AddCourseFields(report, engine);
     AddShotFields(report, engine);
+    AddRuntimeFields(report, engine);
     AddCollectionFields(report, engine);
     AddButtonFields(report, engine);
     AddAdvertFields(report, engine);

@@ -83,9 +83,7 @@ struct FieldReader<glm::vec4> {
 /// Rotations are written as Euler angles in degrees, [x, y, z].
 template <>
 struct FieldReader<glm::quat> {
-    static glm::quat Read(const FieldSource& s) {
-        return glm::quat(glm::radians(ReadVector<3>(s)));
-    }
+    static glm::quat Read(const FieldSource& s) { return glm::quat(glm::radians(ReadVector<3>(s))); }
 };
 template <>
 struct FieldReader<Prefab> {
@@ -102,9 +100,7 @@ struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         SceneObject* o = s.AsObject();
         if (!o) return {};
         T* found = o->GetComponent<T>();
-        if (!found)
-            s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() +
-                   " has none)");
+        if (!found) s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() + " has none)");
         return Ref<T>(found);
     }
 };
@@ -120,11 +116,8 @@ struct FieldReader<std::vector<V>> {
 
 /// A plain record edited with the scene (a struct with a static Describe).
 template <class R>
-    struct FieldReader < R,
-    std::enable_if_t < std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-        requires(TypeBuilder<R> & b) {
-    R::Describe(b);
-} >> {
+struct FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                                       requires(TypeBuilder<R>& b) { R::Describe(b); }>> {
     static R Read(const FieldSource& s);
 };
 
@@ -145,10 +138,9 @@ public:
 
     /// A field by its member; members of base classes work too.
     template <class V, class B>
-    requires std::is_base_of_v<B, T> TypeBuilder& Field(const char* name, V B::*member) {
-        _fields[name] = [member](T& target, const FieldSource& s) {
-            target.*member = FieldReader<V>::Read(s);
-        };
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(const char* name, V B::*member) {
+        _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
         return *this;
     }
     /// A field set through a function (for values that need work when set).
@@ -157,7 +149,8 @@ public:
         return *this;
     }
     template <class B>
-    requires std::is_base_of_v<B, T> TypeBuilder& Operation(const char* name, void (B::*op)()) {
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Operation(const char* name, void (B::*op)()) {
         _operations[name] = [op](T& target) { (target.*op)(); };
         return *this;
     }
@@ -170,12 +163,8 @@ private:
 };
 
 template <class R>
-    R FieldReader < R,
-    std::enable_if_t < std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-        requires(TypeBuilder<R> & b) {
-    R::Describe(b);
-}
->> ::Read(const FieldSource& s) {
+R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                                  requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
     if (!s.IsObject()) s.Fail("an object");
     TypeBuilder<R> builder;
     R::Describe(builder);
@@ -196,12 +185,14 @@ TypeInfo DescribeType() {
     TypeInfo info;
     info.name = T::kTypeName;
     info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
+    // Init-captures rather than captured bindings: clang before 16 (the fuzz
+    // build) cannot capture a structured binding.
     for (auto& [name, setter] : builder.fields())
-        info.fields[name] = [setter](Component& c, const FieldSource& s) {
+        info.fields[name] = [setter = setter](Component& c, const FieldSource& s) {
             setter(static_cast<T&>(c), s);
         };
     for (auto& [name, op] : builder.operations())
-        info.operations[name] = [op](Component& c) { op(static_cast<T&>(c)); };
+        info.operations[name] = [op = op](Component& c) { op(static_cast<T&>(c)); };
     return info;
 }
 

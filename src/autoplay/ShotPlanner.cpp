@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/course/Platform.h"
+#include "game/scoring/ScoreSystemTracker.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/common/IModeVariations.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 

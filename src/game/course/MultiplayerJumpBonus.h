@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "game/common/IModeVariations.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
+
+namespace platform {
+class TextLabel;
+}  // namespace platform
 
 namespace game {
 

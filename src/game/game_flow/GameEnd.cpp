@@ -1,5 +1,6 @@
 #include "game/game_flow/GameEnd.h"
 
+#include "game/course/LevelManager.h"
 #include "game/game_flow/TotalScore.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -7,6 +8,10 @@ namespace game {
 
 void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) {
     t.Field("totalScore", &GameEnd::totalScore);
+}
+
+void GameEnd::SetLevelManager(game::LevelManager* levelManager) {
+    _levelManager = levelManager;
 }
 
 void GameEnd::WinLevel() {

@@ -1,10 +1,10 @@
 #pragma once
-#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace game {
 
+class Ball;
 class GameController;
 
 /// Ends the game when the ball falls below the course, in any state.

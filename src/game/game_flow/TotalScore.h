@@ -1,9 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "game/score_display/TotalScorePresenter.h"
-#include "game/scoring/MoneyKeeper.h"
-#include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -11,6 +8,9 @@
 namespace game {
 
 class GameController;
+class MoneyKeeper;
+class ScoresCalculator;
+class TotalScorePresenter;
 
 /// Fills the end-of-game panel (points, reward multiplier, their product) and,
 /// when the player continues, credits that product as coins and restarts.

@@ -1,6 +1,9 @@
 #pragma once
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+class ParticleSystem;
+}  // namespace platform
 
 namespace game {
 

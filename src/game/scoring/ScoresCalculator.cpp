@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/score_display/ScoresPresenter.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/LevelScoreCalculator.h"
 #include "platform/scene/TypeInfo.h"

@@ -1,4 +1,6 @@
 #include "game/shot/ShotEffector.h"
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/ShotSounds.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/SceneLoader.h"
+#include "game/course/Level.h"
 #include "game/course/LevelManager.h"
 #include "game/course/CourseFixture.h"
 #include "game/common/ModeEnum.h"

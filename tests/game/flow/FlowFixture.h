@@ -9,6 +9,7 @@
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
 #include "content/StartupOrder.h"
+#include "game/course/Level.h"
 #include "game/course/LevelManager.h"
 #include "game/course/CourseFixture.h"
 #include "game/game_flow/EndGameChecker.h"

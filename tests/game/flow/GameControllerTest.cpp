@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/StartupOrder.h"
+#include "game/course/Level.h"
 #include "game/flow/FlowFixture.h"
 #include "game/common/SettingsKeys.h"
 

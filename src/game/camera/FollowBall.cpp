@@ -1,4 +1,5 @@
 #include "game/camera/FollowBall.h"
+
 #include "game/shot/Ball.h"
 #include "platform/scene/TypeInfo.h"
 

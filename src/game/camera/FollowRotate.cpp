@@ -1,4 +1,5 @@
 #include "game/camera/FollowRotate.h"
+
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

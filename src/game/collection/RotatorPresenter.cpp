@@ -1,4 +1,5 @@
 #include "game/collection/RotatorPresenter.h"
+
 #include "game/collection/GolfStickDataHolder.h"
 #include "platform/scene/TypeInfo.h"
 

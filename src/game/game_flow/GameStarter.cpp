@@ -1,4 +1,5 @@
 #include "game/game_flow/GameStarter.h"
+
 #include "game/camera/LookAtNextPlatform.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"

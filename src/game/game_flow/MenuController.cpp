@@ -1,4 +1,5 @@
 #include "game/game_flow/MenuController.h"
+
 #include "platform/scene/TypeInfo.h"
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
 #include "game/score_display/TotalScorePresenter.h"
+
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Text.h"
 

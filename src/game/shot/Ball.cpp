@@ -1,4 +1,5 @@
 #include "game/shot/Ball.h"
+
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/TypeInfo.h"

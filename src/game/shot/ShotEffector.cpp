@@ -1,4 +1,5 @@
 #include "game/shot/ShotEffector.h"
+
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/ShotSounds.h"
 #include "platform/scene/TypeInfo.h"

@@ -1,4 +1,5 @@
 #include "platform/render/LineRenderer.h"
+
 #include "platform/scene/TypeInfo.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "platform/tween/AnimationCurve.h"
+
 #include "platform/scene/TypeInfo.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+
 #include "platform/scene/TypeInfo.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransform.h"
+
 #include "platform/scene/TypeInfo.h"
 
 #include "platform/ui/Canvas.h"

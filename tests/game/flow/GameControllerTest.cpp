@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/StartupOrder.h"
+#include "game/common/SettingsKeys.h"
 #include "game/course/Level.h"
 #include "game/flow/FlowFixture.h"
-#include "game/common/SettingsKeys.h"
 
 using game::GameState;
 using game::ModeEnum;

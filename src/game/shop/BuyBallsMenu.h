@@ -63,6 +63,7 @@ public:
 private:
     platform::Sequence SetUp();
     void RefreshOpened();
+    void ShowCurrent();
     platform::Button& ButtonOf(BallsName name) const;
 
     std::vector<std::pair<BallsName, platform::Ref<platform::Button>>> _ballButtonsDictionary;

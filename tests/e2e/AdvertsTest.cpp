@@ -88,7 +88,7 @@ TEST(Adverts, TheRewardAdvertClosedEarlyLeavesThePanelAsItWasAndPaysNothing) {
     game.Tap("RewardButton");  // its advert loaded long ago: on screen at once
     ASSERT_TRUE(game.Shown("AdvertCard/Card"));
     game.FramesWithoutBot(60);
-    game.Tap("Close");
+    game.Tap("CloseAdvert");
     EXPECT_FALSE(game.Shown("AdvertCard/Card"));
     game.FramesWithoutBot(400);
     EXPECT_EQ(panel->Multiplayer(), "x1");

@@ -84,7 +84,7 @@ void GameController::Play() {
 }
 
 void GameController::Restart() {
-    if (RestartGameEvent.HasHandlers()) RestartGameEvent.Raise();
+    RestartGameEvent.Raise();
     engine().LoadScene();
 }
 

@@ -5,6 +5,7 @@
 #include "game/collection/BallOpeners.h"
 #include "game/collection/BallsHolder.h"
 #include "game/shop/DropInClip.h"
+#include "game/shop/UiSelection.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -49,11 +50,13 @@ void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
         .Field("ballButtons", &BuyBallsMenu::ballButtons)
         .Field("_openers", &BuyBallsMenu::_openers)
         .Field("holder", &BuyBallsMenu::holder)
+        .Field("covers", &BuyBallsMenu::covers)
         .Operation("Open", &BuyBallsMenu::Open)
         .Operation("Disable", &BuyBallsMenu::Disable);
 }
 
 void BuyBallsMenu::OnEnable() {
+    if (covers) covers->SetActive(false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
     RectAt(*_whatchByMoney, kWatchStart);
@@ -74,6 +77,10 @@ void BuyBallsMenu::OnEnable() {
 void BuyBallsMenu::Start() {
     StartSequence(SetUp());
     _openers->OpenBallEvent.Add(this, &BuyBallsMenu::RefreshOpened);
+}
+
+void BuyBallsMenu::OnDisable() {
+    if (covers && !covers->destroyPending()) covers->SetActive(true);
 }
 
 void BuyBallsMenu::OnDestroy() {
@@ -102,11 +109,19 @@ platform::Sequence BuyBallsMenu::SetUp() {
         _ballButtonsDictionary.emplace_back(entry.Name, entry.Button);
     }
     RefreshOpened();
+    ShowCurrent();
     if (!isListenrsSet) {
         for (const BallButton& entry : ballButtons) {
             const BallsName name = entry.Name;
             platform::Ref<BallsHolder> target = holder;
-            entry.Button->onClick.Add([target, name] { target->SetCurrentBall(name); }, this);
+            platform::Ref<platform::Button> pressed = entry.Button;
+            entry.Button->onClick.Add(
+                [target, name, pressed] {
+                    target->SetCurrentBall(name);
+                    // The skin in use shows its selected look, as a pressed button would.
+                    if (pressed) UiSelection::Select(*pressed);
+                },
+                this);
         }
     }
     isListenrsSet = true;
@@ -116,6 +131,12 @@ platform::Button& BuyBallsMenu::ButtonOf(BallsName name) const {
     for (const auto& [key, button] : _ballButtonsDictionary)
         if (key == name) return *button;
     throw std::out_of_range("the ball shop has no button for " + BallsNameText(name));
+}
+
+void BuyBallsMenu::ShowCurrent() {
+    // Only a skin with a button shows; the current one may have none.
+    for (const auto& [name, button] : _ballButtonsDictionary)
+        if (name == holder->GetCurrentBallIdByName()) UiSelection::Select(*button);
 }
 
 void BuyBallsMenu::RefreshOpened() {

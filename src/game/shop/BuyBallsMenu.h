@@ -39,6 +39,8 @@ public:
     std::vector<BallButton> ballButtons;
     platform::Ref<BallOpeners> _openers;
     platform::Ref<BallsHolder> holder;
+    /// Authored, may be none: a screen hidden while the shop is shown (the start screen).
+    platform::Ref<platform::SceneObject> covers;
     /// Whether the skin buttons' click handlers were added (once per scene load).
     bool isListenrsSet = false;
 
@@ -46,6 +48,8 @@ public:
     void OnEnable() override;
     /// The first showing: the set-up once more, and the refresh on every unlock.
     void Start() override;
+    /// Hidden: the covered screen comes back.
+    void OnDisable() override;
     void OnDestroy() override;
 
     /// Shows the shop (the start screen's button).
@@ -59,6 +63,7 @@ public:
 private:
     platform::Sequence SetUp();
     void RefreshOpened();
+    void ShowCurrent();
     platform::Button& ButtonOf(BallsName name) const;
 
     std::vector<std::pair<BallsName, platform::Ref<platform::Button>>> _ballButtonsDictionary;

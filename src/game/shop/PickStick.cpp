@@ -17,6 +17,7 @@ void PickStick::Describe(platform::TypeBuilder<PickStick>& t) {
         .Field("medium", &PickStick::medium)
         .Field("ultra", &PickStick::ultra)
         .Field("display", &PickStick::display)
+        .Field("covers", &PickStick::covers)
         .Operation("Open", &PickStick::Open)
         .Operation("Close", &PickStick::Close);
 }
@@ -54,6 +55,7 @@ void PickStick::Close() {
 
 void PickStick::ShowDisplay(bool shown) {
     if (display && display->activeSelf() != shown) display->SetActive(shown);
+    if (covers && !covers->destroyPending()) covers->SetActive(!shown);
 }
 
 void PickStick::ShowCurrent() {

@@ -24,6 +24,8 @@ public:
     StickPresentersItem ultra;
     /// Authored: the turning sticks, shown while the shop is open.
     platform::Ref<platform::SceneObject> display;
+    /// Authored, may be none: a screen hidden while the shop is shown (the start screen).
+    platform::Ref<platform::SceneObject> covers;
 
     /// Finds the stick holder and the balance.
     void Awake() override;

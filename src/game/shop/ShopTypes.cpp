@@ -1,6 +1,7 @@
 #include "game/shop/ShopTypes.h"
 
 #include "game/shop/BuyBallsMenu.h"
+#include "game/shop/CameraShowcase.h"
 #include "game/shop/DropInClip.h"
 #include "game/shop/LockMark.h"
 #include "game/shop/PickStick.h"
@@ -16,6 +17,7 @@ void AddShopTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<DropInClip>());
     types.push_back(platform::DescribeType<LockMark>());
     types.push_back(platform::DescribeType<Spin>());
+    types.push_back(platform::DescribeType<CameraShowcase>());
 }
 
 }  // namespace game

@@ -9,7 +9,10 @@ namespace platform {
 void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
     t.Field("text", &TextLabel::text)
         .Field("color", &TextLabel::color)
-        .Field("fontSize", &TextLabel::fontSize);
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("faceCamera", &TextLabel::faceCamera)
+        .Field("depth", &TextLabel::depth)
+        .Field("sideColor", &TextLabel::sideColor);
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {

@@ -91,7 +91,7 @@ TEST_F(CoinAddAdTest, ClosedEarlyItPaysNothingAndTheGameGoesOn) {
     placement().ShowRewardedInterstitialAd();
     w.ctx.Frames(1);
     ASSERT_TRUE(w.CardShown());
-    w.Tap("/Canvas/AdvertCard/Card/Close");
+    w.Tap("/Canvas/AdvertCard/Card/CloseAdvert");
     EXPECT_EQ(w.sdk.closed(), 1);
     EXPECT_FALSE(w.CardShown());
     w.ctx.Simulate(1.0);
@@ -177,7 +177,7 @@ TEST(RewardedPlacements, ClosingTheReviveAdvertEarlyLeavesTheLosePanelAndTheBall
     ASSERT_TRUE(w.sdk.Deliver(w.Unit("ReviveAd")));
     w.Tap("/Canvas/LoseScreen/Alive");
     ASSERT_TRUE(w.CardShown());
-    w.Tap("/Canvas/AdvertCard/Card/Close");
+    w.Tap("/Canvas/AdvertCard/Card/CloseAdvert");
     w.ctx.Simulate(1.0);
     EXPECT_EQ(w.controller().State(), GameState::Lose);
     EXPECT_TRUE(w.ctx.scene().Find("/Canvas/LoseScreen")->activeInHierarchy());

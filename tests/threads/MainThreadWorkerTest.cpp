@@ -124,6 +124,7 @@ TEST_F(WorkerTest, WithNoWorkerAJobIsDroppedWithOneLogLineAndNeverRuns) {
 TEST_F(WorkerTest, PostsRacingSceneReloadsRunOrAreDroppedButNeverReachAGoneWorker) {
     std::atomic<bool> stop{false};
     std::atomic<int> posted{0}, refused{0};
+    ASSERT_EQ(MainThreadWorker::wkr, worker) << "at start";
     int ran = 0;  // main thread only
     std::thread network([&] {
         while (!stop.load()) {
@@ -135,16 +136,17 @@ TEST_F(WorkerTest, PostsRacingSceneReloadsRunOrAreDroppedButNeverReachAGoneWorke
             std::this_thread::yield();
         }
     });
-    // Reloads go on until the network has posted plenty across them.
-    for (int reload = 0; reload < 30 || (posted.load() + refused.load() < 200 && reload < 100000);
-         ++reload) {
+    // Reloads go on until the network has had plenty of jobs taken across them
+    // (most posts may land while a scene is being built, when there is no worker).
+    for (int reload = 0; reload < 30 || (posted.load() < 50 && reload < 100000); ++reload) {
         ctx.engine().LoadScene();
         ctx.Frames(2);
+        ASSERT_EQ(MainThreadWorker::wkr, worker) << reload;  // the new scene's worker took over
     }
     stop = true;
     network.join();
     ctx.Frames(1);
-    EXPECT_GT(posted.load(), 0);
+    EXPECT_GT(posted.load(), 0) << refused.load();
     EXPECT_LE(ran, posted.load());  // jobs queued at an unload are dropped
     // One line for each (counted, as the capture keeps only the latest lines).
     EXPECT_EQ(ctx.log().Count(platform::LogLevel::Warning), static_cast<size_t>(refused.load()));

@@ -11,6 +11,8 @@
 #include "game/collection/BallsName.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -53,7 +55,9 @@ int MoneyChanges(Game& game, F&& body) {
 void OpenBallShop(Game& game) {
     ASSERT_TRUE(game.TapReported("/Canvas/StartMenu/BallShopButton"));
     game.FramesWithoutBot(170);
+    // The shop stands in for the start screen and its 3D title while it shows.
     EXPECT_FALSE(game.Shown("StartMenu"));
+    EXPECT_FALSE(game.scene().Find("/Main Camera/Title3D")->activeInHierarchy());
 }
 
 /// The open skin that is not Golf, from the report.
@@ -105,6 +109,7 @@ TEST(Shops, FromTwentyThousandCoinsASkinAndTheMediumStickAreBoughtAndKept) {
         ASSERT_TRUE(game.TapReported("/Canvas/BallShop/Close"));
         game.FramesWithoutBot(60);
         EXPECT_TRUE(game.Shown("StartMenu"));
+        EXPECT_TRUE(game.scene().Find("/Main Camera/Title3D")->activeInHierarchy());
         EXPECT_FALSE(game.Shown("BallShop"));
         ASSERT_TRUE(game.TapReported("/Canvas/StartMenu/StickShopButton"));
         game.FramesWithoutBot(2);
@@ -158,6 +163,11 @@ TEST(Shops, FiveThousandCoinsUnlockOneSkinThatTheBallWearsInPlayAndAfterARelaunc
         game.FramesWithoutBot(2);
         EXPECT_EQ(game.state(), GameState::Play);
         EXPECT_EQ(Worn(game), static_cast<int>(*game::BallsNameFromText(fresh)));
+        // Only the look changed: the ball's body and collider are as authored.
+        platform::SceneObject& ball = game.ball().object();
+        EXPECT_FLOAT_EQ(ball.GetComponent<platform::SphereCollider>()->radius, 0.25f);
+        EXPECT_FLOAT_EQ(ball.GetComponent<platform::Rigidbody>()->mass, 1.0f);
+        EXPECT_EQ(ball.components().size(), 3u);
     }
     Game relaunch(dir, NoBot());
     relaunch.FramesWithoutBot(2);

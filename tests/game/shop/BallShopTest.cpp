@@ -182,3 +182,14 @@ TEST(BallShopFaults, TwoButtonsForOneSkinStopTheSetUp) {
     EXPECT_TRUE(named);
     EXPECT_FALSE(shopscene::ButtonAt(ctx, kShop + "/SkinGolf").interactable);
 }
+
+TEST_F(BallShop, TheSkinInUseShowsSelected) {
+    ctx.store().SetInt(game::keys::kCurrentBall, 3);
+    OpenShop(ctx, 0, 1001);
+    ctx.Simulate(2.6);
+    EXPECT_TRUE(Skin(ctx, BallsName::Cricket).selected);
+    EXPECT_FALSE(Skin(ctx, BallsName::Golf).selected);
+    shopscene::Tap(ctx, kShop + "/SkinGolf");
+    EXPECT_TRUE(Skin(ctx, BallsName::Golf).selected);
+    EXPECT_FALSE(Skin(ctx, BallsName::Cricket).selected);
+}

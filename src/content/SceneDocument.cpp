@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/LoadError.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace content {
 
@@ -88,7 +89,8 @@ std::string ParseMessage(const json::exception& e) {
 /// Reads and parses one included part of a scene.
 json ReadPart(const std::filesystem::path& path, const std::string& shown) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
+    if (!in)
+        throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     try {
@@ -115,10 +117,12 @@ void MergeIncludes(json& root, const std::string& file) {
         std::filesystem::path name(parts[i].get<std::string>());
         bool escapes = name.is_absolute();
         for (const auto& piece : name) escapes |= piece == "..";
-        if (escapes) throw LoadError(file, place, "an included part must lie inside the scene's folder");
+        if (escapes)
+            throw LoadError(file, place, "an included part must lie inside the scene's folder");
         std::string shown = (base / name).string();
         json part = ReadPart(base / name, shown);
-        if (!part.is_object()) throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
+        if (!part.is_object())
+            throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
         if (auto objects = part.find("objects"); objects != part.end() && objects->is_array())
             for (const json& object : *objects) root["objects"].push_back(object);
         auto prefabs = part.find("prefabs");

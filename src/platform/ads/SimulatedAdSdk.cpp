@@ -171,9 +171,13 @@ void SimulatedAdSdk::AdvanceTo(double gameTime) {
         }
         return;
     }
-    if (!_busy && !DueLocked()) return;
+    if (!DueLocked()) return;
+    // The thread delivers only while the main thread waits here: between frames
+    // nothing arrives, so every frame sees the same answers whatever the timing.
+    _advancing = true;
     _wake.notify_all();
     _idle.wait(lock, [this] { return !_busy && !DueLocked(); });
+    _advancing = false;
 }
 
 std::optional<AdOnScreen> SimulatedAdSdk::OnScreen() const {
@@ -217,7 +221,7 @@ bool SimulatedAdSdk::DueLocked() const {
 void SimulatedAdSdk::Run() {
     std::unique_lock<std::mutex> lock(_lock);
     while (true) {
-        _wake.wait(lock, [this] { return _stop || DueLocked(); });
+        _wake.wait(lock, [this] { return _stop || (_advancing && DueLocked()); });
         if (_stop) return;
         RunOneDue(lock);
         _idle.notify_all();

@@ -55,6 +55,9 @@ public:
     autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
 
+    /// The scene's root of islands, clouds and props, left out by --no-scenery.
+    static constexpr const char* kSceneryRoot = "/Scenery";
+
 private:
     platform::Log _log;
     std::unique_ptr<platform::SettingsStore> _store;
@@ -63,6 +66,7 @@ private:
     uint64_t _seed;
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
     std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
+    bool _scenery = true;
     std::unique_ptr<autoplay::Bot> _bot;
 };
 

@@ -54,6 +54,8 @@ public:
     /// The bot, when --autoplay plays; null otherwise.
     autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
+    /// The games of the run so far, across scene reloads.
+    const game::GameTally& tally() const { return *_tally; }
 
     /// The scene's root of islands, clouds and props, left out by --no-scenery.
     static constexpr const char* kSceneryRoot = "/Scenery";

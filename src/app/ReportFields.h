@@ -1,8 +1,11 @@
 #pragma once
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "platform/core/Engine.h"
+
+namespace game {
+class GameTally;
+}  // namespace game
 
 namespace app {
 
@@ -15,8 +18,11 @@ void AddShotFields(nlohmann::json& report, platform::Engine& engine);
 /// The course: "level", "landings", "difficulty".
 void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
-/// "multiplier", "gamesEnded", "wins", "losses".
-void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
+/// "multiplier", and from the run's tally "gamesEnded", "wins", "losses".
+void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally);
+/// What the scene holds now: "runtime" with "objects", "components", "tweens" and
+/// "sequences", so a long run shows whether any of them piles up.
+void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine);
 /// The ball skins and sticks: "balls" (open skins by name, the current one) and
 /// "sticks" (bought, current).
 void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
@@ -29,8 +35,5 @@ void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
 /// back; interstitials shown), the rewards the game applied and the stored
 /// "Restart" count.
 void AddAdvertFields(nlohmann::json& report, platform::Engine& engine);
-/// Games ended with a result so far (for --games), or nothing while the game
-/// cannot tell.
-std::optional<int> GamesEnded(platform::Engine& engine);
 
 }  // namespace app

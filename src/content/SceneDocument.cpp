@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/LoadError.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace content {
 
@@ -79,7 +80,7 @@ private:
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the
 // author needs only the part after it.
-std::string ParseMessage(const json::parse_error& e) {
+std::string ParseMessage(const json::exception& e) {
     std::string what = e.what();
     auto close = what.find("] ");
     return close == std::string::npos ? what : what.substr(close + 2);
@@ -88,12 +89,13 @@ std::string ParseMessage(const json::parse_error& e) {
 /// Reads and parses one included part of a scene.
 json ReadPart(const std::filesystem::path& path, const std::string& shown) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
+    if (!in)
+        throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     try {
         return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(shown, "", "not valid JSON: " + ParseMessage(e));
     }
 }
@@ -115,10 +117,12 @@ void MergeIncludes(json& root, const std::string& file) {
         std::filesystem::path name(parts[i].get<std::string>());
         bool escapes = name.is_absolute();
         for (const auto& piece : name) escapes |= piece == "..";
-        if (escapes) throw LoadError(file, place, "an included part must lie inside the scene's folder");
+        if (escapes)
+            throw LoadError(file, place, "an included part must lie inside the scene's folder");
         std::string shown = (base / name).string();
         json part = ReadPart(base / name, shown);
-        if (!part.is_object()) throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
+        if (!part.is_object())
+            throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
         if (auto objects = part.find("objects"); objects != part.end() && objects->is_array())
             for (const json& object : *objects) root["objects"].push_back(object);
         auto prefabs = part.find("prefabs");
@@ -158,7 +162,7 @@ std::shared_ptr<const SceneDocument> SceneDocument::Parse(
         root = json::parse(text, [&check](int, json::parse_event_t event, json& parsed) {
             return check.OnEvent(event, parsed);
         });
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(file, "", "not valid JSON: " + ParseMessage(e));
     }
     if (check.duplicate())

@@ -102,8 +102,13 @@ TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
     EXPECT_TRUE(report["wallTime"].is_number());
     for (const char* key :
          {"state", "mode", "level", "money", "landings", "allScores", "multiplier", "difficulty",
-          "shots", "ball", "gamesEnded", "wins", "losses"})
+          "shots", "ball", "gamesEnded", "wins", "losses", "runtime"})
         EXPECT_TRUE(report.contains(key)) << key;
+    // What the scene holds, so a long run can show that nothing piles up.
+    for (const char* key : {"objects", "components", "tweens", "sequences"})
+        EXPECT_TRUE(report["runtime"][key].is_number_unsigned()) << key;
+    EXPECT_GT(report["runtime"]["objects"].get<int>(), 100);
+    EXPECT_GE(report["runtime"]["components"], report["runtime"]["objects"]);
 }
 
 TEST_F(HeadlessRun, StopsOnGameTimeAndWritesTheReportToAFile) {

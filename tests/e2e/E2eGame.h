@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/RunReport.h"
 #include "game/course/EventQueueController.h"
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"
@@ -105,6 +106,22 @@ public:
         Push(platform::PointerEvent::Type::Down, at);
         Push(platform::PointerEvent::Type::Up, at);
     }
+    /// The run report the program would write now.
+    nlohmann::json Report() { return app::RunReport::Make(*_session, 0.0); }
+    /// A tap at the middle of a button the report lists (by scene path), at the
+    /// input-script coordinates it gives; false when it is not listed.
+    bool TapReported(const std::string& path) {
+        const nlohmann::json report = Report();  // kept: the loop reads into it
+        for (const auto& b : report["buttons"]) {
+            if (b["path"] != path) continue;
+            const glm::vec2 at(b["x"].get<float>() + 0.5f * b["width"].get<float>(),
+                               b["y"].get<float>() + 0.5f * b["height"].get<float>());
+            Push(platform::PointerEvent::Type::Down, at);
+            Push(platform::PointerEvent::Type::Up, at);
+            return true;
+        }
+        return false;
+    }
     /// A drag of touch 0, one event a frame, as a finger makes it.
     void Drag(glm::vec2 from, glm::vec2 to) {
         Push(platform::PointerEvent::Type::Down, from);
@@ -119,7 +136,7 @@ public:
     game::GameState state() { return controller().State(); }
     game::Ball& ball() { return *Cached(_ball); }
     game::PlatformQueue& queue() { return *Cached(_queue); }
-    game::GameTally& tally() { return *game::GameTally::For(engine()); }
+    const game::GameTally& tally() { return _session->tally(); }
     platform::SceneObject& Screen(const std::string& name) {
         return *scene().Find("/Canvas/" + name);
     }

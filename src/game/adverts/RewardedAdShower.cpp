@@ -60,7 +60,7 @@ void RewardedAdShower::Show() {
                 if (*applied || !placement) return;
                 *applied = true;
                 placement->ApplyReward();
-                if (placement->RewardApplied.HasHandlers()) placement->RewardApplied.Raise();
+                placement->RewardApplied.Raise();
             },
             log);
     });

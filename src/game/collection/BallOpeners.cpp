@@ -66,7 +66,7 @@ void BallOpeners::OpenBall(BallsName name) {
     const int k = it == allBalls.end() ? -1 : static_cast<int>(it - allBalls.begin());
     log().Info("Saving Index = " + std::to_string(k));
     SetBallOpenSates(BallRecord::Opened(ballOpenSates(), k));
-    if (OpenBallEvent.HasHandlers()) OpenBallEvent.Raise();
+    OpenBallEvent.Raise();
 }
 
 void BallOpeners::OpenBallTest() {

@@ -49,7 +49,7 @@ void BallsHolder::SetCurrentBall(const platform::Prefab& model) {
         if (!entry.SameAs(model)) continue;
         store().SetInt(KEY, static_cast<int32_t>(name));
         store().Save();
-        if (OnBallChange.HasHandlers()) OnBallChange.Raise();
+        OnBallChange.Raise();
         return;
     }
     throw std::invalid_argument("the model is none of the ball skins");

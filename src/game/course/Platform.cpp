@@ -1,6 +1,10 @@
 #include "game/course/Platform.h"
 
+#include "game/scenery/PlatformAnimation.h"
+#include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -14,7 +18,7 @@ void Platform::Start() {
 
 void Platform::OnCollisionEnter(platform::Collider& other) {
     if (!other.object().GetComponent<Ball>()) return;
-    if (LandEvent.HasHandlers()) LandEvent.Raise(this);
+    LandEvent.Raise(this);
     if (auto* animation = _animation.get()) animation->PlayLandAnimation();
 }
 

@@ -1,6 +1,11 @@
 #include "game/game_flow/EndGameChecker.h"
 
+#include "game/course/EventQueueController.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
+#include "game/course/Platform.h"
 #include "game/game_flow/GameController.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -23,7 +28,7 @@ void EndGameChecker::CheckEnd(Platform* platform) {
     // An absent finish platform (a level without platforms) is never landed on.
     if (!platform || platform != _finishPlatform.get()) return;
     _gameController->SetState(GameState::Win);
-    if (GameEnd.HasHandlers()) GameEnd.Raise();
+    GameEnd.Raise();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/common/SettingsKeys.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void GameController::Play() {
 }
 
 void GameController::Restart() {
-    if (RestartGameEvent.HasHandlers()) RestartGameEvent.Raise();
+    RestartGameEvent.Raise();
     engine().LoadScene();
 }
 

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "game/game_flow/GameController.h"
+#include "game/score_display/TotalScorePresenter.h"
+#include "game/scoring/MoneyKeeper.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -44,7 +48,7 @@ void TotalScore::Continue() {
     if (_paid) return;
     _paid = true;
     _keeper->IncreaseMoney(Total());
-    if (CoinsCredited.HasHandlers()) CoinsCredited.Raise();
+    CoinsCredited.Raise();
     StartSequence(RestartLater());
 }
 

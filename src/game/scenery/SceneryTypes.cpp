@@ -8,6 +8,7 @@
 #include "game/scenery/JumpForwardBall.h"
 #include "game/scenery/PlatformAnimation.h"
 #include "game/scenery/RotateAnimation.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

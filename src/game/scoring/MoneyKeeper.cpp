@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void MoneyKeeper::SetMoney(int32_t value) {
 }
 
 void MoneyKeeper::OnMoneyChange() {
-    if (MoneyChange.HasHandlers()) MoneyChange.Raise();
+    MoneyChange.Raise();
 }
 
 bool MoneyKeeper::IncreaseMoney(int32_t value) {

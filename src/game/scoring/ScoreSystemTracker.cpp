@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "game/shot/Ball.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ void ScoreSystemTracker::OnTriggerEnter(platform::Collider& other) {
     float ox = (zone.center.x - ball.center.x) / h;
     float oz = (zone.center.z - ball.center.z) / h;
     scores = Rate(std::sqrt(ox * ox + oz * oz));
-    if (scoresEvent.HasHandlers()) scoresEvent.Raise(scores);
+    scoresEvent.Raise(scores);
 }
 
 }  // namespace game

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/score_display/ScoresPresenter.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/LevelScoreCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -61,7 +63,7 @@ void ScoresCalculator::AddScore(int score, int landMultiplayer) {
     _baseScoreCalculator->Calculate(credited);
     _scoresPresenter->UpdateTextBox(text);
     _scoresPresenter->UpdateAllPointsTextBox(_allScores);
-    if (UpdateScores.HasHandlers()) UpdateScores.Raise();
+    UpdateScores.Raise();
 }
 
 void ScoresCalculator::FixedUpdate() {

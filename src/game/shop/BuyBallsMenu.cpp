@@ -5,6 +5,7 @@
 #include "game/collection/BallOpeners.h"
 #include "game/collection/BallsHolder.h"
 #include "game/shop/DropInClip.h"
+#include "game/shop/UiSelection.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -55,7 +56,7 @@ void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
 }
 
 void BuyBallsMenu::OnEnable() {
-    if (covers) covers->SetActive(false);
+    ShowCovered(false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
     RectAt(*_whatchByMoney, kWatchStart);
@@ -79,7 +80,7 @@ void BuyBallsMenu::Start() {
 }
 
 void BuyBallsMenu::OnDisable() {
-    if (covers && !covers->destroyPending()) covers->SetActive(true);
+    ShowCovered(true);
 }
 
 void BuyBallsMenu::OnDestroy() {
@@ -98,6 +99,11 @@ void BuyBallsMenu::Disable() {
         .OnComplete([panel] { panel->SetActive(false); });
 }
 
+void BuyBallsMenu::ShowCovered(bool shown) {
+    for (const auto& covered : covers)
+        if (covered && !covered->destroyPending()) covered->SetActive(shown);
+}
+
 platform::Sequence BuyBallsMenu::SetUp() {
     co_await platform::WaitSeconds(0.1);
     _ballButtonsDictionary.clear();
@@ -108,11 +114,19 @@ platform::Sequence BuyBallsMenu::SetUp() {
         _ballButtonsDictionary.emplace_back(entry.Name, entry.Button);
     }
     RefreshOpened();
+    ShowCurrent();
     if (!isListenrsSet) {
         for (const BallButton& entry : ballButtons) {
             const BallsName name = entry.Name;
             platform::Ref<BallsHolder> target = holder;
-            entry.Button->onClick.Add([target, name] { target->SetCurrentBall(name); }, this);
+            platform::Ref<platform::Button> pressed = entry.Button;
+            entry.Button->onClick.Add(
+                [target, name, pressed] {
+                    target->SetCurrentBall(name);
+                    // The skin in use shows its selected look, as a pressed button would.
+                    if (pressed) UiSelection::Select(*pressed);
+                },
+                this);
         }
     }
     isListenrsSet = true;
@@ -122,6 +136,12 @@ platform::Button& BuyBallsMenu::ButtonOf(BallsName name) const {
     for (const auto& [key, button] : _ballButtonsDictionary)
         if (key == name) return *button;
     throw std::out_of_range("the ball shop has no button for " + BallsNameText(name));
+}
+
+void BuyBallsMenu::ShowCurrent() {
+    // Only a skin with a button shows; the current one may have none.
+    for (const auto& [name, button] : _ballButtonsDictionary)
+        if (name == holder->GetCurrentBallIdByName()) UiSelection::Select(*button);
 }
 
 void BuyBallsMenu::RefreshOpened() {

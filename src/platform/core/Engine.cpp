@@ -38,8 +38,7 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    auto scene = std::make_unique<Scene>(*this);
-    _scene = std::move(scene);
+    _scene = std::make_unique<Scene>(*this);
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();

@@ -3,7 +3,6 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 
@@ -40,12 +39,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// The world's private handle for this collider (Bullet object); null when out of the world.
-    void* handle = nullptr;
-
 protected:
     template <class T>
     static void DescribeCollider(TypeBuilder<T>& t);
+
+private:
+    friend class PhysicsWorld;
+    void* _worldHandle = nullptr;  // the world's record of this collider; null out of the world
 };
 
 class BoxCollider : public Collider {

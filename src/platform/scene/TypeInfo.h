@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 
@@ -38,13 +39,6 @@ public:
     virtual Prefab AsPrefab() const = 0;
     [[noreturn]] virtual void Fail(const std::string& expected) const = 0;
 };
-
-template <class T>
-class TypeBuilder;
-
-/// Reads one field value of type V; specialise it for new kinds of value.
-template <class V, class Enable = void>
-struct FieldReader;
 
 template <>
 struct FieldReader<int> {
@@ -191,10 +185,14 @@ TypeInfo DescribeType() {
     TypeInfo info;
     info.name = T::kTypeName;
     info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
+    // Init-captures rather than captured bindings: clang before 16 (the fuzz
+    // build) cannot capture a structured binding.
     for (auto& [name, setter] : builder.fields())
-        info.fields[name] = [setter](Component& c, const FieldSource& s) { setter(static_cast<T&>(c), s); };
+        info.fields[name] = [setter = setter](Component& c, const FieldSource& s) {
+            setter(static_cast<T&>(c), s);
+        };
     for (auto& [name, op] : builder.operations())
-        info.operations[name] = [op](Component& c) { op(static_cast<T&>(c)); };
+        info.operations[name] = [op = op](Component& c) { op(static_cast<T&>(c)); };
     return info;
 }
 

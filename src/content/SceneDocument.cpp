@@ -88,7 +88,8 @@ std::string ParseMessage(const json::parse_error& e) {
 /// Reads and parses one included part of a scene.
 json ReadPart(const std::filesystem::path& path, const std::string& shown) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
+    if (!in)
+        throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     try {
@@ -115,10 +116,12 @@ void MergeIncludes(json& root, const std::string& file) {
         std::filesystem::path name(parts[i].get<std::string>());
         bool escapes = name.is_absolute();
         for (const auto& piece : name) escapes |= piece == "..";
-        if (escapes) throw LoadError(file, place, "an included part must lie inside the scene's folder");
+        if (escapes)
+            throw LoadError(file, place, "an included part must lie inside the scene's folder");
         std::string shown = (base / name).string();
         json part = ReadPart(base / name, shown);
-        if (!part.is_object()) throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
+        if (!part.is_object())
+            throw LoadError(shown, "", "expected an object with \"objects\" or \"prefabs\"");
         if (auto objects = part.find("objects"); objects != part.end() && objects->is_array())
             for (const json& object : *objects) root["objects"].push_back(object);
         auto prefabs = part.find("prefabs");
@@ -208,16 +211,21 @@ std::string SceneDocument::Describe(const json* value) {
 }
 
 std::string SceneDocument::Append(const std::string& place, const std::string& key) {
-    std::string escaped;
+    // Built for every value a load reads, so in one allocation.
+    std::string out;
+    out.reserve(place.size() + 1 + key.size());
+    out += place;
+    out += '/';
+    if (key.find_first_of("~/") == std::string::npos) return out += key;
     for (char c : key) {
         if (c == '~')
-            escaped += "~0";
+            out += "~0";
         else if (c == '/')
-            escaped += "~1";
+            out += "~1";
         else
-            escaped += c;
+            out += c;
     }
-    return place + "/" + escaped;
+    return out;
 }
 
 }  // namespace content

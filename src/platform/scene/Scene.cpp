@@ -1,6 +1,8 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -9,11 +11,16 @@
 
 namespace platform {
 
+struct Scene::TypeLists {
+    std::unordered_map<std::type_index, TypeSlots> lists;
+};
+
 Scene::Scene(Engine& engine)
     : _engine(engine),
       _physics(std::make_unique<PhysicsWorld>()),
       _tweens(std::make_unique<Tweens>(engine.log())),
-      _sequences(std::make_unique<SequenceRunner>(engine.time(), engine.log())) {}
+      _sequences(std::make_unique<SequenceRunner>(engine.time(), engine.log())),
+      _byType(std::make_unique<TypeLists>()) {}
 
 Scene::~Scene() {
     // Tear the whole scene down: every OnDisable and OnDestroy, every sequence
@@ -23,6 +30,7 @@ Scene::~Scene() {
     for (auto& root : _roots) Teardown(root.get());
     _tweens->KillAll();
     _components.clear();
+    _byType->lists.clear();
     _pendingStarts.clear();
     _roots.clear();
 }
@@ -31,6 +39,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, name);
     SceneObject* raw = object.get();
     raw->_parent = parent;
+    raw->_activeInHierarchy = !parent || parent->_activeInHierarchy;
     (parent ? parent->_children : _roots).push_back(std::move(object));
     return raw;
 }
@@ -78,7 +87,14 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
     }
 }
 
-void Scene::Register(Component* component) { _components.push_back(component); }
+void Scene::Register(Component* component) {
+    _components.push_back(component);
+}
+
+Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
+    // Components only join at the end, and only a compaction moves them.
+    return _byType->lists[std::type_index(type)];
+}
 
 void Scene::Unregister(Component* component) {
     // The whole scene is going: the lists are dropped at once after the teardown.
@@ -134,8 +150,9 @@ void Scene::RunPendingStarts() {
     batch.swap(_pendingStarts);
     std::erase(batch, nullptr);
     // The start-up order is explicit: by rank, then by creation.
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Component* a, const Component* b) { return a->startOrder < b->startOrder; });
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->startOrder < b->startOrder;
+    });
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
         // A Start earlier in the batch may have destroyed or deactivated it.
@@ -216,7 +233,8 @@ void Scene::Teardown(SceneObject* object) {
 
 void Scene::Remove(SceneObject* object) {
     auto& from = object->_parent ? object->_parent->_children : _roots;
-    auto it = std::find_if(from.begin(), from.end(), [object](const auto& p) { return p.get() == object; });
+    auto it = std::find_if(from.begin(), from.end(),
+                           [object](const auto& p) { return p.get() == object; });
     if (it == from.end()) return;
     std::unique_ptr<SceneObject> doomed = std::move(*it);
     from.erase(it);
@@ -227,6 +245,7 @@ void Scene::Compact() {
     if (!_compact) return;
     _compact = false;
     std::erase(_components, nullptr);
+    _byType->lists.clear();  // every slot after a gap has moved
 }
 
 void Scene::ReportFailure(const Component* component, const char* hook, const char* what) {

@@ -48,10 +48,10 @@ void WholeEndlessGame(float skill, uint64_t seed) {
     app::GameSession session(options);
     session.Load(app::GameSession::SceneFile(options));
     platform::Engine& engine = session.engine();
-    const game::GameTally* tally = game::GameTally::For(engine);
+    const game::GameTally& tally = session.tally();
     constexpr double kLimit = 7200.0;  // game seconds, should the bot never miss
     const auto start = Clock::now();
-    while (tally->GamesEnded() < 1 && engine.time().time < kLimit) session.Frame(1.0f / 60.0f);
+    while (tally.GamesEnded() < 1 && engine.time().time < kLimit) session.Frame(1.0f / 60.0f);
     const double wall = Seconds(start);
     const double frames = static_cast<double>(engine.time().frameCount);
     std::printf(

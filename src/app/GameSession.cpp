@@ -3,10 +3,12 @@
 #include <random>
 
 #include "app/SettingsStoreFactory.h"
-#include "game/game_flow/GameController.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"
+#include "game/adverts/AdvertsTypes.h"
+#include "game/game_flow/GameController.h"
+#include "platform/ads/AdUnitIds.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 
@@ -26,15 +28,21 @@ GameSession::GameSession(const Options& options)
     _log.SetEchoLevel(
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
     _store = MakeSettingsStore(options.saveDir, _log);
+    // The network draws from a seed of its own, so its answers do not shift the game's draws.
+    _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads, _seed ^ 0x5ad5ad5ad5ad5adULL);
     _engine = std::make_unique<platform::Engine>(*_store, _log);
+    _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);
     _engine->input().SetScreenSize(options.headless ? options.screen : options.window);
     _tally = std::make_unique<game::GameTally>(*_engine);
+    _advertTally = std::make_unique<game::AdvertTally>(*_engine);
     if (options.autoplay) {
         autoplay::Bot::Settings bot;
         bot.skill = *options.autoplay;
         bot.seed = _seed;
-        if (options.mode) bot.mode = *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
+        if (options.mode)
+            bot.mode =
+                *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
         _bot = std::make_unique<autoplay::Bot>(*_engine, bot);
         // The bot plays through the end panel: a game counts once its coins are in.
         _tally->countCredits = true;
@@ -51,7 +59,12 @@ std::filesystem::path GameSession::SceneFile(const Options& options) {
                          : std::filesystem::path(SKYPUTT_ASSETS_DIR) / "scene.json";
 }
 
+std::filesystem::path GameSession::AdUnitsFile() {
+    return std::filesystem::path(SKYPUTT_ASSETS_DIR) / "adverts.json";
+}
+
 void GameSession::Load(const std::filesystem::path& sceneFile) {
+    _engine->adUnits() = platform::AdUnitIds::Load(AdUnitsFile(), game::AdvertPlacementNames());
     content::SceneLoader::FromFile(sceneFile).LoadInto(*_engine);
 }
 

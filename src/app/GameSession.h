@@ -5,7 +5,9 @@
 
 #include "app/Options.h"
 #include "autoplay/Bot.h"
+#include "game/adverts/AdvertTally.h"
 #include "game/game_flow/GameTally.h"
+#include "platform/ads/SimulatedAdSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
@@ -25,8 +27,11 @@ public:
 
     /// The scene file a run loads: --scene, else the game's own.
     static std::filesystem::path SceneFile(const Options& options);
-    /// Loads the scene and builds it; a content fault throws content::LoadError
-    /// and leaves nothing built.
+    /// The advert unit identifiers a run reads at start.
+    static std::filesystem::path AdUnitsFile();
+    /// Reads the advert unit identifiers, then loads the scene and builds it. A
+    /// bad identifiers file throws platform::AdUnitError, a content fault
+    /// content::LoadError; either leaves nothing built.
     void Load(const std::filesystem::path& sceneFile);
     /// Presses the start screen's button for a mode, through the operation the
     /// button itself calls, and only while the start screen is up (a story
@@ -43,17 +48,23 @@ public:
     void Quit() { _engine->Quit(); }
 
     platform::Engine& engine() { return *_engine; }
+    /// The simulated advert network the run's adverts come from.
+    platform::SimulatedAdSdk& ads() { return *_ads; }
     platform::Log& log() { return _log; }
     /// The bot, when --autoplay plays; null otherwise.
     autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
+    /// The games of the run so far, across scene reloads.
+    const game::GameTally& tally() const { return *_tally; }
 
 private:
     platform::Log _log;
     std::unique_ptr<platform::SettingsStore> _store;
+    std::unique_ptr<platform::SimulatedAdSdk> _ads;  // outlives the engine's scenes
     std::unique_ptr<platform::Engine> _engine;
     uint64_t _seed;
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
+    std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
     std::unique_ptr<autoplay::Bot> _bot;
 };
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ostream>
 
-#include "app/ReportFields.h"
 #include "app/RunSteps.h"
 
 namespace app {
@@ -37,15 +36,13 @@ bool HeadlessRunner::Finished(GameSession& session) const {
     if (_options.frames && time.frameCount >= *_options.frames) return true;
     if (_options.seconds && time.time >= *_options.seconds - kEpsilon) return true;
     if (_options.games) {
-        std::optional<int> ended = GamesEnded(session.engine());
-        if (ended && *ended >= *_options.games) return true;
+        if (session.tally().GamesEnded() >= *_options.games) return true;
         if (!_options.frames && !_options.seconds && time.time >= kGamesTimeLimit) return true;
     }
     if (!_options.frames && !_options.seconds && !_options.games) {
         // With nothing else to say when to stop, the bot plays one whole game.
         if (_options.autoplay) {
-            std::optional<int> ended = GamesEnded(session.engine());
-            return (ended && *ended >= 1) || time.time >= kGamesTimeLimit;
+            return session.tally().GamesEnded() >= 1 || time.time >= kGamesTimeLimit;
         }
         return time.frameCount >= kDefaultFrames;
     }
@@ -56,8 +53,6 @@ void HeadlessRunner::WarnAboutIgnored(GameSession& session) const {
     platform::Log& log = session.log();
     if (_options.screenshot)
         log.Warning("--screenshot needs the window; a headless run draws nothing");
-    if (_options.games && !GamesEnded(session.engine()))
-        log.Warning("--games: this build cannot count ended games yet; the run stops on time");
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ enum ExitCode : int {
     kExitOk = 0,
     kExitFailure = 1,   ///< a failure while running or writing the report
     kExitUsage = 2,     ///< a bad command line or input script
-    kExitBadScene = 3,  ///< the scene file does not load
+    kExitBadScene = 3,  ///< the scene file or the advert unit identifiers do not load
 };
 
 /// Runs the game without a window: fixed frames of 1/60 s until --frames,

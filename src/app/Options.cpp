@@ -103,6 +103,14 @@ const OptionTable<Options>& Table() {
          [](Options& o, const std::string& v) { return Size(v, o.screen); }},
         {"window", Takes::Value, " WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) { return Size(v, o.window); }},
+        {"ads", Takes::Value, " off|fill=F,latency=S,duration=S,fail=F,repeat=F",
+         "the simulated advert network (default fill=1,latency=0.5,duration=5,fail=0,repeat=0)",
+         [](Options& o, const std::string& v) {
+             platform::AdSettingsResult parsed = platform::ParseAdSettings(v);
+             if (!parsed.ok()) return parsed.error;
+             o.ads = parsed.settings;
+             return std::string();
+         }},
         {"mute", Takes::Nothing, "", "no sound",
          [](Options& o, const std::string&) {
              o.mute = true;
@@ -138,7 +146,8 @@ std::string HelpText() {
     text += Table().HelpLines();
     text +=
         "\nExit codes: 0 done, 1 a failure while running or writing the report,\n"
-        "2 a bad command line or input script, 3 a scene file that does not load.\n";
+        "2 a bad command line or input script, 3 a scene file or advert unit identifiers file that "
+        "does not load.\n";
     return text;
 }
 

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/ads/AdSettings.h"
+
 namespace app {
 
 /// The game's mode as the command line names it.
@@ -28,6 +30,7 @@ struct Options {
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};
+    platform::AdSettings ads;  ///< how the simulated advert network behaves
     bool mute = false;
     bool verbose = false;
     bool help = false;

@@ -1,8 +1,11 @@
 #pragma once
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "platform/core/Engine.h"
+
+namespace game {
+class GameTally;
+}  // namespace game
 
 namespace app {
 
@@ -15,10 +18,22 @@ void AddShotFields(nlohmann::json& report, platform::Engine& engine);
 /// The course: "level", "landings", "difficulty".
 void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode", "money", "allScores",
-/// "multiplier", "gamesEnded", "wins", "losses".
-void AddFlowFields(nlohmann::json& report, platform::Engine& engine);
-/// Games ended with a result so far (for --games), or nothing while the game
-/// cannot tell.
-std::optional<int> GamesEnded(platform::Engine& engine);
+/// "multiplier", and from the run's tally "gamesEnded", "wins", "losses".
+void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally);
+/// What the scene holds now: "runtime" with "objects", "components", "tweens" and
+/// "sequences", so a long run shows whether any of them piles up.
+void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine);
+/// The ball skins and sticks: "balls" (open skins by name, the current one) and
+/// "sticks" (bought, current).
+void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
+/// "buttons": every shown, active button with its scene path, its rectangle on
+/// the 1080 x 1920 reference screen (x, y of the lower-left corner, width,
+/// height) and whether it can be pressed.
+void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
+/// The adverts: "ads", with what the network did (loads requested, loaded,
+/// failed; adverts shown, closed early, played to the end; rewards called
+/// back; interstitials shown), the rewards the game applied and the stored
+/// "Restart" count.
+void AddAdvertFields(nlohmann::json& report, platform::Engine& engine);
 
 }  // namespace app

@@ -14,9 +14,13 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     report["gameTime"] = engine.time().time;
     report["wallTime"] = wallSeconds;
     report["seed"] = session.seed();
-    AddFlowFields(report, engine);
+    AddFlowFields(report, engine, session.tally());
     AddCourseFields(report, engine);
     AddShotFields(report, engine);
+    AddRuntimeFields(report, engine);
+    AddCollectionFields(report, engine);
+    AddButtonFields(report, engine);
+    AddAdvertFields(report, engine);
     return report;
 }
 

@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
 #include "content/LoadError.h"
+#include "platform/ads/AdUnitIds.h"
 
 namespace app::run_steps {
 
@@ -30,6 +31,9 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
     try {
         session.Load(GameSession::SceneFile(options));
     } catch (const content::LoadError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    } catch (const platform::AdUnitError& e) {
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     }

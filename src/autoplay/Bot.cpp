@@ -6,11 +6,12 @@
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/game_flow/GameController.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/UiComponents.h"
 #include "game/score_display/EndGamePanel.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
+#include "platform/ads/AdvertCard.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiComponents.h"
 
 namespace autoplay {
 
@@ -48,6 +49,8 @@ void Bot::NewScene() {
     _queue = scene.FindObjectOfType<game::PlatformQueue>(true);
     _control = scene.FindObjectOfType<game::Control>(true);
     _panel = scene.FindObjectOfType<game::EndGamePanel>(true);
+    _card = scene.FindObjectOfType<platform::AdvertCard>(true);
+    _tookReward = _tookRevive = _advertAsked = _advertSeen = false;
     _buttons.clear();
     for (platform::Button* button : scene.FindObjectsOfType<platform::Button>(true))
         _buttons.emplace(button->object().name(), button);  // the first of a name
@@ -86,6 +89,7 @@ void Bot::Watch() {
 }
 
 void Bot::Decide() {
+    if (WatchingAdvert()) return;
     switch (_controller->State()) {
         case game::GameState::Start:
             PressStartButton();
@@ -99,7 +103,7 @@ void Bot::Decide() {
             return;
         case game::GameState::Lose:
             // An endless fall ends on the panel, a story fall on the lose screen.
-            if (!PressContinue()) PressRestart();
+            if (!PressContinue() && !PressRevive()) PressRestart();
             return;
     }
 }
@@ -115,8 +119,49 @@ bool Bot::PressContinue() {
     game::EndGamePanel* panel = _panel.get();
     platform::Button* button = panel ? panel->continueButton.get() : nullptr;
     if (!button || !button->Clickable()) return false;
+    // The reward advert first, once per panel.
+    platform::Button* reward = panel->rewardButton.get();
+    if (!_tookReward && reward && reward->Clickable()) {
+        if (TapWhenRead(reward, kReadPanel)) {
+            _tookReward = true;
+            AskedForAdvert();
+        }
+        return true;
+    }
     if (TapWhenRead(button, kReadPanel)) _leaving = true;
     return true;  // on the panel, reading it or done
+}
+
+bool Bot::PressRevive() {
+    if (_tookRevive) return false;
+    platform::Button* alive = FindButton(kReviveButton);
+    if (!alive) return false;
+    if (TapWhenRead(alive, kReadMenu)) {
+        _tookRevive = true;
+        AskedForAdvert();
+    }
+    return true;
+}
+
+bool Bot::WatchingAdvert() {
+    const platform::AdvertCard* card = _card.get();
+    if (card && card->Showing()) {
+        _advertSeen = true;
+        return true;
+    }
+    if (!_advertAsked) return false;
+    // Played (or refused) and gone, or never came: back to the game.
+    if (_advertSeen || _engine.time().time - _advertAskedAt >= kAdvertPatience) {
+        _advertAsked = false;
+        return false;
+    }
+    return true;
+}
+
+void Bot::AskedForAdvert() {
+    _advertAsked = true;
+    _advertSeen = false;
+    _advertAskedAt = _engine.time().time;
 }
 
 bool Bot::PressRestart() {

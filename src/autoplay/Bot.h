@@ -14,6 +14,7 @@
 #include "platform/scene/Ref.h"
 
 namespace platform {
+class AdvertCard;
 class Button;
 class Canvas;
 }  // namespace platform
@@ -32,7 +33,10 @@ namespace autoplay {
 /// A player that reads the screen and touches it, nothing else: it taps the
 /// menu's buttons where they are drawn and shoots with touch-0 drags worked out
 /// from the ballistic path to the middle of the next platform's target. A lower
-/// skill aims worse, so weaker bots miss and their games end. It runs once
+/// skill aims worse, so weaker bots miss and their games end. It takes the
+/// reward advert on every end-of-game panel and the revive advert on its first
+/// fall of a story game, watches each advert to its end (it never taps under
+/// the card), then goes on as before. It runs once
 /// before every frame and pushes at most one pointer event a frame. Given the
 /// same seed it plays the same game.
 class Bot {
@@ -50,6 +54,11 @@ public:
     static constexpr const char* kEndlessButton = "EndlessButton";
     static constexpr const char* kPlayButton = "PlayButton";
     static constexpr const char* kRestartButton = "RestartButton";
+    static constexpr const char* kReviveButton = "Alive";
+
+    /// How long the bot waits for an advert it asked for to come on screen: the
+    /// placement's wait gives up at 10 s.
+    static constexpr double kAdvertPatience = 10.5;
 
     /// Spread of the landing point in world units at skill 0; none at skill 1.
     static constexpr float kAimSpread = 2.0f;
@@ -80,6 +89,10 @@ private:
     void Decide();
     bool PressStartButton();
     bool PressContinue();
+    bool PressRevive();
+    /// True while an advert is on screen, or one it asked for may still come.
+    bool WatchingAdvert();
+    void AskedForAdvert();
     bool PressRestart();
     bool Shoot();
     bool GiveUpIfStuck();
@@ -105,6 +118,7 @@ private:
     platform::Ref<game::PlatformQueue> _queue;
     platform::Ref<game::Control> _control;
     platform::Ref<game::EndGamePanel> _panel;
+    platform::Ref<platform::AdvertCard> _card;
     std::map<std::string, platform::Ref<platform::Button>> _buttons;
     std::vector<platform::Ref<platform::Canvas>> _canvases;
 
@@ -118,6 +132,13 @@ private:
     double _shotAt = 0.0;
     int _shots = 0;
     int _taps = 0;
+
+    // Adverts, per scene: a restart is a new game.
+    bool _tookReward = false;
+    bool _tookRevive = false;
+    bool _advertAsked = false;  // tapped for an advert that has not played yet
+    bool _advertSeen = false;
+    double _advertAskedAt = 0.0;
 };
 
 }  // namespace autoplay

@@ -8,11 +8,12 @@
 #include "game/course/CourseTypes.h"
 #include "game/game_flow/GameFlowTypes.h"
 #include "game/panels_audio/PanelsAudioTypes.h"
-#include "platform/PlatformTypes.h"
 #include "game/scenery/SceneryTypes.h"
 #include "game/score_display/ScoreDisplayTypes.h"
 #include "game/scoring/ScoringTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/shot/ShotTypes.h"
+#include "platform/PlatformTypes.h"
 
 namespace content {
 
@@ -33,6 +34,7 @@ std::vector<platform::TypeInfo> ComponentRegistry::GameTypes() {
     game::AddAdvertsTypes(types);
     game::AddCollectionTypes(types);
     game::AddPanelsAudioTypes(types);
+    game::AddShopTypes(types);
     return types;
 }
 

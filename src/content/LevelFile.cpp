@@ -78,7 +78,7 @@ ordered_json LevelFile::Read(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return ordered_json::parse(text.str());
-    } catch (const ordered_json::parse_error& e) {
+    } catch (const ordered_json::exception& e) {  // also a number too large for a double
         throw LoadError(file.string(), "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -79,7 +79,7 @@ private:
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the
 // author needs only the part after it.
-std::string ParseMessage(const json::parse_error& e) {
+std::string ParseMessage(const json::exception& e) {
     std::string what = e.what();
     auto close = what.find("] ");
     return close == std::string::npos ? what : what.substr(close + 2);
@@ -94,7 +94,7 @@ json ReadPart(const std::filesystem::path& path, const std::string& shown) {
     text << in.rdbuf();
     try {
         return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(shown, "", "not valid JSON: " + ParseMessage(e));
     }
 }
@@ -161,7 +161,7 @@ std::shared_ptr<const SceneDocument> SceneDocument::Parse(
         root = json::parse(text, [&check](int, json::parse_event_t event, json& parsed) {
             return check.OnEvent(event, parsed);
         });
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(file, "", "not valid JSON: " + ParseMessage(e));
     }
     if (check.duplicate())

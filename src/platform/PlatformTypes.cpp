@@ -8,11 +8,13 @@ namespace platform {
 void AddPhysicsTypes(std::vector<TypeInfo>& types);
 void AddRenderTypes(std::vector<TypeInfo>& types);
 void AddUiTypes(std::vector<TypeInfo>& types);
+void AddAdTypes(std::vector<TypeInfo>& types);
 
 void AddPlatformTypes(std::vector<TypeInfo>& types) {
     AddPhysicsTypes(types);
     AddRenderTypes(types);
     AddUiTypes(types);
+    AddAdTypes(types);
     types.push_back(DescribeType<AudioSource>());
 }
 

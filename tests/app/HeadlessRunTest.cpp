@@ -102,8 +102,13 @@ TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
     EXPECT_TRUE(report["wallTime"].is_number());
     for (const char* key :
          {"state", "mode", "level", "money", "landings", "allScores", "multiplier", "difficulty",
-          "shots", "ball", "gamesEnded", "wins", "losses"})
+          "shots", "ball", "gamesEnded", "wins", "losses", "runtime"})
         EXPECT_TRUE(report.contains(key)) << key;
+    // What the scene holds, so a long run can show that nothing piles up.
+    for (const char* key : {"objects", "components", "tweens", "sequences"})
+        EXPECT_TRUE(report["runtime"][key].is_number_unsigned()) << key;
+    EXPECT_GT(report["runtime"]["objects"].get<int>(), 100);
+    EXPECT_GE(report["runtime"]["components"], report["runtime"]["objects"]);
 }
 
 TEST_F(HeadlessRun, StopsOnGameTimeAndWritesTheReportToAFile) {
@@ -192,13 +197,14 @@ TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
     };
     nlohmann::json played =
         report({"--headless", "--autoplay=0.3", "--mode", "story", "--seed", "11", "--seconds",
-                "40", "--record", recording.string(), "--report", "-"});
+                "80", "--record", recording.string(), "--report", "-"});
+    // 80 s: the bot watches the revive and x5 adverts on its way through a level.
     std::string text = ReadFile(recording);
     EXPECT_EQ(text.rfind("seed 11\n", 0), 0u) << text;
     fs::remove_all(_dir / "save");  // the replay starts from the same (empty) progress
     // No --seed: the recording's own, and no bot: its touches are the recording's.
     nlohmann::json replayed = report(
-        {"--headless", "--input-script", recording.string(), "--seconds", "40", "--report", "-"});
+        {"--headless", "--input-script", recording.string(), "--seconds", "80", "--report", "-"});
     EXPECT_EQ(played, replayed);
     EXPECT_GT(played["landings"].get<int>(), 0) << played.dump();
     EXPECT_GT(played["gamesEnded"].get<int>(), 0) << played.dump();

@@ -239,7 +239,7 @@ Sound WindowHarness::LoadWav(const fs::path& file) {
 
 std::string WindowHarness::ShotScene(bool button) {
     nlohmann::json scene =
-        support::ShippedSceneWith({"GolfSticks", "Ball", "Trajectory", "Shot", "Control"});
+        support::ShippedSceneWith({"GolfSticks", "Balls", "Ball", "Trajectory", "Shot", "Control"});
     // The game keeps the shot control off until a game begins; here there is no
     // game flow, so it is on from the start.
     for (auto& o : scene["objects"])

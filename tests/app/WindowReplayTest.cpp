@@ -42,9 +42,9 @@ protected:
 TEST_P(WindowReplay, AGameRecordedInTheWindowReplaysHeadlessToTheSameLandingsAndScore) {
     const ReplayCase& c = GetParam();
     // Unpaced frames (the frame-stats hook) keep the test short; a recorded game
-    // plays fixed frames either way.
+    // plays fixed frames either way. 80 s leaves room for the adverts the bot watches.
     Outcome window = harness.Run(
-        {std::string("--autoplay=") + c.skill, "--mode", c.mode, "--seed", "11", "--seconds", "40",
+        {std::string("--autoplay=") + c.skill, "--mode", c.mode, "--seed", "11", "--seconds", "80",
          "--mute", "--record", Path("game.txt"), "--report", Path("window.json")},
         {{"SKYPUTT_FRAME_STATS", Path("stats.json")}});
     nlohmann::json played = Report(window, "window.json");
@@ -58,7 +58,7 @@ TEST_P(WindowReplay, AGameRecordedInTheWindowReplaysHeadlessToTheSameLandingsAnd
     std::filesystem::remove_all(harness.dir() / "save");  // the same (empty) progress to start
     Outcome replay =
         harness.RunWithoutDisplay({"--headless", "--input-script", Path("game.txt"), "--seconds",
-                                   "40", "--report", Path("replay.json")});
+                                   "80", "--report", Path("replay.json")});
     nlohmann::json replayed = Report(replay, "replay.json");
     EXPECT_EQ(played, replayed);
     for (const char* key : {"landings", "allScores", "money", "gamesEnded"})

@@ -10,8 +10,8 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-using probe::LoaderProbe;
 using probe::Loaded;
+using probe::LoaderProbe;
 using probe::LoadErrorOf;
 
 namespace {
@@ -25,7 +25,6 @@ constexpr const char* kPostPrefab = R"("Post": {"name": "Post", "scale": [1, 3, 
 std::string SceneWith(const std::string& objects, const std::string& morePrefabs = "") {
     return R"({"objects": [)" + objects + R"(], "prefabs": {)" + kPostPrefab + morePrefabs + "}}";
 }
-
 
 }  // namespace
 

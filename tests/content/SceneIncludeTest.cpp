@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "content/LoadError.h"
 #include "content/SceneLoader.h"
@@ -24,7 +24,9 @@ struct SceneFolder : ::testing::Test {
               R"({"objects": [{"name": "Course"}], "prefabs": {"Marker": {"name": "Marker"}}})");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
     /// Loads scene.json; returns the load error's message, or "" when it loads.
     std::string Load(support::GameTestContext& game) {
         try {
@@ -58,8 +60,11 @@ TEST_F(SceneFolder, BadIncludesAreLoadErrorsThatNameThePlace) {
         {R"({"include": ["../outside.json"]})", "/include/0: an included part must lie inside"},
         {R"({"include": ["/etc/passwd"]})", "/include/0: an included part must lie inside"},
         {R"({"include": ["parts/missing.json"]})", "missing.json"},
-        {R"({"include": ["parts/course.json", "parts/course.json"]})", "/prefabs/Marker: this prefab is defined twice"},
+        {R"({"include": ["parts/huge.json"]})", "huge.json: not valid JSON: number overflow"},
+        {R"({"include": ["parts/course.json", "parts/course.json"]})",
+         "/prefabs/Marker: this prefab is defined twice"},
     };
+    Write("parts/huge.json", R"({"objects": [{"name": "H", "position": [0, -1e400, 0]}]})");
     for (const Case& c : cases) {
         Write("scene.json", c.scene);
         support::GameTestContext game;

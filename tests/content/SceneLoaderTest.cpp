@@ -114,6 +114,9 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
     };
     const Case cases[] = {
         {"bad JSON", R"({"objects": [}])", "", "line 1, column 14"},
+        {"a number too large for a double",
+         R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})", "",
+         "not valid JSON: number overflow parsing '1e999'"},
         {"not an object", "[1, 2]", "", "expected an object with \"objects\""},
         {"unknown top-level key", R"({"objcts": []})", "/objcts", "unknown key"},
         {"objects not an array", R"({"objects": {}})", "/objects", "expected an array, got {}"},

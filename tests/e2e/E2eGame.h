@@ -8,19 +8,20 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/RunReport.h"
 #include "game/course/EventQueueController.h"
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameTally.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/UiComponents.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiComponents.h"
 
 namespace e2e {
 
@@ -50,6 +51,7 @@ public:
         std::optional<float> autoplay;  ///< the bot's skill, or no bot
         std::optional<app::StartMode> mode;
         uint64_t seed = 7;
+        platform::AdSettings ads;  ///< the simulated advert network
     };
 
     Game(const SaveDir& dir, const Setup& setup) {
@@ -58,6 +60,7 @@ public:
         options.autoplay = setup.autoplay;
         options.mode = setup.mode;
         options.seed = setup.seed;
+        options.ads = setup.ads;
         options.saveDir = dir.path().string();
         _session = std::make_unique<app::GameSession>(options);
         _session->log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
@@ -103,6 +106,22 @@ public:
         Push(platform::PointerEvent::Type::Down, at);
         Push(platform::PointerEvent::Type::Up, at);
     }
+    /// The run report the program would write now.
+    nlohmann::json Report() { return app::RunReport::Make(*_session, 0.0); }
+    /// A tap at the middle of a button the report lists (by scene path), at the
+    /// input-script coordinates it gives; false when it is not listed.
+    bool TapReported(const std::string& path) {
+        const nlohmann::json report = Report();  // kept: the loop reads into it
+        for (const auto& b : report["buttons"]) {
+            if (b["path"] != path) continue;
+            const glm::vec2 at(b["x"].get<float>() + 0.5f * b["width"].get<float>(),
+                               b["y"].get<float>() + 0.5f * b["height"].get<float>());
+            Push(platform::PointerEvent::Type::Down, at);
+            Push(platform::PointerEvent::Type::Up, at);
+            return true;
+        }
+        return false;
+    }
     /// A drag of touch 0, one event a frame, as a finger makes it.
     void Drag(glm::vec2 from, glm::vec2 to) {
         Push(platform::PointerEvent::Type::Down, from);
@@ -117,7 +136,7 @@ public:
     game::GameState state() { return controller().State(); }
     game::Ball& ball() { return *Cached(_ball); }
     game::PlatformQueue& queue() { return *Cached(_queue); }
-    game::GameTally& tally() { return *game::GameTally::For(engine()); }
+    const game::GameTally& tally() { return _session->tally(); }
     platform::SceneObject& Screen(const std::string& name) {
         return *scene().Find("/Canvas/" + name);
     }

@@ -27,7 +27,9 @@ TEST(Endless, TheBestBotMakesFiftyLandingsInARow) {
 
 TEST(Endless, AWeakBotFallsAndItsPointsTimesOneBecomeCoins) {
     SaveDir dir("weak");
-    Game game(dir, {0.3f, app::StartMode::Endless, 2});
+    platform::AdSettings offline;
+    offline.off = true;  // the reward advert never comes: x1
+    Game game(dir, {0.3f, app::StartMode::Endless, 2, offline});
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Lose; }, 300.0));
     EXPECT_LT(game.ball().object().position().y, -10.0f);
     EXPECT_TRUE(game.Shown("EndPanel"));
@@ -38,8 +40,10 @@ TEST(Endless, AWeakBotFallsAndItsPointsTimesOneBecomeCoins) {
     EXPECT_EQ(panel->Score(), std::to_string(points));
     EXPECT_EQ(panel->Multiplayer(), "x1");
     EXPECT_EQ(panel->TotalScore(), std::to_string(points));
-    ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 10.0));
+    // The bot asks for the reward advert first and gives it the wait's 10 s.
+    ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 20.0));
     EXPECT_EQ(game.store().GetInt(keys::kMoney), points);
+    EXPECT_EQ(panel->Multiplayer(), "x1");
     EXPECT_FALSE(game.store().HasKey(keys::kLevel));
     // The restart after an endless game opens the menu again.
     game.Frames(80);
@@ -71,9 +75,13 @@ TEST(StoryFall, TheLoseScreenShowsAndAReviveSitsTheBallAboveTheLastLanding) {
     EXPECT_FALSE(game.Shown("EndPanel"));
     game.FramesWithoutBot(60);
     EXPECT_EQ(loseEvents, 1);
-    // The revive control (the advert comes later) puts the ball back.
+    // The revive control shows the revive advert (loaded since the scene
+    // began); once it has played to the end the ball is back.
     game.Tap("Alive");
-    EXPECT_EQ(game.state(), GameState::Resume);
+    EXPECT_EQ(game.state(), GameState::Lose);
+    EXPECT_TRUE(game.Shown("AdvertCard/Card"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Resume; }, 6.0, false));
+    EXPECT_FALSE(game.Shown("AdvertCard/Card"));
     const glm::vec3 expected = landed->object().position() + glm::vec3(0.0f, 10.0f, 0.0f);
     // The tap's frame may already have run a physics step of the fall back down.
     EXPECT_NEAR(glm::length(game.ball().object().position() - expected), 0.0f, 0.6f);

@@ -36,7 +36,8 @@ TEST(Program, TheBotWinsTheFirstLevelAndTheNextLaunchOpensOnTheMenu) {
     EXPECT_EQ(report["level"], 1);
     EXPECT_EQ(report["wins"], 1);
     EXPECT_EQ(report["gamesEnded"], 1);
-    EXPECT_EQ(report["money"], report["allScores"]);
+    // The bot watched the x5 advert on the end panel.
+    EXPECT_EQ(report["money"], 5 * report["allScores"].get<int>());
     nlohmann::json relaunch = RunGame("--frames 5" + save);
     EXPECT_EQ(relaunch["state"], "Start");
     EXPECT_EQ(relaunch["level"], 1);

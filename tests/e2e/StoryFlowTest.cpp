@@ -47,9 +47,12 @@ TEST(StoryFlow, TheBotWinsLevelOneContinuesIntoLevelTwoAndARelaunchOpensTheMenu)
         EXPECT_EQ(panel->Score(), std::to_string(points));
         EXPECT_EQ(panel->Multiplayer(), "x1");
         EXPECT_EQ(panel->TotalScore(), std::to_string(points));
-        // The bot reads the panel and continues: the points become coins, then the restart.
-        ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 10.0));
-        EXPECT_EQ(game.store().GetInt(keys::kMoney), points);
+        // The bot watches the x5 advert, reads the panel and continues: five
+        // times the points become coins, then the restart.
+        ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 12.0));
+        EXPECT_EQ(panel->Multiplayer(), "x5");
+        EXPECT_EQ(panel->TotalScore(), std::to_string(5 * points));
+        EXPECT_EQ(game.store().GetInt(keys::kMoney), 5 * points);
         const int loads = game.engine().sceneLoads();
         ASSERT_TRUE(game.RunUntil([&] { return game.engine().sceneLoads() > loads; }, 2.0));
         game.Frames(1);
@@ -58,7 +61,7 @@ TEST(StoryFlow, TheBotWinsLevelOneContinuesIntoLevelTwoAndARelaunchOpensTheMenu)
         EXPECT_TRUE(game.Shown("StoryPlay"));
         EXPECT_FALSE(game.Shown("StartMenu"));
         EXPECT_EQ(game.Find<game::LevelManager>()->CurrentLevelIndex(), 1);
-        EXPECT_EQ(game.store().GetInt(keys::kMoney), points);
+        EXPECT_EQ(game.store().GetInt(keys::kMoney), 5 * points);
         EXPECT_EQ(game.Errors(), std::vector<std::string>{});
     }  // quits: the next launch forgets the story flow
     Game again(dir, {});

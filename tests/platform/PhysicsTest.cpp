@@ -37,8 +37,12 @@ public:
         heard.push_back("contact:" + other.object().name());
         if (onContact) onContact(*this, other);
     }
-    void OnTriggerEnter(Collider& other) override { heard.push_back("trigger:" + other.object().name()); }
-    int Count(const std::string& what) const { return static_cast<int>(std::count(heard.begin(), heard.end(), what)); }
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back("trigger:" + other.object().name());
+    }
+    int Count(const std::string& what) const {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), what));
+    }
 };
 
 /// Fails on every contact, like a buggy game component.
@@ -48,7 +52,9 @@ public:
     void OnCollisionEnter(Collider&) override { throw std::runtime_error("boom"); }
 };
 
-glm::quat Turn(float degrees, const glm::vec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+glm::quat Turn(float degrees, const glm::vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
 
 const glm::vec3 kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
 
@@ -71,7 +77,9 @@ SceneObject* AddBall(Scene& s, const std::string& name, const glm::vec3& at, flo
     return o;
 }
 
-ContactLog* Listen(SceneObject* o) { return o->AddComponent<ContactLog>(); }
+ContactLog* Listen(SceneObject* o) {
+    return o->AddComponent<ContactLog>();
+}
 
 void Step(support::GameTestContext& ctx, int steps = 1) {
     for (int i = 0; i < steps; ++i) ctx.scene().physics().Step(ctx.scene(), kStep);
@@ -84,8 +92,10 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
     return names;
 }
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const std::string& what) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " axis " << i;
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance,
+                const std::string& what) {
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " axis " << i;
 }
 
 }  // namespace
@@ -178,7 +188,7 @@ TEST(PhysicsContact, HandlerThatDeactivatesAColliderSilencesItsLaterReports) {
     ctx.Simulate(1.0);
     EXPECT_EQ(box->heard.size(), 1u);
     EXPECT_EQ(left->heard.size() + right->heard.size(), 1u);
-    EXPECT_EQ(box->object().GetComponent<Collider>()->handle, nullptr);
+    EXPECT_FALSE(platform::PhysicsWorld::Contains(*box->object().GetComponent<Collider>()));
 }
 
 TEST(PhysicsContact, DestroyingObjectsInsideAHandlerIsSafe) {
@@ -201,7 +211,8 @@ TEST(PhysicsContact, DestroyingObjectsInsideAHandlerIsSafe) {
     EXPECT_EQ(other.get(), nullptr);
     EXPECT_GE(box->Count("contact:Ball"), 1);
     EXPECT_TRUE(ctx.Errors().empty());
-    EXPECT_TRUE(Names(ctx.scene().physics().OverlapSphere({0, 1, 0}, 3.0f)) == std::vector<std::string>{"Box"});
+    EXPECT_TRUE(Names(ctx.scene().physics().OverlapSphere({0, 1, 0}, 3.0f)) ==
+                std::vector<std::string>{"Box"});
 }
 
 TEST(PhysicsTrigger, EntryFollowsTheRealShapeAndReachesBothSides) {
@@ -250,7 +261,8 @@ TEST(PhysicsTrigger, EntryFollowsTheRealShapeAndReachesBothSides) {
         EXPECT_EQ(zone->heard, std::vector<std::string>(c.entries, "trigger:Ball"));
         EXPECT_EQ(ball->heard, std::vector<std::string>(c.entries, "trigger:Zone"));
         // A trigger never pushes back.
-        ExpectNear(ball->object().GetComponent<Rigidbody>()->velocity(), c.velocity, 1e-4f, "velocity");
+        ExpectNear(ball->object().GetComponent<Rigidbody>()->velocity(), c.velocity, 1e-4f,
+                   "velocity");
     }
 }
 
@@ -286,20 +298,22 @@ TEST(PhysicsWorld, OverlapSphereFindsTheCollidersItsSphereTouches) {
         std::vector<std::string> found;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0.1f, false, {"Box"}},               // inside
-        {{1.5f, 0, 0}, 0.6f, false, {"Box"}},            // reaches the face 0.5 away
-        {{1.5f, 0, 0}, 0.4f, false, {}},                 // falls short of it
-        {{2.5f, 0, 0}, 3.0f, false, {"Ball", "Box"}},    // two at once
-        {{0, 0, 5}, 0.5f, false, {}},                    // triggers left out
-        {{0, 0, 5}, 0.5f, true, {"Zone"}},               // ... unless asked for
-        {{-3.8f, 0, 1.2f}, 0.5f, false, {}},             // in the diamond's bounding box only
-        {{-3.8f, 0, 1.2f}, 0.8f, false, {"Diamond"}},    // 0.7 from its real face
-        {{0, 0, -4.2f}, 0.2f, false, {}},                // 0.3 from the post's side
+        {{0, 0, 0}, 0.1f, false, {"Box"}},             // inside
+        {{1.5f, 0, 0}, 0.6f, false, {"Box"}},          // reaches the face 0.5 away
+        {{1.5f, 0, 0}, 0.4f, false, {}},               // falls short of it
+        {{2.5f, 0, 0}, 3.0f, false, {"Ball", "Box"}},  // two at once
+        {{0, 0, 5}, 0.5f, false, {}},                  // triggers left out
+        {{0, 0, 5}, 0.5f, true, {"Zone"}},             // ... unless asked for
+        {{-3.8f, 0, 1.2f}, 0.5f, false, {}},           // in the diamond's bounding box only
+        {{-3.8f, 0, 1.2f}, 0.8f, false, {"Diamond"}},  // 0.7 from its real face
+        {{0, 0, -4.2f}, 0.2f, false, {}},              // 0.3 from the post's side
         {{0, 0, -4.2f}, 0.4f, false, {"Post"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "sphere at " << c.center.x << "," << c.center.z << " r " << c.radius);
-        EXPECT_EQ(Names(ctx.scene().physics().OverlapSphere(c.center, c.radius, c.triggers)), c.found);
+        SCOPED_TRACE(testing::Message()
+                     << "sphere at " << c.center.x << "," << c.center.z << " r " << c.radius);
+        EXPECT_EQ(Names(ctx.scene().physics().OverlapSphere(c.center, c.radius, c.triggers)),
+                  c.found);
     }
 }
 
@@ -318,16 +332,51 @@ TEST(Collider, BoundsCoverTheRealShapeInWorldSpace) {
     const glm::quat none(1, 0, 0, 0);
     const float d = 2.0f * std::sqrt(2.0f);
     const Case cases[] = {
-        {"box turned a quarter", Collider::Shape::Box, {2, 1, 1}, {0, 0, 0}, {1, 2, 3}, Turn(90, kY), {1, 1, 1},
-         {1, 2, 3}, {1, 1, 2}},
-        {"scaled box turned 45", Collider::Shape::Box, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, Turn(45, kZ), {2, 2, 2},
-         {0, 0, 0}, {d, d, 2}},
-        {"offset box, stretched and tipped", Collider::Shape::Box, {1, 1, 1}, {0, 1, 0}, {0, 0, 0}, Turn(90, kX),
-         {1, 2, 1}, {0, 0, 2}, {1, 1, 2}},
-        {"sphere takes its largest scale", Collider::Shape::Sphere, {0.5f, 0, 0}, {0, 0, 0}, {0, 1, 0}, none,
-         {1, 3, 2}, {0, 1, 0}, {3, 3, 3}},
-        {"cylinder laid on its side", Collider::Shape::Cylinder, {0.5f, 2, 0}, {0, 0, 0}, {0, 0, 0}, Turn(90, kZ),
-         {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
+        {"box turned a quarter",
+         Collider::Shape::Box,
+         {2, 1, 1},
+         {0, 0, 0},
+         {1, 2, 3},
+         Turn(90, kY),
+         {1, 1, 1},
+         {1, 2, 3},
+         {1, 1, 2}},
+        {"scaled box turned 45",
+         Collider::Shape::Box,
+         {1, 1, 1},
+         {0, 0, 0},
+         {0, 0, 0},
+         Turn(45, kZ),
+         {2, 2, 2},
+         {0, 0, 0},
+         {d, d, 2}},
+        {"offset box, stretched and tipped",
+         Collider::Shape::Box,
+         {1, 1, 1},
+         {0, 1, 0},
+         {0, 0, 0},
+         Turn(90, kX),
+         {1, 2, 1},
+         {0, 0, 2},
+         {1, 1, 2}},
+        {"sphere takes its largest scale",
+         Collider::Shape::Sphere,
+         {0.5f, 0, 0},
+         {0, 0, 0},
+         {0, 1, 0},
+         none,
+         {1, 3, 2},
+         {0, 1, 0},
+         {3, 3, 3}},
+        {"cylinder laid on its side",
+         Collider::Shape::Cylinder,
+         {0.5f, 2, 0},
+         {0, 0, 0},
+         {0, 0, 0},
+         Turn(90, kZ),
+         {1, 1, 1},
+         {0, 0, 0},
+         {2, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,10 +438,10 @@ TEST(Collider, DeactivatedObjectIsOutOfTheWorldUntilActiveAgain) {
     auto found = [&] { return Names(ctx.scene().physics().OverlapSphere({0, 0, 0}, 0.1f)); };
     EXPECT_EQ(found(), std::vector<std::string>{"Box"});
     holder->SetActive(false);
-    EXPECT_EQ(box->handle, nullptr);
+    EXPECT_FALSE(platform::PhysicsWorld::Contains(*box));
     EXPECT_TRUE(found().empty());
     holder->SetActive(true);
-    EXPECT_NE(box->handle, nullptr);
+    EXPECT_TRUE(platform::PhysicsWorld::Contains(*box));
     EXPECT_EQ(found(), std::vector<std::string>{"Box"});
 }
 
@@ -480,7 +529,8 @@ TEST(Rigidbody, FrozenRotationKeepsTheFacingTheGameGives) {
         Rigidbody* body = nullptr;
         const glm::quat facing = Turn(30, kY);
         ctx.Build([&](Scene& s) {
-            AddBox(s, "Slope", {0, 0, 0}, {8, 0.5f, 8})->localRotation = Turn(35, kZ);  // steeper than friction holds
+            AddBox(s, "Slope", {0, 0, 0}, {8, 0.5f, 8})->localRotation =
+                Turn(35, kZ);  // steeper than friction holds
             body = AddBall(s, "Ball", {0, 1, 0})->GetComponent<Rigidbody>();
             body->freezeRotation = frozen;
             body->object().localRotation = facing;

@@ -223,6 +223,24 @@ TEST(Scene, AFailingCallbackIsLoggedWithItsComponentAndTheFrameGoesOn) {
     EXPECT_NE(errors[0].find("Recorder on /Bad (Update): index out of range"), std::string::npos);
 }
 
+TEST(Scene, AThrowThatIsNoStdExceptionIsLoggedTooAndTheFrameGoesOn) {
+    std::vector<std::string> journal;
+    support::GameTestContext ctx;
+    ctx.Build([&](Scene& s) {
+        auto* bad = AddRecorder(s.CreateObject("Bad"), journal, "B");
+        bad->onStart = [](Recorder&) { throw "no config"; };
+        bad->onUpdate = [](Recorder&) { throw 3; };
+        AddRecorder(s.CreateObject("Good"), journal, "G");
+    });
+    ctx.Frames(2);
+    EXPECT_EQ(CountOf(journal, "G.Update"), 2);
+    EXPECT_EQ(CountOf(journal, "B.LateUpdate"), 2);
+    auto errors = ctx.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("Recorder on /Bad (Start): unknown failure"), std::string::npos);
+    EXPECT_NE(errors[1].find("Recorder on /Bad (Update): unknown failure"), std::string::npos);
+}
+
 TEST(Scene, ReloadDestroysTheOldSceneWholeAndBuildsAgain) {
     std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
     support::GameTestContext ctx;

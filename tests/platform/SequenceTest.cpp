@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -44,6 +47,20 @@ public:
         co_await platform::NextFrame();
         throw std::runtime_error("missing key");
     }
+    /// Fails on its second frame, in its body or in what it waits for.
+    Sequence FailingWith(bool inPredicate, bool standard) {
+        co_await platform::NextFrame();
+        auto fail = [standard] {
+            if (standard) throw std::runtime_error("missing key");
+            throw 42;  // not a std::exception
+        };
+        if (!inPredicate) fail();
+        co_await platform::WaitUntil([fail]() -> bool {
+            fail();
+            return true;
+        });
+        log.push_back("never");
+    }
     long long Frame() { return time().frameCount; }
 };
 
@@ -51,7 +68,8 @@ struct SequenceFixture : ::testing::Test {
     support::GameTestContext ctx;
     Runner* runner = nullptr;
     void SetUp() override {
-        ctx.Build([this](platform::Scene& s) { runner = s.CreateObject("R")->AddComponent<Runner>(); });
+        ctx.Build(
+            [this](platform::Scene& s) { runner = s.CreateObject("R")->AddComponent<Runner>(); });
         ctx.Frames(1);
     }
 };
@@ -116,6 +134,38 @@ TEST_F(SequenceFixture, AFailureInASequenceIsLoggedAndEndsOnlyThatSequence) {
     auto errors = ctx.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Runner: missing key"), std::string::npos);
+}
+
+TEST_F(SequenceFixture, AnyThrowInABodyOrAWaitEndsThatSequenceAndTheFrameGoesOn) {
+    struct Case {
+        const char* what;
+        bool inPredicate;
+        bool standard;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"body, std::exception", false, true, "Runner: missing key"},
+        {"body, anything else", false, false, "Runner: unknown failure"},
+        {"wait, std::exception", true, true, "Runner: missing key"},
+        {"wait, anything else", true, false, "Runner: unknown failure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.log().ClearCapture();
+        runner->log.clear();
+        auto good = runner->StartSequence(runner->Forever());
+        auto bad = runner->StartSequence(runner->FailingWith(c.inPredicate, c.standard));
+        ctx.Frames(3);
+        EXPECT_FALSE(bad.IsRunning());
+        EXPECT_TRUE(good.IsRunning());
+        EXPECT_EQ(std::count(runner->log.begin(), runner->log.end(), "tick"), 3)
+            << "the other sequence ran on every frame";
+        EXPECT_EQ(std::count(runner->log.begin(), runner->log.end(), "never"), 0);
+        auto errors = ctx.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        good.Stop();
+    }
 }
 
 TEST_F(SequenceFixture, CannotStartOnAnInactiveObject) {

@@ -403,3 +403,16 @@ TEST_F(TweenFixture, RotateByTurnsFurtherAboutTheObjectsOwnAxis) {
     EXPECT_TRUE(SameTurn(mover->localRotation,
                          start * glm::angleAxis(glm::radians(720.0f), glm::vec3(1, 0, 0))));
 }
+
+TEST_F(TweenFixture, AThrowThatIsNoStdExceptionEndsOnlyItsTweenToo) {
+    TweenHandle bad = tweens().Run(
+        mover, 0.5f, [] {}, [](float) { throw 7; });
+    float good = 0.0f;
+    Ten(good, other);
+    ctx.Frames(30);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_NEAR(good, 5.0f, kNear);
+    ASSERT_EQ(ctx.Errors().size(), 1u);
+    EXPECT_NE(ctx.Errors()[0].find("/Mover (update): unknown exception"), std::string::npos)
+        << ctx.Errors()[0];
+}

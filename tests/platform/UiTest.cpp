@@ -397,3 +397,25 @@ TEST(UiImage, FillAmountStaysWithinZeroAndOne) {
         EXPECT_FLOAT_EQ(bar->fillAmount(), kept) << given;
     }
 }
+
+TEST(CanvasHitTest, AButtonShrunkToNothingIsNotHitEvenOnItsCentre) {
+    support::GameTestContext ctx;
+    Canvas* canvas = nullptr;
+    Button* shrunk = nullptr;
+    ctx.Build([&](Scene& s) {
+        SceneObject* root = s.CreateObject("Canvas");
+        canvas = root->AddComponent<Canvas>();
+        AddButton(s, root, "Under", {600, 600}, {0, 0});
+        shrunk = AddButton(s, root, "Shrunk", {200, 200}, {0, 0});  // centred on 540, 960
+    });
+    struct Case {
+        glm::vec3 scale;
+        const char* hit;
+    };
+    for (Case c : {Case{{0, 0, 0}, "Under"}, Case{{0, 1, 1}, "Under"}, Case{{1, 0, 1}, "Under"},
+                   Case{{0.5f, 0.5f, 1}, "Shrunk"}}) {
+        shrunk->object().localScale = c.scale;
+        Button* hit = canvas->HitTest({540, 960});
+        EXPECT_EQ(hit ? hit->object().name() : "nothing", c.hit) << c.scale.x << "," << c.scale.y;
+    }
+}

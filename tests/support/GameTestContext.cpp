@@ -1,13 +1,23 @@
 #include "support/GameTestContext.h"
 
+#include <filesystem>
+
+#include "game/adverts/AdvertsTypes.h"
+#include "platform/ads/AdUnitIds.h"
+
 namespace support {
 
 GameTestContext::GameTestContext() {
     _log.SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
     _engine = std::make_unique<platform::Engine>(_store, _log);
+    // The shipped advert unit identifiers, as a run reads them at start.
+    _engine->adUnits() = platform::AdUnitIds::Load(
+        std::filesystem::path(SKYPUTT_ASSETS_DIR) / "adverts.json", game::AdvertPlacementNames());
 }
 
-GameTestContext::~GameTestContext() { _engine.reset(); }
+GameTestContext::~GameTestContext() {
+    _engine.reset();
+}
 
 void GameTestContext::Build(std::function<void(platform::Scene&)> builder) {
     _engine->SetSceneBuilder([builder](platform::Scene& scene) {

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "app/ReportFields.h"
+#include "game/common/SettingsKeys.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameTally.h"
-#include "game/common/SettingsKeys.h"
-#include "platform/scene/Scene.h"
-#include "platform/store/SettingsStore.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
 
 namespace app {
 
@@ -50,7 +50,7 @@ void AddScoreFields(nlohmann::json& report, platform::Scene& scene) {
 
 }  // namespace
 
-void AddFlowFields(nlohmann::json& report, platform::Engine& engine) {
+void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally) {
     for (const char* key :
          {"state", "mode", "money", "allScores", "multiplier", "gamesEnded", "wins", "losses"})
         report[key] = nullptr;
@@ -64,17 +64,9 @@ void AddFlowFields(nlohmann::json& report, platform::Engine& engine) {
         }
         AddScoreFields(report, scene);
     }
-    if (const game::GameTally* tally = game::GameTally::For(engine)) {
-        report["gamesEnded"] = tally->gamesEnded;
-        report["wins"] = tally->wins;
-        report["losses"] = tally->losses;
-    }
-}
-
-std::optional<int> GamesEnded(platform::Engine& engine) {
-    const game::GameTally* tally = game::GameTally::For(engine);
-    if (!tally) return std::nullopt;
-    return tally->GamesEnded();
+    report["gamesEnded"] = tally.gamesEnded;
+    report["wins"] = tally.wins;
+    report["losses"] = tally.losses;
 }
 
 }  // namespace app

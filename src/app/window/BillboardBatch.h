@@ -26,6 +26,10 @@ public:
     bool empty() const { return _vertices.empty(); }
     void Add(const glm::vec3& center, glm::vec2 cornerMin, glm::vec2 cornerMax, glm::vec2 uvMin,
              glm::vec2 uvMax, const glm::vec4& color, Look look);
+    /// A quad fixed in the world (text that turns with its object): four world
+    /// corners, counter-clockwise from lower-left, that do not face the camera.
+    void AddFixed(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                  const glm::vec4& color, Look look);
     /// Uploads what was added and draws it run by run; `use` binds the program of a look.
     void Draw(const std::function<void(Look)>& use);
 

@@ -215,7 +215,8 @@ bool SceneRenderer::InView(const View& view, const glm::mat4& model) const {
 }
 
 void SceneRenderer::DrawMesh(const View& view, const MeshRenderer& renderer) {
-    const GpuMesh& mesh = Mesh(renderer.mesh);
+    // A skinned ball is the painted sphere of its skin.
+    const GpuMesh& mesh = renderer.skin >= 0 ? _skins.Get(renderer.skin) : Mesh(renderer.mesh);
     glm::mat4 model = renderer.object().LocalToWorld();
     glm::mat3 linear(model);
     float determinant = glm::determinant(linear);
@@ -308,6 +309,10 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
         if (!label->enabled() || label->text.empty()) continue;
         TextLayout::Params params;
         params.size = label->fontSize;
+        if (!label->faceCamera) {
+            AddTurningText(*label, TextLayout::Layout(_font, label->text, params), view);
+            continue;
+        }
         glm::vec3 center = label->object().position();
         for (const GlyphQuad& g : TextLayout::Layout(_font, label->text, params))
             _batch.Add(center, g.min, g.max, g.uvMin, g.uvMax, label->color,
@@ -323,6 +328,29 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
         program.Set("uUp", view.up);
         program.Set("uFont", 0);
     });
+}
+
+void SceneRenderer::AddTurningText(const platform::TextLabel& label,
+                                   const std::vector<GlyphQuad>& glyphs, const View& view) {
+    const glm::mat4 model = label.object().LocalToWorld();
+    // The body is slices of the text from front (z 0) to back (z depth), drawn
+    // from the one farthest from the camera, so the near face ends on top.
+    const int slices = label.depth > 0.0f ? 10 : 0;
+    const glm::vec3 toCamera = view.cameraPosition - label.object().position();
+    const glm::vec3 back = glm::vec3(model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
+    const bool frontNear = glm::dot(toCamera, back) < 0.0f;
+    for (int k = 0; k <= slices; ++k) {
+        const int slice = frontNear ? slices - k : k;
+        const float z = slices > 0 ? label.depth * static_cast<float>(slice) / slices : 0.0f;
+        const bool face = slice == 0 || slice == slices;
+        const glm::vec4 color = face ? label.color : label.sideColor;
+        for (const GlyphQuad& g : glyphs) {
+            const glm::vec2 at[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};
+            glm::vec3 corners[4];
+            for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(model * glm::vec4(at[i], z, 1.0f));
+            _batch.AddFixed(corners, g.uvMin, g.uvMax, color, BillboardBatch::Look::Text);
+        }
+    }
 }
 
 }  // namespace app

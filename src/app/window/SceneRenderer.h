@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/BallSkinMeshes.h"
 #include "app/window/BillboardBatch.h"
 #include "app/window/GpuMesh.h"
 #include "app/window/ParticleBursts.h"
@@ -17,11 +18,13 @@ class Log;
 class MeshRenderer;
 class Scene;
 class SceneObject;
+class TextLabel;
 }  // namespace platform
 
 namespace app {
 
 class FontAtlas;
+struct GlyphQuad;
 
 /// Draws the render model of a scene: the sky, lit and fogged meshes, target
 /// rings, the ball's shadow, trajectory dots, particle bursts and world text.
@@ -73,6 +76,9 @@ private:
     void DrawBallShadow(platform::Scene& scene, const View& view,
                         const std::vector<platform::MeshRenderer*>& renderers);
     void DrawBillboards(platform::Scene& scene, const View& view);
+    /// Text that turns with its object, with its solid body when it has one.
+    void AddTurningText(const platform::TextLabel& label, const std::vector<GlyphQuad>& glyphs,
+                        const View& view);
     /// Draws the quad of `program` (bound, with its view set) lying in the model's xz plane.
     void DrawDecal(ShaderProgram& program, const glm::mat4& model, const glm::vec4& color,
                    float light);
@@ -93,6 +99,7 @@ private:
     GLuint _quadVbo = 0;
     BillboardBatch _batch;
     ParticleBursts _particles;
+    BallSkinMeshes _skins;
     MeshState _state;
 };
 

@@ -5,7 +5,6 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
-#include "app/ReportFields.h"
 #include "app/RunSteps.h"
 #include "app/window/SdlWindow.h"
 #include "app/window/WindowApp.h"
@@ -52,8 +51,7 @@ bool WindowRunner::Finished(GameSession& session) const {
     if (_options.frames && time.frameCount >= *_options.frames) return true;
     if (_options.seconds && time.time >= *_options.seconds - 1e-9) return true;
     if (_options.games) {
-        std::optional<int> ended = GamesEnded(session.engine());
-        if (ended && *ended >= *_options.games) return true;
+        if (session.tally().GamesEnded() >= *_options.games) return true;
     }
     return false;
 }

@@ -1,5 +1,9 @@
 #include "game/collection/CollectionTypes.h"
 
+#include "game/collection/BallItem.h"
+#include "game/collection/BallOpeners.h"
+#include "game/collection/BallsHolder.h"
+#include "game/collection/CurrentBallModel.h"
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfStickItem.h"
 #include "game/collection/RotatorPresenter.h"
@@ -23,6 +27,10 @@ void AddCollectionTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<GolfStickItem>());
     types.push_back(platform::DescribeType<GolfStickDataHolder>());
     types.push_back(platform::DescribeType<RotatorPresenter>());
+    types.push_back(platform::DescribeType<BallItem>());
+    types.push_back(platform::DescribeType<BallsHolder>());
+    types.push_back(platform::DescribeType<BallOpeners>());
+    types.push_back(platform::DescribeType<CurrentBallModel>());
 }
 
 }  // namespace game

@@ -62,7 +62,7 @@ GolfSticksName GolfStickDataHolder::GetCurrentStickIdByName() const {
 }
 
 void GolfStickDataHolder::OnStickChange() {
-    if (StickChange.HasHandlers()) StickChange.Raise();
+    StickChange.Raise();
 }
 
 }  // namespace game

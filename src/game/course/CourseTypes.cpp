@@ -4,6 +4,8 @@
 #include "game/course/EventQueueController.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
+#include "game/course/LevelPresenter.h"
+#include "game/course/LevelProgress.h"
 #include "game/course/MultiplayerJumpBonus.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
@@ -20,6 +22,8 @@ void AddCourseTypes(std::vector<platform::TypeInfo>& types) {
     types.push_back(platform::DescribeType<EventQueueController>());
     types.push_back(platform::DescribeType<Level>());
     types.push_back(platform::DescribeType<LevelManager>());
+    types.push_back(platform::DescribeType<LevelPresenter>());
+    types.push_back(platform::DescribeType<LevelProgress>());
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ void EventQueueController::OnLandEvent(Platform* platform) {
     // A quick bounce lands again before the waiting score is released and
     // overwrites the jump count with 0.
     _jumpPlatformsCount = _platformQueue->OnMoveNextPlatform(platform);
-    if (PlatformLandEvent.HasHandlers()) PlatformLandEvent.Raise(platform);
+    PlatformLandEvent.Raise(platform);
     _isEndOnLand = true;
 }
 
@@ -45,7 +45,7 @@ platform::Sequence EventQueueController::WaitLandAddScore(int score) {
     _isEndOnLand = false;
     _scoresCalculator->AddScore(score, _jumpPlatformsCount);
     _difficulty->AddDifficulty(_jumpPlatformsCount);
-    if (EndOnLand.HasHandlers()) EndOnLand.Raise(_landingPlatform.get());
+    EndOnLand.Raise(_landingPlatform.get());
 }
 
 }  // namespace game

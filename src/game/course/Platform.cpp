@@ -14,7 +14,7 @@ void Platform::Start() {
 
 void Platform::OnCollisionEnter(platform::Collider& other) {
     if (!other.object().GetComponent<Ball>()) return;
-    if (LandEvent.HasHandlers()) LandEvent.Raise(this);
+    LandEvent.Raise(this);
     if (auto* animation = _animation.get()) animation->PlayLandAnimation();
 }
 

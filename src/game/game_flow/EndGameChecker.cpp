@@ -23,7 +23,7 @@ void EndGameChecker::CheckEnd(Platform* platform) {
     // An absent finish platform (a level without platforms) is never landed on.
     if (!platform || platform != _finishPlatform.get()) return;
     _gameController->SetState(GameState::Win);
-    if (GameEnd.HasHandlers()) GameEnd.Raise();
+    GameEnd.Raise();
 }
 
 }  // namespace game

@@ -18,10 +18,6 @@ void GameController::Describe(platform::TypeBuilder<GameController>& t) {
         .Operation("DeleteSaves", &GameController::DeleteSaves);
 }
 
-GameController::GameController() {
-    startOrder = kStartOrder;
-}
-
 ModeEnum GameController::mode() const {
     // Never cached: every transition reads the store at that moment.
     return store().HasKey(keys::kMode) ? static_cast<ModeEnum>(store().GetInt(keys::kMode))
@@ -88,7 +84,7 @@ void GameController::Play() {
 }
 
 void GameController::Restart() {
-    if (RestartGameEvent.HasHandlers()) RestartGameEvent.Raise();
+    RestartGameEvent.Raise();
     engine().LoadScene();
 }
 

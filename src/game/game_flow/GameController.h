@@ -18,8 +18,6 @@ class GameController : public platform::Component {
 public:
     SKYPUTT_COMPONENT(GameController)
 
-    GameController();
-
     /// Raised at the beginning of every restart.
     platform::Event<> RestartGameEvent;
 
@@ -57,9 +55,6 @@ public:
     ModeEnum StoredMode() const { return mode(); }
 
     static void Describe(platform::TypeBuilder<GameController>& t);
-
-    /// Start-up rank when made in code; the content's table gives the same.
-    static constexpr int kStartOrder = 100;
 
 private:
     ModeEnum mode() const;

@@ -11,17 +11,17 @@ void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) {
 void GameEnd::WinLevel() {
     _levelManager->IncreaseLevel();
     totalScore->DoAll();
-    if (WinEvent.HasHandlers()) WinEvent.Raise();
+    WinEvent.Raise();
 }
 
 void GameEnd::Lose(ModeEnum modeEnum) {
     if (modeEnum == ModeEnum::Endless) {
         // An endless game ends only by a fall, and counts like a won level.
         totalScore->DoAll();
-        if (WinEvent.HasHandlers()) WinEvent.Raise();
+        WinEvent.Raise();
         return;
     }
-    if (LoseEvent.HasHandlers()) LoseEvent.Raise();
+    LoseEvent.Raise();
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 #include "game/game_flow/GameTally.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/TotalScore.h"
@@ -11,30 +9,13 @@
 
 namespace game {
 
-namespace {
-// Live tallies; a run has one, tests may have several engines at once.
-std::vector<GameTally*>& Tallies() {
-    static std::vector<GameTally*> tallies;
-    return tallies;
-}
-}  // namespace
-
 GameTally::GameTally(platform::Engine& engine) : _engine(engine) {
-    Tallies().push_back(this);
     engine.SceneLoaded.Add([this] { Listen(); }, this);
     if (engine.HasScene()) Listen();
 }
 
-GameTally::~GameTally() {
-    // The engine may be gone already; its handler to us is watched and skipped.
-    std::erase(Tallies(), this);
-}
-
-GameTally* GameTally::For(const platform::Engine& engine) {
-    for (GameTally* tally : Tallies())
-        if (&tally->_engine == &engine) return tally;
-    return nullptr;
-}
+// The engine may be gone already; its handler to us is watched and skipped.
+GameTally::~GameTally() = default;
 
 template <class F>
 std::function<void()> GameTally::WhileAlive(F body) {

@@ -20,9 +20,6 @@ public:
     GameTally(const GameTally&) = delete;
     GameTally& operator=(const GameTally&) = delete;
 
-    /// The tally of this engine, or null when it has none.
-    static GameTally* For(const platform::Engine& engine);
-
     /// Games ended with a result: story levels won and endless games over.
     int gamesEnded = 0;
     /// Story levels won.

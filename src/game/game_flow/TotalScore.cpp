@@ -44,7 +44,7 @@ void TotalScore::Continue() {
     if (_paid) return;
     _paid = true;
     _keeper->IncreaseMoney(Total());
-    if (CoinsCredited.HasHandlers()) CoinsCredited.Raise();
+    CoinsCredited.Raise();
     StartSequence(RestartLater());
 }
 

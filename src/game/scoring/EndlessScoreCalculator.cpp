@@ -72,7 +72,7 @@ void EndlessScoreCalculator::DecreaseMultiplayer() {
 }
 
 void EndlessScoreCalculator::RaiseUpdate() const {
-    if (UpdateMultiplayer.HasHandlers()) UpdateMultiplayer.Raise();
+    UpdateMultiplayer.Raise();
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void MoneyKeeper::SetMoney(int32_t value) {
 }
 
 void MoneyKeeper::OnMoneyChange() {
-    if (MoneyChange.HasHandlers()) MoneyChange.Raise();
+    MoneyChange.Raise();
 }
 
 bool MoneyKeeper::IncreaseMoney(int32_t value) {

@@ -28,7 +28,7 @@ void ScoreSystemTracker::OnTriggerEnter(platform::Collider& other) {
     float ox = (zone.center.x - ball.center.x) / h;
     float oz = (zone.center.z - ball.center.z) / h;
     scores = Rate(std::sqrt(ox * ox + oz * oz));
-    if (scoresEvent.HasHandlers()) scoresEvent.Raise(scores);
+    scoresEvent.Raise(scores);
 }
 
 }  // namespace game

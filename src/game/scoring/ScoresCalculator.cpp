@@ -61,7 +61,7 @@ void ScoresCalculator::AddScore(int score, int landMultiplayer) {
     _baseScoreCalculator->Calculate(credited);
     _scoresPresenter->UpdateTextBox(text);
     _scoresPresenter->UpdateAllPointsTextBox(_allScores);
-    if (UpdateScores.HasHandlers()) UpdateScores.Raise();
+    UpdateScores.Raise();
 }
 
 void ScoresCalculator::FixedUpdate() {

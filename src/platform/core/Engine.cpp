@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/ads/AdUnitIds.h"
+#include "platform/ads/SilentAdSdk.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,9 +13,21 @@
 namespace platform {
 
 Engine::Engine(SettingsStore& store, Log& log)
-    : _store(store), _log(log), _input(std::make_unique<Input>()), _audio(std::make_unique<AudioSystem>()) {}
+    : _store(store),
+      _log(log),
+      _input(std::make_unique<Input>()),
+      _audio(std::make_unique<AudioSystem>()),
+      _silentAds(std::make_unique<SilentAdSdk>()),
+      _ads(_silentAds.get()),
+      _adUnits(std::make_unique<AdUnitIds>()) {}
 
-Engine::~Engine() { _scene.reset(); }
+Engine::~Engine() {
+    _scene.reset();
+}
+
+void Engine::SetAds(AdSdk* sdk) {
+    _ads = sdk ? sdk : _silentAds.get();
+}
 
 void Engine::LoadSceneNow() {
     _loadRequested = false;
@@ -24,8 +38,7 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    auto scene = std::make_unique<Scene>(*this);
-    _scene = std::move(scene);
+    _scene = std::make_unique<Scene>(*this);
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();
@@ -35,6 +48,8 @@ void Engine::Frame(float dt) {
     if (!_scene) return;
     _time.deltaTime = dt;
     _time.time += dt;
+    // The advert network's answers due by now arrive before any game code runs.
+    _ads->AdvanceTo(_time.time);
     _input->BeginFrame();
     _scene->RunPendingStarts();
     _time.accumulator += dt;

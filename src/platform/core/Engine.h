@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class AdSdk;
+class AdUnitIds;
 class AudioSystem;
 class Input;
 class Scene;
@@ -18,7 +20,7 @@ class SettingsStore;
 /// The runtime: the game clock, input, random source, log, settings store and
 /// audio, which outlive scenes, and the one live scene. `Frame` runs one frame:
 ///
-///   input snapshot -> pending Starts -> 0..n physics steps (each: FixedUpdates,
+///   adverts due -> input snapshot -> pending Starts -> 0..n physics steps (each: FixedUpdates,
 ///   world step, contact and trigger callbacks) -> Updates -> timed sequences ->
 ///   tweens -> LateUpdates -> deferred destroys -> a requested scene load completes.
 ///
@@ -40,6 +42,13 @@ public:
     Log& log() { return _log; }
     SettingsStore& store() { return _store; }
     AudioSystem& audio() { return *_audio; }
+    /// The advertising SDK: the one set, or one that never answers.
+    AdSdk& ads() { return *_ads; }
+    /// Sets the advertising SDK (not owned; it must outlive the engine's scenes),
+    /// or null for one that never answers.
+    void SetAds(AdSdk* sdk);
+    /// The advert unit identifiers, read from configuration at start.
+    AdUnitIds& adUnits() { return *_adUnits; }
 
     void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
     /// Builds the first scene at once (a content error propagates to the caller).
@@ -71,6 +80,9 @@ private:
     Random _random;
     std::unique_ptr<Input> _input;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<AdSdk> _silentAds;
+    AdSdk* _ads = nullptr;
+    std::unique_ptr<AdUnitIds> _adUnits;
     std::unique_ptr<Scene> _scene;
     SceneBuilder _builder;
     bool _loadRequested = false;

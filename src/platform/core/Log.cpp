@@ -5,6 +5,7 @@
 namespace platform {
 
 void Log::Write(LogLevel level, const std::string& text) {
+    std::lock_guard<std::mutex> hold(_lock);
     _counts[static_cast<int>(level)]++;
     if (static_cast<int>(level) >= _echoLevel) {
         static const char* kNames[] = {"info", "warning", "error"};
@@ -15,6 +16,7 @@ void Log::Write(LogLevel level, const std::string& text) {
 }
 
 bool Log::Contains(const std::string& text) const {
+    std::lock_guard<std::mutex> hold(_lock);
     for (const auto& e : _entries)
         if (e.text.find(text) != std::string::npos) return true;
     return false;

@@ -40,12 +40,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// The world's private handle for this collider (Bullet object); null when out of the world.
-    void* handle = nullptr;
-
 protected:
     template <class T>
     static void DescribeCollider(TypeBuilder<T>& t);
+
+private:
+    friend class PhysicsWorld;
+    void* _worldHandle = nullptr;  // the world's record of this collider; null out of the world
 };
 
 class BoxCollider : public Collider {

@@ -27,10 +27,18 @@ constexpr int kRegripSteps = 8;
 constexpr btScalar kMargin = 0.04f;
 constexpr float kSmallest = 1e-4f;
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 // Materials mix like the average of the two, not Bullet's product (which would
 // make a bouncy ball dead on any plain surface).
@@ -125,7 +133,7 @@ struct Report {
 
 bool InWorld(const Ref<Collider>& collider) {
     Collider* c = collider.get();
-    return c && c->handle;
+    return c && PhysicsWorld::Contains(*c);
 }
 
 }  // namespace
@@ -198,7 +206,7 @@ void PhysicsWorld::Impl::Build(Entry& e) {
             rigid->setLinearVelocity(ToBt(e.body->cachedVelocity));
             rigid->setAngularVelocity(ToBt(e.body->cachedAngularVelocity));
         }
-        e.body->handle = rigid;
+        e.body->_worldHandle = rigid;
     } else {
         world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter,
                                  btBroadphaseProxy::AllFilter);
@@ -215,7 +223,7 @@ void PhysicsWorld::Impl::Unbuild(Entry& e) {
         body->cachedVelocity = ToGlm(e.rigid()->getLinearVelocity());
         body->cachedAngularVelocity = ToGlm(e.rigid()->getAngularVelocity());
     }
-    if (body) body->handle = nullptr;
+    if (body) body->_worldHandle = nullptr;
     world.removeCollisionObject(e.object.get());
     e.object.reset();
 }
@@ -245,9 +253,9 @@ void PhysicsWorld::Impl::ApplyBodyProperties(Entry& e) {
 }
 
 void PhysicsWorld::Impl::ApplyFlags(Entry& e) {
-    int flags = e.object->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                                  btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = e.object->getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (!e.body) flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (e.body && e.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -353,7 +361,8 @@ std::vector<Report> PhysicsWorld::Impl::CollectBegins() {
         if (regrip) continue;
         begins.push_back({a->collider, b->collider, a->trigger || b->trigger});
     }
-    std::erase_if(lastTouch, [this](const auto& entry) { return step - entry.second > kRegripSteps; });
+    std::erase_if(lastTouch,
+                  [this](const auto& entry) { return step - entry.second > kRegripSteps; });
     ++step;
     return begins;
 }
@@ -385,6 +394,40 @@ void PhysicsWorld::Impl::Notify(Scene& scene, const Ref<Collider>& self, const R
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 
+bool PhysicsWorld::Contains(const Collider& collider) {
+    return collider._worldHandle != nullptr;
+}
+
+bool PhysicsWorld::Contains(const Rigidbody& body) {
+    return body._worldHandle != nullptr;
+}
+
+namespace {
+btRigidBody& RigidOf(void* handle) {
+    return *static_cast<btRigidBody*>(handle);
+}
+}  // namespace
+
+glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& body) {
+    return ToGlm(RigidOf(body._worldHandle).getLinearVelocity());
+}
+
+void PhysicsWorld::SetLinearVelocity(Rigidbody& body, const glm::vec3& velocity) {
+    btRigidBody& rigid = RigidOf(body._worldHandle);
+    rigid.setLinearVelocity(ToBt(velocity));
+    rigid.activate(true);
+}
+
+glm::vec3 PhysicsWorld::AngularVelocity(const Rigidbody& body) {
+    return ToGlm(RigidOf(body._worldHandle).getAngularVelocity());
+}
+
+void PhysicsWorld::SetAngularVelocity(Rigidbody& body, const glm::vec3& velocity) {
+    btRigidBody& rigid = RigidOf(body._worldHandle);
+    rigid.setAngularVelocity(ToBt(velocity));
+    rigid.activate(true);
+}
+
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
@@ -392,7 +435,9 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     _impl->world.setGravity(ToBt(gravity));
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return _impl->gravity; }
+glm::vec3 PhysicsWorld::gravity() const {
+    return _impl->gravity;
+}
 
 void PhysicsWorld::Step(Scene& scene, float dt) {
     Impl& w = *_impl;
@@ -423,8 +468,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
             const Entry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
             return e && (triggers || !e->trigger);
         }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                                 const btCollisionObjectWrapper* b, int, int) override {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                                 int, const btCollisionObjectWrapper* b, int, int) override {
             if (point.getDistance() > kTouch) return 0;
             for (const btCollisionObjectWrapper* side : {a, b})
                 if (const Entry* e = EntryOf(side->getCollisionObject())) found.insert(e);
@@ -441,14 +486,14 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (collider.handle) return;
+    if (collider._worldHandle) return;
     Impl& w = *_impl;
     auto e = std::make_unique<Entry>();
     e->id = w.nextId++;
     e->collider = &collider;
     e->alive = &collider;
     Rigidbody* body = collider.attachedRigidbody();
-    if (body && !body->handle) {  // one collider per body; others follow the object
+    if (body && !body->_worldHandle) {  // one collider per body; others follow the object
         e->body = body;
         e->bodyAlive = body;
         e->kinematic = body->isKinematic();
@@ -457,21 +502,21 @@ void PhysicsWorld::Add(Collider& collider) {
     e->half = e->baseHalf = glm::max(collider.worldHalfExtents(), glm::vec3(kSmallest));
     e->shape = MakeShape(collider.shape(), e->half);
     w.Build(*e);
-    collider.handle = e.get();
+    collider._worldHandle = e.get();
     w.entries.push_back(std::move(e));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    auto* e = static_cast<Entry*>(collider.handle);
+    auto* e = static_cast<Entry*>(collider._worldHandle);
     if (!e) return;
     Impl& w = *_impl;
     w.Unbuild(*e);
-    collider.handle = nullptr;
+    collider._worldHandle = nullptr;
     std::erase_if(w.entries, [e](const std::unique_ptr<Entry>& owned) { return owned.get() == e; });
 }
 
 void PhysicsWorld::AttachBody(Rigidbody& body) {
-    if (body.handle) return;
+    if (body._worldHandle) return;
     Impl& w = *_impl;
     for (auto& e : w.entries) {
         if (e->body || &e->collider->object() != &body.object()) continue;

@@ -39,7 +39,8 @@ public:
     void Step(Scene& scene, float dt);
 
     /// Colliders whose shapes overlap the sphere (triggers only when asked).
-    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers = false);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                         bool includeTriggers = false);
 
     // Registration, used by the collider and rigidbody components.
     void Add(Collider& collider);
@@ -51,10 +52,17 @@ public:
     /// Applies the body's kinematic switch at once.
     void RefreshBody(Rigidbody& body);
 
-    struct Impl;
-    Impl& impl() { return *_impl; }
+    /// Whether the collider (or the body) is in the world now.
+    static bool Contains(const Collider& collider);
+    static bool Contains(const Rigidbody& body);
+    // A body's velocities in the world; it must be in the world.
+    static glm::vec3 LinearVelocity(const Rigidbody& body);
+    static void SetLinearVelocity(Rigidbody& body, const glm::vec3& velocity);
+    static glm::vec3 AngularVelocity(const Rigidbody& body);
+    static void SetAngularVelocity(Rigidbody& body, const glm::vec3& velocity);
 
 private:
+    struct Impl;
     std::unique_ptr<Impl> _impl;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/physics/Rigidbody.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
@@ -17,55 +15,35 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
         .Field("continuousCollision", &Rigidbody::continuousCollision);
 }
 
-namespace {
-
-btRigidBody* BodyOf(void* handle) {
-    return static_cast<btRigidBody*>(handle);
-}
-
-glm::vec3 ToGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-
-btVector3 ToBt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-
-}  // namespace
-
 glm::vec3 Rigidbody::velocity() const {
     // A kinematic body's Bullet velocity is what its object's moves imply; the
     // body's own velocity waits in the cache until it is dynamic again.
-    return (handle && !_kinematic) ? ToGlm(BodyOf(handle)->getLinearVelocity()) : cachedVelocity;
+    return (_worldHandle && !_kinematic) ? PhysicsWorld::LinearVelocity(*this) : cachedVelocity;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     cachedVelocity = velocity;
-    if (!handle || _kinematic) return;
-    BodyOf(handle)->setLinearVelocity(ToBt(velocity));
-    BodyOf(handle)->activate(true);
+    if (_worldHandle && !_kinematic) PhysicsWorld::SetLinearVelocity(*this, velocity);
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    return (handle && !_kinematic) ? ToGlm(BodyOf(handle)->getAngularVelocity())
-                                   : cachedAngularVelocity;
+    return (_worldHandle && !_kinematic) ? PhysicsWorld::AngularVelocity(*this)
+                                         : cachedAngularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
     cachedAngularVelocity = velocity;
-    if (!handle || _kinematic) return;
-    BodyOf(handle)->setAngularVelocity(ToBt(velocity));
-    BodyOf(handle)->activate(true);
+    if (_worldHandle && !_kinematic) PhysicsWorld::SetAngularVelocity(*this, velocity);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
     if (kinematic == _kinematic) return;
-    if (handle && kinematic) {
+    if (_worldHandle && kinematic) {
         cachedVelocity = velocity();
         cachedAngularVelocity = angularVelocity();
     }
     _kinematic = kinematic;
-    if (handle) scene().physics().RefreshBody(*this);
+    if (_worldHandle) scene().physics().RefreshBody(*this);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

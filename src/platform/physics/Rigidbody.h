@@ -43,13 +43,13 @@ public:
 
     static void Describe(TypeBuilder<Rigidbody>& t);
 
-    /// The world's private handle (Bullet body); null while out of the world.
-    void* handle = nullptr;
     // Velocities kept while the body is out of the world or not yet built.
     glm::vec3 cachedVelocity{0.0f};
     glm::vec3 cachedAngularVelocity{0.0f};
 
 private:
+    friend class PhysicsWorld;
+    void* _worldHandle = nullptr;  // the world's body for it; null while out of the world
     bool _kinematic = false;
     glm::vec3 _pendingForce{0.0f};
     glm::vec3 _pendingVelocityChange{0.0f};

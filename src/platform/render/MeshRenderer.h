@@ -24,6 +24,9 @@ public:
     std::string mesh = "box";  ///< the generated shape's name
     Material material;         ///< the look; game code may swap it at run time
     bool castShadow = false;   ///< drawn into the sun's shadow map
+    /// A painted pattern over the shape (a ball's skin, by number); -1 for none.
+    /// Only the look changes, never the shape's size.
+    int skin = -1;
     /// The fields a scene file may set.
     static void Describe(TypeBuilder<MeshRenderer>& t);
 };

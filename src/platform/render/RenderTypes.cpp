@@ -9,7 +9,10 @@ namespace platform {
 void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
     t.Field("text", &TextLabel::text)
         .Field("color", &TextLabel::color)
-        .Field("fontSize", &TextLabel::fontSize);
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("faceCamera", &TextLabel::faceCamera)
+        .Field("depth", &TextLabel::depth)
+        .Field("sideColor", &TextLabel::sideColor);
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
@@ -25,7 +28,8 @@ void Material::Describe(TypeBuilder<Material>& t) {
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh)
         .Field("material", &MeshRenderer::material)
-        .Field("castShadow", &MeshRenderer::castShadow);
+        .Field("castShadow", &MeshRenderer::castShadow)
+        .Field("skin", &MeshRenderer::skin);
 }
 
 void DirectionalLight::Describe(TypeBuilder<DirectionalLight>& t) {

@@ -31,8 +31,7 @@ public:
         Append(std::move(h));
     }
 
-    /// Adds a free handler; `owner` (may be null) identifies it for RemoveOwner and,
-    /// when it is tracked, ends the handler with its owner.
+    /// Adds a free handler; when `owner` (may be null) is given, the handler ends with it.
     void Add(std::function<void(Args...)> call, const Tracked* owner = nullptr) {
         Handler h;
         h.owner = owner;
@@ -56,13 +55,6 @@ public:
                 return;
             }
         }
-    }
-
-    /// Removes every handler added with this owner.
-    void RemoveOwner(const void* owner) {
-        auto list = Current();
-        std::erase_if(list, [owner](const Handler& h) { return h.owner == owner; });
-        Replace(std::move(list));
     }
 
     void Clear() { _handlers.reset(); }

@@ -28,9 +28,12 @@ public:
 
     bool valid() const { return _source != nullptr; }
     std::string name() const { return _source ? _source->name() : std::string(); }
+    /// Whether both name the same template (identity, not equal contents).
+    bool SameAs(const Prefab& other) const { return _source && _source == other._source; }
     /// A new copy at a world position and rotation, as a child of `parent` (root when null).
     SceneObject* Instantiate(Scene& scene, const glm::vec3& position,
-                             const glm::quat& rotation = glm::quat(1, 0, 0, 0), SceneObject* parent = nullptr) const;
+                             const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                             SceneObject* parent = nullptr) const;
 
 private:
     std::shared_ptr<const PrefabSource> _source;

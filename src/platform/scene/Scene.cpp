@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/tween/Tweens.h"
@@ -199,11 +200,11 @@ void Scene::ProcessDestroys() {
     std::vector<Ref<SceneObject>> due;
     for (auto& d : _destroys) {
         SceneObject* o = d.object.get();
-        if (o && (o->_destroyPending || d.at <= now + 1e-9)) due.push_back(d.object);
+        if (o && (o->_destroyPending || d.at <= now + kTimeSlack)) due.push_back(d.object);
     }
     std::erase_if(_destroys, [now](const TimedDestroy& d) {
         SceneObject* o = d.object.get();
-        return !o || o->_destroyPending || d.at <= now + 1e-9;
+        return !o || o->_destroyPending || d.at <= now + kTimeSlack;
     });
     for (auto& ref : due) {
         SceneObject* o = ref.get();  // a parent destroyed earlier took it along

@@ -5,8 +5,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -164,13 +166,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class F>
 void Scene::Guard(Component* component, const char* hook, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        ReportFailure(component, hook, e.what());
-    } catch (...) {
-        ReportFailure(component, hook, "unknown failure");
-    }
+    Guarded(std::forward<F>(body), [&](const char* what) { ReportFailure(component, hook, what); });
 }
 
 template <class T>

@@ -191,10 +191,14 @@ TypeInfo DescribeType() {
     TypeInfo info;
     info.name = T::kTypeName;
     info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
+    // Init-captures rather than captured bindings: clang before 16 (the fuzz
+    // build) cannot capture a structured binding.
     for (auto& [name, setter] : builder.fields())
-        info.fields[name] = [setter](Component& c, const FieldSource& s) { setter(static_cast<T&>(c), s); };
+        info.fields[name] = [setter = setter](Component& c, const FieldSource& s) {
+            setter(static_cast<T&>(c), s);
+        };
     for (auto& [name, op] : builder.operations())
-        info.operations[name] = [op](Component& c) { op(static_cast<T&>(c)); };
+        info.operations[name] = [op = op](Component& c) { op(static_cast<T&>(c)); };
     return info;
 }
 

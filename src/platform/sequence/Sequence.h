@@ -1,9 +1,12 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/core/Time.h"
 
 namespace platform {
 
@@ -20,6 +23,8 @@ public:
         /// What the sequence waits for; tested once per frame by the runner.
         std::function<bool()> ready;
         std::exception_ptr error;
+        /// The clock of the runner that runs it; its waits count on this clock.
+        const Time* clock = nullptr;
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -72,28 +77,42 @@ private:
 };
 
 namespace detail {
-/// Common awaiter: suspends and leaves a readiness test for the runner.
+/// Suspends and leaves a readiness test for the runner.
 struct WaitAwaiter {
     std::function<bool()> ready;
     bool await_ready() const { return false; }
     void await_suspend(Sequence::Handle h) { h.promise().ready = std::move(ready); }
     void await_resume() const {}
 };
+/// Waits on the clock of the sequence's own runner, from the frame the wait begins.
+struct SecondsAwaiter {
+    double seconds;
+    bool await_ready() const { return false; }
+    void await_suspend(Sequence::Handle h) {
+        const Time& clock = *h.promise().clock;
+        const double until = clock.time + seconds;
+        h.promise().ready = [&clock, until] { return clock.time + kTimeSlack >= until; };
+    }
+    void await_resume() const {}
+};
+struct FrameAwaiter {
+    bool await_ready() const { return false; }
+    void await_suspend(Sequence::Handle h) {
+        const Time& clock = *h.promise().clock;
+        const int64_t frame = clock.frameCount;
+        h.promise().ready = [&clock, frame] { return clock.frameCount > frame; };
+    }
+    void await_resume() const {}
+};
 }  // namespace detail
 
-/// Game-time clock the awaiters read; set by the runner while it resumes sequences.
-double SequenceNow();
-long long SequenceFrame();
-
 /// Waits `seconds` of game time, counted from the frame the wait began.
-inline detail::WaitAwaiter WaitSeconds(double seconds) {
-    double until = SequenceNow() + seconds;
-    return {[until] { return SequenceNow() + 1e-6 >= until; }};
+inline detail::SecondsAwaiter WaitSeconds(double seconds) {
+    return {seconds};
 }
 /// Waits until the next frame.
-inline detail::WaitAwaiter NextFrame() {
-    long long frame = SequenceFrame();
-    return {[frame] { return SequenceFrame() > frame; }};
+inline detail::FrameAwaiter NextFrame() {
+    return {};
 }
 /// Waits until `predicate` holds; tested once per frame.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {

@@ -1,5 +1,8 @@
 #include "platform/sequence/SequenceRunner.h"
 
+#include <utility>
+
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Component.h"
@@ -7,29 +10,7 @@
 namespace platform {
 
 namespace {
-const Time* gClock = nullptr;  // the clock of the runner that is resuming
-const Time* gLastClock = nullptr;
-}  // namespace
-
-double SequenceNow() {
-    const Time* t = gClock ? gClock : gLastClock;
-    return t ? t->time : 0.0;
-}
-long long SequenceFrame() {
-    const Time* t = gClock ? gClock : gLastClock;
-    return t ? static_cast<long long>(t->frameCount) : 0;
-}
-
-namespace {
-/// Points the awaiters at this runner's clock for the duration of a scope.
-struct ClockScope {
-    const Time* previous;
-    explicit ClockScope(const Time& t) : previous(gClock) {
-        gClock = &t;
-        gLastClock = &t;
-    }
-    ~ClockScope() { gClock = previous; }
-};
+constexpr const char* kUnknownInASequence = "unknown failure in a sequence";
 }  // namespace
 
 SequenceState::~SequenceState() {
@@ -45,7 +26,9 @@ bool SequenceHandle::IsRunning() const {
     return state && !state->ended;
 }
 
-SequenceRunner::~SequenceRunner() { StopAll(); }
+SequenceRunner::~SequenceRunner() {
+    StopAll();
+}
 
 SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
     auto state = std::make_shared<SequenceState>();
@@ -57,32 +40,30 @@ SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
         state->ended = true;
         return SequenceHandle(state);
     }
+    state->coroutine.promise().clock = &_time;  // its waits count on this runner's clock
     _running.push_back(state);
     Step(state);
     return SequenceHandle(state);
 }
 
+void SequenceRunner::Fail(SequenceState& state, const char* what) {
+    _log.Error(state.ownerName + ": " + what);
+    state.ended = true;
+}
+
 void SequenceRunner::Step(const std::shared_ptr<SequenceState>& state) {
-    ClockScope scope(_time);
     auto& promise = state->coroutine.promise();
     promise.ready = nullptr;
     state->coroutine.resume();
     if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            _log.Error(state->ownerName + ": " + e.what());
-        } catch (...) {
-            _log.Error(state->ownerName + ": unknown failure in a sequence");
-        }
-        promise.error = nullptr;
-        state->ended = true;
+        std::exception_ptr error = std::exchange(promise.error, nullptr);
+        auto fail = [&](const char* what) { Fail(*state, what); };
+        Guarded([&] { std::rethrow_exception(error); }, fail, kUnknownInASequence);
     }
     if (state->coroutine.done()) state->ended = true;
 }
 
 void SequenceRunner::Resume() {
-    ClockScope scope(_time);
     auto snapshot = _running;
     for (auto& state : snapshot) {
         if (state->ended) continue;
@@ -92,15 +73,8 @@ void SequenceRunner::Resume() {
         }
         auto& ready = state->coroutine.promise().ready;
         bool go = true;
-        if (ready) {
-            try {
-                go = ready();
-            } catch (const std::exception& e) {
-                _log.Error(state->ownerName + ": " + e.what());
-                state->ended = true;
-                continue;
-            }
-        }
+        auto fail = [&](const char* what) { Fail(*state, what); };
+        if (ready && !Guarded([&] { go = ready(); }, fail, kUnknownInASequence)) continue;
         if (go) Step(state);
     }
     std::erase_if(_running, [](const auto& s) { return s->ended; });

@@ -42,6 +42,8 @@ public:
 
 private:
     void Step(const std::shared_ptr<SequenceState>& state);
+    /// Logs a sequence's failure under its component's name and ends the sequence.
+    void Fail(SequenceState& state, const char* what);
 
     const Time& _time;
     Log& _log;

@@ -8,19 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
-
-namespace {
-
-// Frame times add up in float steps; a cycle or delay that ends within this many
-// seconds counts as ended, so 60 frames of 1/60 s make a whole second.
-constexpr double kSlack = 1e-6;
-
-}  // namespace
 
 /// One running tween: its timing, its shaping and its callbacks.
 struct TweenState {
@@ -57,7 +51,7 @@ struct TweenState {
             return Shape(1.0);
         }
         double cycles = active / duration;
-        double cycle = std::floor((active + kSlack) / duration);
+        double cycle = std::floor((active + kTimeSlack) / duration);
         double fraction = std::clamp(cycles - cycle, 0.0, 1.0);
         if (loops >= 0 && cycle >= loops) {
             finished = true;
@@ -306,15 +300,11 @@ TweenHandle Tweens::RotateBy(SceneObject& object, const glm::vec3& axis, float d
 
 template <class F>
 bool Tweens::Call(TweenState& tween, const char* hook, F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        _log.Error("tween of " + tween.Who() + " (" + hook + "): " + e.what());
+    auto failed = [&](const char* what) {
+        _log.Error("tween of " + tween.Who() + " (" + hook + "): " + what);
         tween.done = true;
-    } catch (...) {
-        _log.Error("tween of " + tween.Who() + " (" + hook + "): unknown exception");
-        tween.done = true;
-    }
+    };
+    Guarded(std::forward<F>(body), failed, "unknown exception");
     if (tween.OwnerGone()) tween.done = true;
     return !tween.done;
 }
@@ -326,7 +316,7 @@ void Tweens::Step(TweenState& tween, double dt) {
     }
     tween.elapsed += dt;
     double active = tween.elapsed - tween.delay;
-    if (active + kSlack < 0.0) return;
+    if (active + kTimeSlack < 0.0) return;
     if (!tween.started) {
         tween.started = true;
         if (tween.begin && !Call(tween, "begin", tween.begin)) return;

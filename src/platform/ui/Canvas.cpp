@@ -41,7 +41,11 @@ Button* Canvas::HitTest(glm::vec2 canvasPoint) const {
         Button* button = *it;
         if (!button->Clickable()) continue;
         auto* rect = button->object().GetComponent<RectTransform>();
-        if (rect && rect->CanvasRect().Contains(canvasPoint)) return button;
+        if (!rect) continue;
+        // A button shrunk to nothing (scaled to 0 while it pops in or away) is
+        // not there to be hit, even dead on its centre.
+        const UiRect area = rect->CanvasRect();
+        if (area.size.x > 0.0f && area.size.y > 0.0f && area.Contains(canvasPoint)) return button;
     }
     return nullptr;
 }

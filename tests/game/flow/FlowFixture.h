@@ -8,6 +8,7 @@
 #include "content/ComponentRegistry.h"
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
+#include "content/StartupOrder.h"
 #include "game/course/LevelManager.h"
 #include "game/course/CourseFixture.h"
 #include "game/game_flow/EndGameChecker.h"
@@ -165,6 +166,7 @@ struct FlowWorld {
 
     void MakeController(platform::Scene& s) {
         controller = s.CreateObject("Game")->AddComponent<game::GameController>();
+        content::StartupOrder::Apply(*controller);  // ranked as the loader ranks it
         SetJson(*controller, "_gameStarter",
                 {{"_levelManager", "/Levels"},
                  {"_queue", "/Course"},

@@ -165,7 +165,7 @@ TEST(StartupOrder, TheControllerStartsAfterEverythingAStoryGameReaches) {
     // A story restart begins the game inside GameController.Start, which reaches
     // all of these; each must have found its collaborators by then.
     const int controller = content::StartupOrder::RankOf("GameController");
-    EXPECT_EQ(controller, game::GameController::kStartOrder);
+    EXPECT_GT(controller, content::StartupOrder::kMiddle);
     for (const char* type :
          {"PlatformQueue", "PlatformSpawner", "Difficulty", "MultiplayerJumpBonus",
           "EventQueueController", "ScoresCalculator", "LevelManager", "GolfStickDataHolder",

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "game/collection/GolfStickDataHolder.h"
 #include "content/SceneLoader.h"
-#include "platform/render/RenderComponents.h"
+#include "game/collection/GolfStickDataHolder.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
+#include "platform/render/RenderComponents.h"
 #include "support/GameTestContext.h"
 #include "support/ShippedScene.h"
 
 namespace {
-
 
 /// The authored sticks and shot objects, on a platform to rest on.
 struct ShotFragmentsTest : ::testing::Test {
@@ -25,7 +24,8 @@ struct ShotFragmentsTest : ::testing::Test {
     nlohmann::json scene;
 
     void SetUp() override {
-        scene = support::ShippedSceneWith({"GolfSticks", "Ball", "Trajectory", "Shot", "Control"});
+        scene = support::ShippedSceneWith(
+            {"GolfSticks", "Balls", "Ball", "Trajectory", "Shot", "Control"});
         // Ground whose top is where the start platform's top is: the ball is authored there.
         scene["objects"].push_back({{"name", "Ground"},
                                     {"position", {0, 5.5, 0}},
@@ -34,7 +34,8 @@ struct ShotFragmentsTest : ::testing::Test {
         // The scene keeps the control off until a game begins; the game starter switches it on.
         for (auto& o : scene["objects"])
             if (o["name"] == "Control") o["active"] = true;
-        content::SceneLoader::FromText(scene.dump(), "the shot part of the scene").LoadInto(ctx.engine());
+        content::SceneLoader::FromText(scene.dump(), "the shot part of the scene")
+            .LoadInto(ctx.engine());
         ctx.Frames(1);
     }
     platform::SceneObject& Pivot() { return *ctx.Find<game::GolfStickAnimation>()->stick; }

@@ -1,0 +1,14 @@
+#include "game/adverts/AdInit.h"
+
+#include "platform/ads/AdSdk.h"
+#include "platform/core/Engine.h"
+
+namespace game {
+
+void AdInit::Describe(platform::TypeBuilder<AdInit>&) {}
+
+void AdInit::Awake() {
+    engine().ads().Initialize([] {});
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "game/adverts/RewardedAdShower.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace game {
+
+class TotalScore;
+
+/// The end-of-game panel's reward placement: a watched advert makes the reward multiplier 5.
+class CoinMultiplayerAd : public RewardedAdShower {
+public:
+    SKYPUTT_COMPONENT(CoinMultiplayerAd)
+
+    /// The advert unit identifier; empty in the scene: the configured one.
+    std::string ADUnitId;
+    platform::Ref<game::TotalScore> _totalScore;
+
+    static void Describe(platform::TypeBuilder<CoinMultiplayerAd>& t);
+
+protected:
+    std::string& UnitId() override { return ADUnitId; }
+    void ApplyReward() override;
+    LoadReport MakeLoadReport() const override;
+};
+
+}  // namespace game

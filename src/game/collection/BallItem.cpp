@@ -1,0 +1,9 @@
+#include "game/collection/BallItem.h"
+
+namespace game {
+
+void BallItem::Describe(platform::TypeBuilder<BallItem>& t) {
+    t.Field("_name", &BallItem::_name).Field("model", &BallItem::model);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+/// The settings button's pop-out: a press grows the button's own rectangle
+/// downward to uncover the music switch, the next press folds it away. Each
+/// press reverses at once, even in the middle of the other's tweens.
+class SettingsAnimation : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(SettingsAnimation)
+
+    /// Authored: shown while the pop-out is open (a backdrop that closes it).
+    platform::Ref<platform::SceneObject> Back;
+    /// Authored: the music switch inside the pop-out.
+    platform::Ref<platform::SceneObject> music;
+    /// Open or closed; every scene load starts closed.
+    bool opened = false;
+
+    /// The settings button: opens when closed, closes when open.
+    void Play();
+
+    static void Describe(platform::TypeBuilder<SettingsAnimation>& t);
+
+private:
+    void Open();
+    void Close();
+    /// Tweens the size of the button's own rectangle.
+    platform::TweenHandle Resize(float height, float duration);
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/scoring/TimeMultiplayerPresenter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "game/scoring/EndlessScoreCalculator.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "platform/ui/UiComponents.h"
+
+namespace game {
+
+namespace {
+
+/// One danger band's animation: the angle it starts from, the swing's and the
+/// pulse's timing, and whether the pulse overshoots.
+struct Band {
+    float angle;
+    float rotateTime;
+    float scale;
+    float scaleTime;
+    bool backEase;
+    bool endless;
+};
+
+Band BandFor(TimeMultiplayerPresenter::StateAnim state) {
+    using S = TimeMultiplayerPresenter::StateAnim;
+    switch (state) {
+        case S::Extreme:
+            return {4.0f, 0.14f, 1.2f, 0.12f, true, true};
+        case S::Medium:
+            return {3.0f, 0.2f, 1.2f, 0.18f, false, true};
+        case S::Low:
+            return {2.0f, 0.2f, 1.1f, 0.18f, false, true};
+        case S::Stay:
+            break;
+    }
+    return {0.0f, 1.0f, 1.0f, 1.0f, false, false};
+}
+
+/// The multiplier as the label shows it: up to 7 significant digits, then "x".
+std::string MultiplierText(float m) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(m));
+    std::string text = buffer;
+    text += "x";
+    return text;
+}
+
+}  // namespace
+
+void TimeMultiplayerPresenter::Describe(platform::TypeBuilder<TimeMultiplayerPresenter>& t) {
+    t.Field("multiplayerBar", &TimeMultiplayerPresenter::multiplayerBar)
+        .Field("multiplayerText", &TimeMultiplayerPresenter::multiplayerText)
+        .Field("_scoresCalculator", &TimeMultiplayerPresenter::_scoresCalculator)
+        .Field("maxBarHeight", &TimeMultiplayerPresenter::maxBarHeight);
+}
+
+void TimeMultiplayerPresenter::Awake() {
+    _scoresCalculator->UpdateMultiplayer.Add(this, &TimeMultiplayerPresenter::UpdateMultiplayer);
+    _scoresCalculator->UpdateScores.Add(this, &TimeMultiplayerPresenter::AnimateScore);
+}
+
+void TimeMultiplayerPresenter::OnDestroy() {
+    if (ScoresCalculator* hub = _scoresCalculator.get()) {
+        hub->UpdateMultiplayer.Remove(this, &TimeMultiplayerPresenter::UpdateMultiplayer);
+        hub->UpdateScores.Remove(this, &TimeMultiplayerPresenter::AnimateScore);
+    }
+}
+
+EndlessScoreCalculator* TimeMultiplayerPresenter::EndlessPolicy() const {
+    ScoresCalculator* hub = _scoresCalculator.get();
+    return hub ? dynamic_cast<EndlessScoreCalculator*>(hub->BaseScoreCalculator()) : nullptr;
+}
+
+void TimeMultiplayerPresenter::UpdateFields() {
+    EndlessScoreCalculator* policy = EndlessPolicy();
+    if (!policy) return;
+    _maxPoints = policy->PointsToIncreaseMultiplayer();
+    _currentPoints = policy->CurrentPointsToIncrease();
+}
+
+void TimeMultiplayerPresenter::Update() {
+    EndlessScoreCalculator* policy = EndlessPolicy();
+    // An empty bar keeps the height it had last.
+    if (!policy || policy->CurrentPointsToIncrease() <= 0.1f) return;
+    UpdateFields();
+    const float fill = _currentPoints / static_cast<float>(_maxPoints);
+    auto* rect = multiplayerBar->object().GetComponent<platform::RectTransform>();
+    if (rect) rect->size = {60.0f, maxBarHeight * fill};
+    if (policy->Multiplayer() > 1.0f) AnimateDangerScore(fill);
+}
+
+void TimeMultiplayerPresenter::UpdateMultiplayer() {
+    EndlessScoreCalculator* policy = EndlessPolicy();
+    if (!policy) return;
+    const float m = policy->Multiplayer();
+    multiplayerText->text = MultiplierText(m);
+    tweens()
+        .RotateZ(multiplayerText->object(), m * 6.0f, 1.0f)
+        .SetEase(platform::Ease::Shake)
+        .SetLoops(4);
+    if (std::abs(m - 1.0f) < 0.01f) AnimateDangerScore(0.0f);
+}
+
+void TimeMultiplayerPresenter::AnimateScore() {
+    tweens().ScaleY(multiplayerBar->object(), 1.2f, 1.0f).SetEase(platform::Ease::Punch);
+}
+
+TimeMultiplayerPresenter::StateAnim TimeMultiplayerPresenter::BandOf(float fill) {
+    if (fill > 0.0f && fill < 0.1f) return StateAnim::Extreme;
+    if (fill > 0.0f && fill < 0.2f) return StateAnim::Medium;
+    if (fill > 0.0f && fill < 0.4f) return StateAnim::Low;
+    return StateAnim::Stay;
+}
+
+void TimeMultiplayerPresenter::AnimateDangerScore(float state) {
+    const StateAnim next = BandOf(state);
+    // The running swing and pulse go on while the band stays the same.
+    if (next == _stateAnim) return;
+    rotateAnim.Kill();
+    scaleAnim.Kill();
+    const Band band = BandFor(next);
+    platform::SceneObject& widget = object();
+    platform::Tweens& t = tweens();
+    t.RotateZ(widget, band.angle, 0.0f);
+    rotateAnim = t.RotateZ(widget, -band.angle, band.rotateTime);
+    scaleAnim = t.Scale(widget, band.scale, band.scaleTime);
+    if (band.endless) {
+        rotateAnim.SetLoops(-1, platform::LoopType::PingPong);
+        scaleAnim.SetLoops(-1, platform::LoopType::PingPong);
+    }
+    if (band.backEase) scaleAnim.SetEase(platform::Ease::InOutBack);
+    _stateAnim = next;
+}
+
+}  // namespace game

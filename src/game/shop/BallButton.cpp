@@ -1,0 +1,11 @@
+#include "game/shop/BallButton.h"
+
+#include "platform/ui/Button.h"
+
+namespace game {
+
+void BallButton::Describe(platform::TypeBuilder<BallButton>& t) {
+    t.Field("Name", &BallButton::Name).Field("Button", &BallButton::Button);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/shop/Spin.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Time.h"
+
+namespace game {
+
+void Spin::Describe(platform::TypeBuilder<Spin>& t) {
+    t.Field("degreesPerSecond", &Spin::degreesPerSecond);
+}
+
+void Spin::Update() {
+    const float angle = glm::radians(degreesPerSecond * time().deltaTime);
+    object().localRotation =
+        glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)) * object().localRotation;
+}
+
+}  // namespace game

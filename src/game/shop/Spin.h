@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/TypeInfo.h"
+
+namespace game {
+
+/// Turns its object about the vertical axis at a steady rate (a shop's stick on show).
+class Spin : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(Spin)
+
+    /// Authored: degrees a second; negative turns the other way.
+    float degreesPerSecond = 60.0f;
+
+    /// Turns by a frame's worth.
+    void Update() override;
+
+    /// The scene fields of the component.
+    static void Describe(platform::TypeBuilder<Spin>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/shop/StickPresentersItem.h"
+
+#include <string>
+
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/common/SettingsKeys.h"
+#include "game/panels_audio/BuySound.h"
+#include "game/scoring/MoneyKeeper.h"
+#include "game/shop/UiSelection.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+namespace {
+
+const char* StickName(GolfSticksName name) {
+    switch (name) {
+        case GolfSticksName::Simple:
+            return "Simple";
+        case GolfSticksName::Medium:
+            return "Medium";
+        case GolfSticksName::Ultra:
+            return "Ultra";
+    }
+    return "Unknown";
+}
+
+}  // namespace
+
+void StickPresentersItem::Describe(platform::TypeBuilder<StickPresentersItem>& t) {
+    t.Field("name", &StickPresentersItem::name)
+        .Field("select", &StickPresentersItem::select)
+        .Field("buyButton", &StickPresentersItem::buyButton)
+        .Field("buyAnother", &StickPresentersItem::buyAnother)
+        .Field("cost", &StickPresentersItem::cost);
+}
+
+std::string StickPresentersItem::KeyBuy() const {
+    return std::string(StickName(name)) + keys::kBoughtSuffix;
+}
+
+int16_t StickPresentersItem::buying() const {
+    return static_cast<int16_t>(_holder->engine().store().GetInt(KeyBuy()) & 0xFFFF);
+}
+
+void StickPresentersItem::Init(GolfStickDataHolder& holder, MoneyKeeper& money, BuySound* sound) {
+    _holder = &holder;
+    _moneyKeeper = &money;
+    _sound = sound;
+    if (buying() != 1) return;
+    select->interactable = true;
+    if (buyButton) buyButton->interactable = false;
+    if (buyAnother) buyAnother->interactable = false;
+}
+
+void StickPresentersItem::SetSelectedListener() {
+    select->onClick.Add([this] { OnButtonClick(); });
+}
+
+void StickPresentersItem::SetBuyListener() {
+    buyButton->onClick.Add([this] { OnBuyStick(); });
+}
+
+void StickPresentersItem::OnButtonClick() {
+    _holder->SetCurrentStick(name);
+    UiSelection::Select(*select);
+}
+
+void StickPresentersItem::OnBuyStick() {
+    if (!_moneyKeeper->DecreaseMoney(cost)) return;
+    if (_sound) _sound->Play();
+    select->interactable = true;
+    UiSelection::Select(*select);
+    _holder->engine().store().SetInt(KeyBuy(), 1);
+    // Closed at once, so a second press can never charge again.
+    buyButton->interactable = false;
+    if (buyAnother) buyAnother->interactable = false;
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "platform/ads/AdvertCard.h"
+
+namespace platform {
+
+void AddAdTypes(std::vector<TypeInfo>& types) {
+    types.push_back(DescribeType<AdvertCard>());
+}
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "game/collection/BallsName.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -158,6 +160,11 @@ TEST(Shops, FiveThousandCoinsUnlockOneSkinThatTheBallWearsInPlayAndAfterARelaunc
         game.FramesWithoutBot(2);
         EXPECT_EQ(game.state(), GameState::Play);
         EXPECT_EQ(Worn(game), static_cast<int>(*game::BallsNameFromText(fresh)));
+        // Only the look changed: the ball's body and collider are as authored.
+        platform::SceneObject& ball = game.ball().object();
+        EXPECT_FLOAT_EQ(ball.GetComponent<platform::SphereCollider>()->radius, 0.25f);
+        EXPECT_FLOAT_EQ(ball.GetComponent<platform::Rigidbody>()->mass, 1.0f);
+        EXPECT_EQ(ball.components().size(), 3u);
     }
     Game relaunch(dir, NoBot());
     relaunch.FramesWithoutBot(2);

@@ -17,14 +17,14 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clan
   -DSKYPUTT_FUZZ=ON >/dev/null
 cmake --build "$out" -j 3 >/dev/null
 
-targets=(scene_loader settings_file input_script author_command)
-[ -f fuzz/advert_config_fuzzer.cpp ] && targets+=(advert_config)
+targets=(scene_loader settings_file input_script author_command advert_config)
 
 # Seeds from the shipped files: the scene as it is, and the scene behind an
 # author header for each command (byte 0 the command, 1 the level, 2 the count,
 # 3 the scale, 4 the range, 5 which options are given).
 mkdir -p "$out/shipped/scene_loader" "$out/shipped/author_command"
 cp assets/scene.json "$out/shipped/scene_loader/scene.json"
+mkdir -p "$out/shipped/advert_config" && cp assets/adverts.json "$out/shipped/advert_config/"
 headers=('\x00\x00\x00\x00\x00\x00' '\x01\x03\x0a\x18\x02\x0f' '\x02\x05\x00\x00\x00\x00'
          '\x03\x00\x07\x00\x00\x00' '\x04\x00\x05\x00\x00\x10')
 for i in "${!headers[@]}"; do

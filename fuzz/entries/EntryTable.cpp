@@ -6,10 +6,9 @@ namespace fuzz {
 
 Entry EntryNamed(const std::string& target) {
     static const std::map<std::string, Entry> kEntries = {
-        {"scene_loader", &FeedSceneLoader},
-        {"settings_file", &FeedSettingsFile},
-        {"input_script", &FeedInputScript},
-        {"author_command", &FeedAuthorCommand},
+        {"scene_loader", &FeedSceneLoader},   {"settings_file", &FeedSettingsFile},
+        {"input_script", &FeedInputScript},   {"author_command", &FeedAuthorCommand},
+        {"advert_config", &FeedAdvertConfig},
     };
     auto it = kEntries.find(target);
     return it == kEntries.end() ? nullptr : it->second;

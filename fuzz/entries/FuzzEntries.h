@@ -29,6 +29,9 @@ void FeedInputScript(const uint8_t* data, size_t size);
 /// split at NUL bytes like the scene loader's input).
 void FeedAuthorCommand(const uint8_t* data, size_t size);
 
+/// The advert unit identifiers file, read as the game reads it at start.
+void FeedAdvertConfig(const uint8_t* data, size_t size);
+
 /// The entry of a target by name ("scene_loader", "settings_file", ...), or
 /// null; the names are the folders of the kept regression inputs.
 using Entry = void (*)(const uint8_t*, size_t);

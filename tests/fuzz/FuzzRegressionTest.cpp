@@ -62,6 +62,7 @@ TEST(FuzzRegression, TheShippedSceneLoadsAndTakesEveryAuthorCommand) {
     const std::string scene = ReadFile("assets/scene.json");
     ASSERT_FALSE(scene.empty());
     Feed("scene_loader", scene, "assets/scene.json");
+    Feed("advert_config", ReadFile("assets/adverts.json"), "assets/adverts.json");
     // The header picks the command (byte 0), the level, count, scale and range,
     // and which options are given (byte 5).
     const std::vector<std::vector<uint8_t>> headers = {
@@ -88,6 +89,8 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
         {"settings_file", R"({"Money": "x"})"},
         {"input_script", "1 down 1"},
         {"input_script", "0.5 up 1 2"},
+        {"advert_config", R"({"CoinAddAd": ""})"},
+        {"advert_config", "[]"},
         {"author_command", "\x01\x03"},
         {"author_command", std::string("\x01\x03\x00\x00\x00\x00{}", 8)},
     };

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "game/course/Platform.h"
+#include "game/scoring/ScoreSystemTracker.h"
+#include "game/shot/Ball.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
-#include "game/shot/Ball.h"
 
 namespace autoplay {
 

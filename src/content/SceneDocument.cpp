@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/LoadError.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace content {
 

@@ -4,6 +4,7 @@
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace content {
 

@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

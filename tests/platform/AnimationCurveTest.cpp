@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/AnimationCurve.h"
 
 using platform::AnimationCurve;
@@ -22,14 +23,20 @@ public:
     int AsInt() const override { return Need(_v.is_number_integer(), "an integer").get<int>(); }
     float AsFloat() const override { return Need(_v.is_number(), "a number").get<float>(); }
     bool AsBool() const override { return Need(_v.is_boolean(), "true or false").get<bool>(); }
-    std::string AsString() const override { return Need(_v.is_string(), "a string").get<std::string>(); }
+    std::string AsString() const override {
+        return Need(_v.is_string(), "a string").get<std::string>();
+    }
     size_t Size() const override { return _v.size(); }
-    std::unique_ptr<FieldSource> At(size_t i) const override { return std::make_unique<JsonSource>(_v.at(i)); }
+    std::unique_ptr<FieldSource> At(size_t i) const override {
+        return std::make_unique<JsonSource>(_v.at(i));
+    }
     std::vector<std::string> Keys() const override { return {}; }
     std::unique_ptr<FieldSource> Member(const std::string& k) const override {
         return std::make_unique<JsonSource>(_v.at(k));
     }
-    platform::SceneObject* AsObject() const override { throw std::runtime_error("no objects here"); }
+    platform::SceneObject* AsObject() const override {
+        throw std::runtime_error("no objects here");
+    }
     platform::Prefab AsPrefab() const override { throw std::runtime_error("no prefabs here"); }
     [[noreturn]] void Fail(const std::string& expected) const override {
         throw std::runtime_error("expected " + expected);
@@ -83,7 +90,8 @@ TEST(AnimationCurve, EmptyAndSingleKeyAndLinear) {
     EXPECT_EQ(AnimationCurve().Evaluate(0.3f), 0.0f);
     EXPECT_EQ(AnimationCurve({{2.0f, 7.0f, 1.0f, 1.0f}}).Evaluate(0.0f), 7.0f);
     EXPECT_EQ(AnimationCurve({{2.0f, 7.0f, 1.0f, 1.0f}}).Evaluate(9.0f), 7.0f);
-    for (float t : {0.0f, 0.1f, 0.5f, 0.9f, 1.0f}) EXPECT_NEAR(AnimationCurve::Linear().Evaluate(t), t, 1e-6f);
+    for (float t : {0.0f, 0.1f, 0.5f, 0.9f, 1.0f})
+        EXPECT_NEAR(AnimationCurve::Linear().Evaluate(t), t, 1e-6f);
 }
 
 TEST(AnimationCurve, KeysAtTheSameTimeMakeAStep) {
@@ -122,7 +130,8 @@ TEST(AnimationCurve, RejectsBadShapesSayingWhatWasExpected) {
             Read(c.text);
             ADD_FAILURE() << c.text << " was accepted";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.text << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos)
+                << c.text << ": " << e.what();
         }
     }
 }

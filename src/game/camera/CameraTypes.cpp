@@ -5,6 +5,7 @@
 #include "game/camera/LookAtNextPlatform.h"
 #include "game/camera/ViewDrag.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

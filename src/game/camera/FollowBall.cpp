@@ -1,5 +1,8 @@
 #include "game/camera/FollowBall.h"
 
+#include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
+
 namespace game {
 
 void FollowBall::Describe(platform::TypeBuilder<FollowBall>& t) {

@@ -1,12 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class Ball;
 
 /// Follows the ball along x and z only, at a fixed height and a fixed distance
 /// ahead, so what hangs on it does not bob with the ball's flight.

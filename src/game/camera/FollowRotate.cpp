@@ -1,5 +1,7 @@
 #include "game/camera/FollowRotate.h"
 
+#include "platform/scene/TypeInfo.h"
+
 namespace game {
 
 void FollowRotate::Describe(platform::TypeBuilder<FollowRotate>& t) {

@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "game/common/IModeVariations.h"
+#include "game/course/EventQueueController.h"
 #include "game/course/Platform.h"
+#include "game/course/PlatformQueue.h"
+#include "game/shot/Ball.h"
 #include "platform/core/Time.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

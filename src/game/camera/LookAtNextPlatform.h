@@ -2,17 +2,15 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/course/EventQueueController.h"
-#include "game/course/Platform.h"  // complete for the course headers' scene fields
-#include "game/course/PlatformQueue.h"
-#include "game/shot/Ball.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
+class Ball;
+class EventQueueController;
 class Platform;
+class PlatformQueue;
 
 /// After every landing turns the ball smoothly toward the next platform of the
 /// queue, tilting it up or down toward it too; the camera rig follows the turn.

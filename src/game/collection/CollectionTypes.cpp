@@ -8,6 +8,7 @@
 #include "game/collection/GolfStickItem.h"
 #include "game/collection/RotatorPresenter.h"
 #include "game/collection/StickSettings.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

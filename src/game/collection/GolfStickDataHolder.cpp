@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/collection/GolfStickItem.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

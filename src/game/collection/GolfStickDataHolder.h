@@ -3,14 +3,14 @@
 #include <map>
 #include <vector>
 
-#include "game/collection/GolfStickItem.h"
 #include "game/collection/GolfSticksName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class GolfStickItem;
 
 /// Knows the three sticks and which one is current. The current stick lives only
 /// in the settings store under "StickId"; every read goes there.

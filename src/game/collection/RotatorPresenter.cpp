@@ -1,5 +1,8 @@
 #include "game/collection/RotatorPresenter.h"
 
+#include "game/collection/GolfStickDataHolder.h"
+#include "platform/scene/TypeInfo.h"
+
 #include <stdexcept>
 #include <string>
 

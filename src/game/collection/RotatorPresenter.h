@@ -1,11 +1,11 @@
 #pragma once
-#include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfSticksName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class GolfStickDataHolder;
 
 /// Shows the current stick in a display of three objects, one per stick. It polls
 /// the stored stick once a frame rather than listening, so it follows a change

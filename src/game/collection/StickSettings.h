@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/course/EndlessQueue.h"
 
 #include "game/course/Platform.h"
+#include "game/course/PlatformSpawner.h"
 
 namespace game {
 

@@ -1,8 +1,10 @@
 #pragma once
-#include "game/course/PlatformSpawner.h"
 #include "game/course/QueueBase.h"
+#include "platform/scene/Ref.h"
 
 namespace game {
+
+class PlatformSpawner;
 
 /// The endless queue: always four platforms, the one the ball stands on and
 /// three ahead; every position passed spawns one more at the far end.

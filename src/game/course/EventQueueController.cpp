@@ -1,8 +1,11 @@
 #include "game/course/EventQueueController.h"
 
+#include "game/course/Difficulty.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
+#include "game/scoring/ScoreSystemTracker.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,11 +1,10 @@
 #pragma once
-#include "game/course/Difficulty.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
+class Difficulty;
 class Platform;
 class PlatformQueue;
 class ScoresCalculator;

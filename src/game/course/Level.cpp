@@ -8,6 +8,7 @@
 #include "game/scenery/FlagAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "game/common/IModeVariations.h"
-#include "platform/render/RenderComponents.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

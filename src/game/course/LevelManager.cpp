@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "game/common/SettingsKeys.h"
+#include "game/course/Level.h"
 #include "game/course/Platform.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

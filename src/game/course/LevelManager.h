@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "game/common/IModeVariations.h"
-#include "game/course/Level.h"
-#include "game/course/Platform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class Level;
+class Platform;
 
 /// Keeps the story levels, knows the current one from the saved "Level" index,
 /// shows only that one, and gives each level its platform list.

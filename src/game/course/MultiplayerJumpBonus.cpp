@@ -5,6 +5,8 @@
 
 #include "game/course/Platform.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/render/TextLabel.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

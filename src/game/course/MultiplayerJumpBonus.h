@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "game/common/IModeVariations.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class TextLabel;
+}  // namespace platform
 
 namespace game {
 

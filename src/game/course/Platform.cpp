@@ -1,6 +1,10 @@
 #include "game/course/Platform.h"
 
+#include "game/scenery/PlatformAnimation.h"
+#include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #pragma once
-#include "game/scenery/PlatformAnimation.h"
-#include "game/scoring/ScoreSystemTracker.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class PlatformAnimation;
+class ScoreSystemTracker;
 
 /// One floating landing pad of the course. It reports every new contact of the
 /// ball, a bounce included, and starts its own landing animation.

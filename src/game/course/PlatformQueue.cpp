@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "game/course/EventQueueController.h"
+#include "game/course/MultiplayerJumpBonus.h"
 #include "game/course/Platform.h"
+#include "game/course/PlatformSpawner.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -4,14 +4,13 @@
 #include "game/common/IModeVariations.h"
 #include "game/course/EndlessQueue.h"
 #include "game/course/LevelQueue.h"
-#include "game/course/Platform.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
 class EventQueueController;
 class Platform;
+class PlatformSpawner;
 
 /// The ordered platforms live in this game: element 0 is where the ball
 /// stands, the rest lie ahead in the order it should reach them. A landing

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/course/Difficulty.h"
 #include "game/course/Platform.h"
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

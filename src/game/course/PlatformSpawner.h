@@ -1,13 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "game/course/Difficulty.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
+class Difficulty;
 class Platform;
 
 /// Clones endless platforms ahead of a given position, at height 50 (they drop

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/course/MultiplayerJumpBonus.h"
 #include "game/course/Platform.h"
 
 namespace game {

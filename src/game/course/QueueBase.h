@@ -2,10 +2,12 @@
 #include <functional>
 
 #include "game/common/IModeVariations.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
+
+class MultiplayerJumpBonus;
 
 /// What differs between the story and the endless queue. The platform queue
 /// owns one of each and forwards to the one of the current game.

@@ -1,6 +1,11 @@
 #include "game/game_flow/EndGameChecker.h"
 
+#include "game/course/EventQueueController.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
+#include "game/course/Platform.h"
 #include "game/game_flow/GameController.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

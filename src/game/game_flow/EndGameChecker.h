@@ -1,15 +1,14 @@
 #pragma once
-#include "game/course/EventQueueController.h"
-#include "game/course/LevelManager.h"
-#include "game/course/Platform.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
+class EventQueueController;
 class GameController;
+class LevelManager;
+class Platform;
 
 /// Declares a story level won when a scored landing is on its finish platform.
 class EndGameChecker : public platform::Component {

@@ -2,6 +2,7 @@
 
 #include "game/common/SettingsKeys.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

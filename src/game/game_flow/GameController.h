@@ -6,7 +6,6 @@
 #include "game/game_flow/MenuController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

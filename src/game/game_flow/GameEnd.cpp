@@ -1,11 +1,17 @@
 #include "game/game_flow/GameEnd.h"
 
+#include "game/course/LevelManager.h"
 #include "game/game_flow/TotalScore.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
 void GameEnd::Describe(platform::TypeBuilder<GameEnd>& t) {
     t.Field("totalScore", &GameEnd::totalScore);
+}
+
+void GameEnd::SetLevelManager(game::LevelManager* levelManager) {
+    _levelManager = levelManager;
 }
 
 void GameEnd::WinLevel() {

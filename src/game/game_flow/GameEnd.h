@@ -1,13 +1,12 @@
 #pragma once
-#include "game/course/LevelManager.h"
-#include "game/course/Platform.h"  // complete for the course headers' scene fields
 #include "game/common/ModeEnum.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 
+class LevelManager;
 class TotalScore;
 
 /// The bookkeeping at the end of a game: advances the story level after a win,
@@ -24,7 +23,7 @@ public:
 
     /// The story levels; the controller sets it at its start-up.
     game::LevelManager* LevelManager() const { return _levelManager.get(); }
-    void SetLevelManager(game::LevelManager* levelManager) { _levelManager = levelManager; }
+    void SetLevelManager(game::LevelManager* levelManager);
 
     /// A story win: the next level is stored, the totals filled, WinEvent raised.
     void WinLevel();

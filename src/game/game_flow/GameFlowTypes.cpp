@@ -6,6 +6,7 @@
 #include "game/game_flow/LoseGame.h"
 #include "game/game_flow/Reviver.h"
 #include "game/game_flow/TotalScore.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,5 +1,13 @@
 #include "game/game_flow/GameStarter.h"
 
+#include "game/camera/LookAtNextPlatform.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
+#include "game/course/PlatformQueue.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "game/shot/Control.h"
+#include "platform/scene/TypeInfo.h"
+
 namespace game {
 
 void GameStarter::Describe(platform::TypeBuilder<GameStarter>& t) {

@@ -1,15 +1,15 @@
 #pragma once
-#include "game/camera/LookAtNextPlatform.h"
 #include "game/common/ModeEnum.h"
-#include "game/course/LevelManager.h"
-#include "game/course/Platform.h"  // complete for the course headers' scene fields
-#include "game/course/PlatformQueue.h"
-#include "game/scoring/ScoresCalculator.h"
-#include "game/shot/Control.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
+
+class Control;
+class LevelManager;
+class LookAtNextPlatform;
+class PlatformQueue;
+class ScoresCalculator;
 
 /// Starts the course of a game in a mode. A plain record owned by the game
 /// controller; its references point at components of the scene, not owned.

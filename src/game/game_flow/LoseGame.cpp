@@ -1,6 +1,8 @@
 #include "game/game_flow/LoseGame.h"
 
 #include "game/game_flow/GameController.h"
+#include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

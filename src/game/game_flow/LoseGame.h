@@ -1,11 +1,10 @@
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 
+class Ball;
 class GameController;
 
 /// Ends the game when the ball falls below the course, in any state.

@@ -1,5 +1,7 @@
 #include "game/game_flow/MenuController.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include <stdexcept>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "game/common/ModeEnum.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 

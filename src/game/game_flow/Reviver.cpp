@@ -1,7 +1,10 @@
 #include "game/game_flow/Reviver.h"
 
 #include "game/course/Platform.h"
+#include "game/course/PlatformQueue.h"
 #include "game/game_flow/GameController.h"
+#include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

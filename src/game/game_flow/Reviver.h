@@ -1,14 +1,12 @@
 #pragma once
-#include "game/course/Platform.h"  // complete for the course headers' scene fields
-#include "game/course/PlatformQueue.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "game/shot/Ball.h"
 
 namespace game {
 
+class Ball;
 class GameController;
+class PlatformQueue;
 
 /// Puts a fallen ball back above the last platform it landed on, and the game
 /// goes on from where it was (the revive advert's reward).

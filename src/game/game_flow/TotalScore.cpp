@@ -5,6 +5,10 @@
 #include <string>
 
 #include "game/game_flow/GameController.h"
+#include "game/score_display/TotalScorePresenter.h"
+#include "game/scoring/MoneyKeeper.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,17 +1,16 @@
 #pragma once
 #include <cstdint>
 
-#include "game/score_display/TotalScorePresenter.h"
-#include "game/scoring/MoneyKeeper.h"
-#include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
 class GameController;
+class MoneyKeeper;
+class ScoresCalculator;
+class TotalScorePresenter;
 
 /// Fills the end-of-game panel (points, reward multiplier, their product) and,
 /// when the player continues, credits that product as coins and restarts.

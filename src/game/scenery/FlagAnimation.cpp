@@ -1,6 +1,8 @@
 #include "game/scenery/FlagAnimation.h"
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

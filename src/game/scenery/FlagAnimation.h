@@ -1,7 +1,9 @@
 #pragma once
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class ParticleSystem;
+}  // namespace platform
 
 namespace game {
 

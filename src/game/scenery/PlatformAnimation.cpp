@@ -1,6 +1,9 @@
 #include "game/scenery/PlatformAnimation.h"
 
+#include "game/scenery/FlagAnimation.h"
+#include "game/score_display/ScoreSystemAnimation.h"
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #pragma once
-#include "game/scenery/FlagAnimation.h"
-#include "game/score_display/ScoreSystemAnimation.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class FlagAnimation;
+class ScoreSystemAnimation;
 
 /// Keeps a platform alive on screen: it drops onto its resting height with an
 /// elastic overshoot, then bobs for ever; a landing drops its flag and fades

@@ -2,6 +2,7 @@
 
 #include "game/scenery/FlagAnimation.h"
 #include "game/scenery/PlatformAnimation.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

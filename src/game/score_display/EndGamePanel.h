@@ -1,11 +1,16 @@
 #pragma once
-#include "game/score_display/TotalScorePresenter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "platform/ui/UiComponents.h"
+
+namespace platform {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace platform
 
 namespace game {
+
+class TotalScorePresenter;
 
 /// Animates the end-of-game panel in when it is first shown: the backdrops and
 /// labels fade in, the title pops and shakes, the buttons pulse and the upper

@@ -4,6 +4,7 @@
 #include "game/score_display/ScoreSystemAnimation.h"
 #include "game/score_display/ScoresPresenter.h"
 #include "game/score_display/TotalScorePresenter.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

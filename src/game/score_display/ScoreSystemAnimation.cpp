@@ -1,5 +1,8 @@
 #include "game/score_display/ScoreSystemAnimation.h"
 
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLabel.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -1,9 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class SpriteRenderer;
+class TextLabel;
+}  // namespace platform
 
 namespace game {
 

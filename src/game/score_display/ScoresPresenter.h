@@ -3,8 +3,10 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
-#include "platform/ui/UiComponents.h"
+
+namespace platform {
+class Text;
+}  // namespace platform
 
 namespace game {
 

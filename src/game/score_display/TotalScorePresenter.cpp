@@ -1,5 +1,8 @@
 #include "game/score_display/TotalScorePresenter.h"
 
+#include "platform/scene/TypeInfo.h"
+#include "platform/ui/Text.h"
+
 namespace game {
 
 void TotalScorePresenter::Describe(platform::TypeBuilder<TotalScorePresenter>& t) {

@@ -3,8 +3,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
-#include "platform/ui/UiComponents.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

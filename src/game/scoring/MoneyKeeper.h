@@ -3,7 +3,6 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

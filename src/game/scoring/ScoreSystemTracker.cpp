@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "game/shot/Ball.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

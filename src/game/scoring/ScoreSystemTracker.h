@@ -1,8 +1,10 @@
 #pragma once
-#include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class BoxCollider;
+}  // namespace platform
 
 namespace game {
 

@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/score_display/ScoresPresenter.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/LevelScoreCalculator.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 
 #include "game/common/IModeVariations.h"
 #include "game/common/ModeEnum.h"
-#include "game/score_display/ScoresPresenter.h"
 #include "game/scoring/BaseScoreCalculator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
+
+class ScoresPresenter;
 
 /// The score hub of a game: owns the mode's score policy, credits each scored
 /// landing with the risky-jump factor, keeps the game's total and drives the

@@ -4,6 +4,7 @@
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/scoring/TimeMultiplayerPresenter.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,5 +1,9 @@
 #include "game/shot/Ball.h"
 
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/TypeInfo.h"
+
 #include <glm/geometric.hpp>
 
 namespace game {

@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class ParticleSystem;
+class Rigidbody;
+}  // namespace platform
 
 namespace game {
 

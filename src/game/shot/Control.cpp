@@ -1,6 +1,10 @@
 #include "game/shot/Control.h"
 
+#include "game/shot/Ball.h"
+#include "game/shot/ShotEffector.h"
+#include "game/shot/Trajectory.h"
 #include "platform/input/Input.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

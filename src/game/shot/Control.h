@@ -1,15 +1,15 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "game/shot/Ball.h"
-#include "game/shot/ShotEffector.h"
-#include "game/shot/Trajectory.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {
+
+class Ball;
+class ShotEffector;
+class Trajectory;
 
 /// Turns one finger's drag into a shot, like a slingshot: the ball goes the
 /// opposite way to the drag and a longer drag is a stronger shot. It reads the

@@ -3,6 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickItem.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

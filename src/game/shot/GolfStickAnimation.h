@@ -1,11 +1,11 @@
 #pragma once
-#include "game/collection/GolfStickDataHolder.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/tween/AnimationCurve.h"
 
 namespace game {
+
+class GolfStickDataHolder;
 
 /// The golf stick beside the ball: keeps the current stick's model under the
 /// pivot `stick` and swings the pivot about its local x axis.

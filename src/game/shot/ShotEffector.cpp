@@ -1,5 +1,9 @@
 #include "game/shot/ShotEffector.h"
 
+#include "game/shot/GolfStickAnimation.h"
+#include "game/shot/ShotSounds.h"
+#include "platform/scene/TypeInfo.h"
+
 namespace game {
 
 void ShotEffector::Describe(platform::TypeBuilder<ShotEffector>& t) {

@@ -1,12 +1,12 @@
 #pragma once
-#include "game/shot/GolfStickAnimation.h"
-#include "game/shot/ShotSounds.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {
+
+class GolfStickAnimation;
+class ShotSounds;
 
 /// The short show between the lift of the finger and the launch: the stick
 /// swings, a shot sound plays, and 0.4 s later the sequence ends.

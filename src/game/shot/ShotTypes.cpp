@@ -6,6 +6,7 @@
 #include "game/shot/ShotEffector.h"
 #include "game/shot/ShotSounds.h"
 #include "game/shot/Trajectory.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

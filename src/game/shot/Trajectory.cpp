@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickItem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "game/collection/GolfStickDataHolder.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+class LineRenderer;
+}  // namespace platform
 
 namespace game {
+
+class GolfStickDataHolder;
 
 /// Draws the predicted flight of the ball into the line of its own object: the
 /// thrown-body path under the physics gravity, a point every 0.1 s, cut where it

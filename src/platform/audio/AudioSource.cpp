@@ -2,8 +2,13 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
+
+AudioClip FieldReader<AudioClip>::Read(const FieldSource& s) {
+    return AudioClip{s.IsNull() ? std::string() : s.AsString()};
+}
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("clip", &AudioSource::clip)

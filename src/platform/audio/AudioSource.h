@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 
@@ -14,9 +13,7 @@ struct AudioClip {
 };
 template <>
 struct FieldReader<AudioClip> {
-    static AudioClip Read(const FieldSource& s) {
-        return AudioClip{s.IsNull() ? std::string() : s.AsString()};
-    }
+    static AudioClip Read(const FieldSource& s);
 };
 
 /// Plays its clip through the engine's audio.

@@ -6,6 +6,7 @@
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

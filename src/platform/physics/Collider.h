@@ -3,7 +3,6 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

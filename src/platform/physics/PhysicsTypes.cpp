@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/render/LineRenderer.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include <algorithm>
 
 namespace platform {

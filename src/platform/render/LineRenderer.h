@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

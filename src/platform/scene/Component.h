@@ -4,6 +4,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tracked.h"
+#include "platform/scene/TypeInfoFwd.h"
 #include "platform/sequence/Sequence.h"
 
 namespace platform {
@@ -21,9 +22,11 @@ class AudioSystem;
 struct Time;
 
 /// Gives a component type its name, for the registry and the log.
-#define SKYPUTT_COMPONENT(Name)                                  \
-    static constexpr const char* kTypeName = #Name;              \
-    const char* TypeName() const override { return kTypeName; }
+#define SKYPUTT_COMPONENT(Name)                     \
+    static constexpr const char* kTypeName = #Name; \
+    const char* TypeName() const override {         \
+        return kTypeName;                           \
+    }
 
 /// Game code attached to a scene object. The runtime calls the hooks in a fixed
 /// order (see Engine::Frame); a failure thrown from any hook is caught, logged with

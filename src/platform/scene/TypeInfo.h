@@ -11,6 +11,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 
@@ -38,13 +39,6 @@ public:
     virtual Prefab AsPrefab() const = 0;
     [[noreturn]] virtual void Fail(const std::string& expected) const = 0;
 };
-
-template <class T>
-class TypeBuilder;
-
-/// Reads one field value of type V; specialise it for new kinds of value.
-template <class V, class Enable = void>
-struct FieldReader;
 
 template <>
 struct FieldReader<int> {

@@ -1,5 +1,7 @@
 #include "platform/tween/AnimationCurve.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>

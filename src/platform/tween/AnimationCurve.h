@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 

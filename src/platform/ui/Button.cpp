@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/scene/TypeInfo.h"
+
 namespace platform {
 
 void Button::Describe(TypeBuilder<Button>& t) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include <algorithm>
 
 #include "platform/core/Engine.h"

@@ -3,7 +3,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include <algorithm>
 #include <cmath>
 

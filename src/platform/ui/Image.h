@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

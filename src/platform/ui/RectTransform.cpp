@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/scene/TypeInfo.h"
+
 #include "platform/ui/Canvas.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+#include "platform/scene/TypeInfo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 

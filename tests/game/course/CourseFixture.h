@@ -14,6 +14,7 @@
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"

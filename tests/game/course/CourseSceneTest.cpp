@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "content/SceneLoader.h"
-#include "game/course/LevelManager.h"
-#include "game/course/CourseFixture.h"
 #include "game/common/ModeEnum.h"
-#include "platform/physics/Rigidbody.h"
+#include "game/course/CourseFixture.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
 #include "game/scoring/EndlessScoreCalculator.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/GameTestContext.h"
 
 using game::Platform;
@@ -28,7 +29,8 @@ struct CourseSceneTest : ::testing::Test {
 
     void SetUp() override {
         // The real scene: it waits on the start menu, and the test begins games itself.
-        content::SceneLoader::FromFile(std::string(SKYPUTT_ASSETS_DIR) + "/scene.json").LoadInto(ctx.engine());
+        content::SceneLoader::FromFile(std::string(SKYPUTT_ASSETS_DIR) + "/scene.json")
+            .LoadInto(ctx.engine());
         ctx.Frames(1);
         queue = ctx.Find<game::PlatformQueue>();
         scores = ctx.Find<game::ScoresCalculator>();

@@ -4,25 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "game/camera/LookAtNextPlatform.h"
 #include "content/ComponentRegistry.h"
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
 #include "content/StartupOrder.h"
-#include "game/course/LevelManager.h"
+#include "game/camera/LookAtNextPlatform.h"
 #include "game/course/CourseFixture.h"
+#include "game/course/Level.h"
+#include "game/course/LevelManager.h"
 #include "game/game_flow/EndGameChecker.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/LoseGame.h"
 #include "game/game_flow/Reviver.h"
 #include "game/game_flow/TotalScore.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/UiComponents.h"
 #include "game/score_display/EndGamePanel.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shot/Control.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 
 namespace flowfixture {

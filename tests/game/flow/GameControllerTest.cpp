@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "content/StartupOrder.h"
-#include "game/flow/FlowFixture.h"
 #include "game/common/SettingsKeys.h"
+#include "game/course/Level.h"
+#include "game/flow/FlowFixture.h"
 
 using game::GameState;
 using game::ModeEnum;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickItem.h"
 #include "game/common/SettingsKeys.h"
 #include "game/shop/PickStick.h"
 #include "game/shop/ShopScene.h"

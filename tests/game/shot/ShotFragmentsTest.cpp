@@ -8,6 +8,7 @@
 
 #include "content/SceneLoader.h"
 #include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfStickItem.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
 #include "game/shot/GolfStickAnimation.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+// What a header needs to declare a type's static Describe; the definition in the
+// .cpp includes platform/scene/TypeInfo.h for the whole builder.
+class FieldSource;
+struct TypeInfo;
+template <class T>
+class TypeBuilder;
+/// Reads one field value of type V; specialise it for new kinds of value.
+template <class V, class Enable = void>
+struct FieldReader;
+
+}  // namespace platform

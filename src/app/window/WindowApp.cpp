@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
+#include "app/window/GlyphWarmup.h"
 #include "app/window/OpenAlBackend.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
@@ -45,7 +47,22 @@ WindowApp::~WindowApp() {
 }
 
 bool WindowApp::Open(std::string& error) {
-    if (!_window->Open(error)) return false;
+    _font = std::make_unique<FontAtlas>(_engine.log());
+    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
+    {
+        // The scene's letters are rasterised while the window and its GL context
+        // come up; nothing else touches the atlas or the log until they are done.
+        GlyphWarmup glyphs;
+        if (_engine.HasScene()) glyphs = GlyphWarmup::Of(_engine.scene());
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A page without shared memory has no threads: one after the other.
+        if (!_window->Open(error)) return false;
+        glyphs.Into(*_font);
+#else
+        std::jthread warm([&] { glyphs.Into(*_font); });
+        if (!_window->Open(error)) return false;
+#endif
+    }
     _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
@@ -54,8 +71,6 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
     if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
@@ -142,6 +157,7 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -157,7 +173,8 @@ bool WindowApp::Frame() {
     Present(last);
     if (_stats)
         _stats->AddGameFrame(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+            FrameStats::ProcessCpuSeconds() - begunCpu);
     else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
     if (last) Finish();

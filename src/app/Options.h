@@ -32,6 +32,7 @@ struct Options {
     glm::ivec2 window{540, 960};
     platform::AdSettings ads;  ///< how the simulated advert network behaves
     bool mute = false;
+    bool noScenery = false;  ///< the islands, clouds and props stay out (to weigh their cost)
     bool verbose = false;
     bool help = false;
 };

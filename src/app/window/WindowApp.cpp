@@ -155,6 +155,7 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -170,7 +171,8 @@ bool WindowApp::Frame() {
     Present(last);
     if (_stats)
         _stats->AddGameFrame(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+            FrameStats::ProcessCpuSeconds() - begunCpu);
     else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
     if (last) Finish();

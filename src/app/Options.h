@@ -33,6 +33,7 @@ struct Options {
     /// How the simulated advert network behaves; none given: a recording's, else the defaults.
     std::optional<platform::AdSettings> ads;
     bool mute = false;
+    bool noScenery = false;  ///< the islands, clouds and props stay out (to weigh their cost)
     bool verbose = false;
     bool help = false;
 };

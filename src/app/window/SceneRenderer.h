@@ -10,6 +10,7 @@
 #include "app/window/BillboardBatch.h"
 #include "app/window/GpuMesh.h"
 #include "app/window/ParticleBursts.h"
+#include "app/window/SceneryBatch.h"
 #include "app/window/ShaderProgram.h"
 
 namespace platform {
@@ -72,6 +73,8 @@ private:
     void DrawSky(const View& view);
     void DrawMeshes(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawMesh(const View& view, const platform::MeshRenderer& renderer);
+    /// The islands, clouds and balloons in one draw.
+    void DrawScenery(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawTargets(platform::Scene& scene, const View& view);
     void DrawBallShadow(platform::Scene& scene, const View& view,
                         const std::vector<platform::MeshRenderer*>& renderers);
@@ -99,6 +102,7 @@ private:
     GLuint _quadVbo = 0;
     BillboardBatch _batch;
     ParticleBursts _particles;
+    SceneryBatch _scenery;
     BallSkinMeshes _skins;
     MeshState _state;
 };

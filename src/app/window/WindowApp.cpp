@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
+#include "app/window/GlyphWarmup.h"
 #include "app/window/OpenAlBackend.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
@@ -53,8 +55,17 @@ bool WindowApp::Open(std::string& error) {
     settings.size = _options.window;
     settings.gles = EnvironmentSays("SKYPUTT_GLES");
     _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
+    _font = std::make_unique<FontAtlas>(_engine.log());
+    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _window = std::make_unique<SdlWindow>();
-    if (!_window->Open(settings, error)) return false;
+    {
+        // The scene's letters are rasterised while the window and its GL context
+        // come up; nothing else touches the atlas or the log until they are done.
+        GlyphWarmup glyphs;
+        if (_engine.HasScene()) glyphs = GlyphWarmup::Of(_engine.scene());
+        std::jthread warm([&] { glyphs.Into(*_font); });
+        if (!_window->Open(settings, error)) return false;
+    }
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -62,8 +73,6 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
     if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
@@ -146,6 +155,7 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -161,7 +171,8 @@ bool WindowApp::Frame() {
     Present(last);
     if (_stats)
         _stats->AddGameFrame(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+            FrameStats::ProcessCpuSeconds() - begunCpu);
     else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
     if (last) Finish();

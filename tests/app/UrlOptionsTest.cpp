@@ -41,10 +41,12 @@ TEST(UrlOptions, GoodQueries) {
         {"?mute=true", [](const app::Options& o) { return o.mute; }},
         {"?mute=0", [](const app::Options& o) { return !o.mute; }},
         {"?mute=false", [](const app::Options& o) { return !o.mute; }},
-        {"?ads=off", [](const app::Options& o) { return o.ads.off; }},
+        {"?ads=off", [](const app::Options& o) { return o.ads && o.ads->off; }},
         {"?ads=fill=0.5,latency=2",
-         [](const app::Options& o) { return o.ads.fill == 0.5 && o.ads.latency == 2.0; }},
-        {"?ads=fill%3D0.25", [](const app::Options& o) { return o.ads.fill == 0.25; }},
+         [](const app::Options& o) {
+             return o.ads && o.ads->fill == 0.5 && o.ads->latency == 2.0;
+         }},
+        {"?ads=fill%3D0.25", [](const app::Options& o) { return o.ads && o.ads->fill == 0.25; }},
         {"?mode=story&autoplay&seed=7&mute",
          [](const app::Options& o) {
              return o.mode == StartMode::Story && o.autoplay == 1.0f && o.seed == 7u && o.mute;

@@ -152,6 +152,9 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
         else
             (r->material.color.a < 0.999f ? clear : opaque).push_back(r);
     }
+    // Solid things near to far, so a farther one's pixels behind a nearer one
+    // fail the depth test before they are shaded.
+    SortByDistance(opaque, view.cameraPosition, true);
     DrawMeshes(view, opaque);
     DrawScenery(view, scenery);
     // The sky goes in after the solid things, so only the pixels they leave are shaded.
@@ -163,14 +166,24 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
     DrawTargets(scene, view);
     DrawBallShadow(scene, view, opaque);
     // See-through meshes far to near, so nearer ones cover farther ones.
-    std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-        return glm::distance(a->object().position(), view.cameraPosition) >
-               glm::distance(b->object().position(), view.cameraPosition);
-    });
+    SortByDistance(clear, view.cameraPosition, false);
     DrawMeshes(view, clear);
     DrawBillboards(scene, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void SceneRenderer::SortByDistance(std::vector<MeshRenderer*>& renderers, glm::vec3 eye,
+                                   bool nearFirst) {
+    // Each distance once: a position walks the object's parents.
+    std::vector<std::pair<float, MeshRenderer*>> keyed;
+    keyed.reserve(renderers.size());
+    for (MeshRenderer* r : renderers)
+        keyed.emplace_back(glm::distance(r->object().position(), eye), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [nearFirst](const auto& a, const auto& b) {
+        return nearFirst ? a.first < b.first : a.first > b.first;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;
 }
 
 void SceneRenderer::DrawSky(const View& view) {

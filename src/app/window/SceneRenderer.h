@@ -71,6 +71,9 @@ private:
     View MakeView(platform::Scene& scene, float aspect) const;
     void SetSky(ShaderProgram& program, const View& view);
     void DrawSky(const View& view);
+    /// Orders renderers by the distance of their objects from `eye`.
+    static void SortByDistance(std::vector<platform::MeshRenderer*>& renderers, glm::vec3 eye,
+                               bool nearFirst);
     void DrawMeshes(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawMesh(const View& view, const platform::MeshRenderer& renderer);
     /// The islands, clouds and balloons in one draw.

@@ -217,10 +217,11 @@ void WindowApp::Draw() {
     glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
-    // The sky covers the fitted screen; only bars beside it need clearing.
-    bool bars = view.z < drawable.x || view.w < drawable.y || !_engine.HasScene();
+    // Cleared whole though the sky covers the fitted screen: a renderer then starts
+    // each tile afresh instead of reading back the last frame (a tiled phone GPU,
+    // or the software one), and the bars beside a fitted screen get their colour.
     glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-    if (bars) glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.x, view.y, view.z, view.w);

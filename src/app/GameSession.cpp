@@ -29,7 +29,8 @@ GameSession::GameSession(const Options& options)
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
     _store = MakeSettingsStore(options.saveDir, _log);
     // The network draws from a seed of its own, so its answers do not shift the game's draws.
-    _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads, _seed ^ 0x5ad5ad5ad5ad5adULL);
+    _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads.value_or(platform::AdSettings{}),
+                                                      _seed ^ 0x5ad5ad5ad5ad5adULL);
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);

@@ -50,11 +50,10 @@ TEST(Options, GoodCommandLines) {
         {{"--mute", "--verbose", "--help"},
          [](const Options& o) { return o.mute && o.verbose && o.help; }},
         {{"--frames", "1", "--frames", "2"}, [](const Options& o) { return o.frames == 2; }},
-        {{"--ads", "off"}, [](const Options& o) { return o.ads.off; }},
+        {{"--ads", "off"}, [](const Options& o) { return o.ads && o.ads->off; }},
         {{"--ads=fill=0.5,repeat=1"},
-         [](const Options& o) { return !o.ads.off && o.ads.fill == 0.5 && o.ads.repeat == 1.0; }},
-        {{},
-         [](const Options& o) { return !o.ads.off && o.ads.fill == 1.0 && o.ads.latency == 0.5; }},
+         [](const Options& o) { return o.ads && o.ads->fill == 0.5 && o.ads->repeat == 1.0; }},
+        {{}, [](const Options& o) { return !o.ads; }},  // the recording's, or the defaults
     };
     for (const Case& c : cases) {
         std::string line;

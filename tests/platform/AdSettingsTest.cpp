@@ -41,6 +41,28 @@ TEST(AdSettings, GoodTextsSetWhatTheyNameAndKeepTheRest) {
     }
 }
 
+TEST(AdSettings, TheWrittenFormReadsBackToTheSameSettings) {
+    const std::vector<AdSettings> cases{
+        AdSettings{},
+        AdSettings{true, 1.0, 0.5, 5.0, 0.0, 0.0},
+        AdSettings{false, 0.1, 0.3333333333333333, 7.25, 0.7, 0.05},
+        AdSettings{false, 0.0, 0.0, 3600.0, 1.0, 1.0},
+    };
+    for (const AdSettings& s : cases) {
+        const std::string text = platform::FormatAdSettings(s);
+        SCOPED_TRACE(text);
+        platform::AdSettingsResult r = ParseAdSettings(text);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.settings.off, s.off);
+        if (s.off) continue;
+        EXPECT_EQ(r.settings.fill, s.fill);
+        EXPECT_EQ(r.settings.latency, s.latency);
+        EXPECT_EQ(r.settings.duration, s.duration);
+        EXPECT_EQ(r.settings.fail, s.fail);
+        EXPECT_EQ(r.settings.repeat, s.repeat);
+    }
+}
+
 TEST(AdSettings, BadTextsSayWhatIsWrong) {
     struct Case {
         const char* text;

@@ -30,6 +30,8 @@ public:
     /// The browser calls each frame at the display's pace.
     bool vsync() const override { return true; }
 
+    /// The canvas is on the page from the start.
+    void Show() override {}
     void PollEvents(std::vector<WindowEvent>& out) override;
     /// The browser shows the frame when the frame's callback returns.
     void Swap() override {}

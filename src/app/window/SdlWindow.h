@@ -45,6 +45,8 @@ public:
     /// from the other kind (mouse from touch, touch from mouse) are dropped, so
     /// no touch counts twice; only the first finger down is followed.
     void PollEvents(std::vector<WindowEvent>& out) override;
+    /// Puts the window on screen; it opens hidden.
+    void Show() override;
     void Swap() override;
 
     /// The space pointer events are in.

@@ -46,24 +46,44 @@ WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
 }
 
-bool WindowApp::Open(std::string& error) {
+bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
     _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
+    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
+    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
+    bool loaded = false, fonts = false, opened = false;
+    std::string fontError;
+    auto side = [&] {
+        loaded = !alongside || alongside();
+        fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+        if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+    };
+    auto open = [&] {
+        if (!_window->Open(error)) return false;
+        _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
+        return _scene->Init(_dialect, error) && _ui->Init(_dialect, error);
+    };
     {
-        // The scene's letters are rasterised while the window and its GL context
-        // come up; nothing else touches the atlas or the log until they are done.
-        GlyphWarmup glyphs;
-        if (_engine.HasScene()) glyphs = GlyphWarmup::Of(_engine.scene());
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
         // A page without shared memory has no threads: one after the other.
-        if (!_window->Open(error)) return false;
-        glyphs.Into(*_font);
+        opened = open();
+        side();
 #else
-        std::jthread warm([&] { glyphs.Into(*_font); });
-        if (!_window->Open(error)) return false;
+        // The window, its GL context and the shaders come up here while, on a
+        // second thread, the scene loads and its letters are rasterised: neither
+        // side touches the other's part, and nothing here logs until both are done.
+        std::jthread thread(side);
+        opened = open();
 #endif
     }
-    _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
+    if (!loaded) {
+        error.clear();
+        return false;
+    }
+    if (!opened) return false;
+    if (!fonts) {
+        error = fontError;
+        return false;
+    }
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -71,10 +91,8 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
-    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
-    if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
     CheckGlErrors("start-up");
+    _window->Show();
 
     // The game always sees the reference screen; the window's pixels are mapped into it.
     _engine.input().SetScreenSize(kReferenceScreen);

@@ -21,6 +21,8 @@ public:
     /// Whether presenting waits for the display, so frames need no pacing of their own.
     virtual bool vsync() const = 0;
 
+    /// Puts the surface on screen once everything is ready; it opens hidden.
+    virtual void Show() = 0;
     /// Hands over the events that arrived since the last call.
     virtual void PollEvents(std::vector<WindowEvent>& out) = 0;
     virtual void Swap() = 0;

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
@@ -33,15 +35,23 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     if (auto failed = run_steps::ReadScript(_options, _script, err)) return *failed;
     GameSession session(_options);
     std::unique_ptr<TouchRecorder> recorder;
-    if (auto failed = run_steps::Prepare(_options, session, _script, recorder, err)) return *failed;
-
     SdlWindow::Settings settings;
     settings.size = _options.window;
     // A test hook: SKYPUTT_GLES=1 asks for an OpenGL ES 3.0 context, as a browser has.
     settings.gles = EnvironmentSays("SKYPUTT_GLES");
     WindowApp window(_options, session.engine(), _launched, std::make_unique<SdlWindow>(settings));
+    // The scene loads while the window opens; its messages wait until then, and
+    // a scene that does not load ends the run before the window is shown.
+    std::optional<int> failed;
+    std::ostringstream loadErrors;
     std::string error;
-    if (!window.Open(error)) {
+    bool opened = window.Open(error, [&] {
+        failed = run_steps::Prepare(_options, session, _script, recorder, loadErrors);
+        return !failed;
+    });
+    err << loadErrors.str();
+    if (failed) return *failed;
+    if (!opened) {
         err << "skyputt: no window: " << error << " (--headless runs without one)\n";
         return kExitFailure;
     }

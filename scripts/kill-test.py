@@ -34,8 +34,62 @@ MODES = {
 }
 
 
+# Buying in the shops through an input script (made at start, from where the
+# report says the buttons are): the ball shop's random skin a few times, then
+# the stick shop's Medium and Ultra. Money goes down here, but only with a purchase.
+SHOP_STEPS = [  # (seconds of game time, button path)
+    (0.5, "/Canvas/StartMenu/BallShopButton"),
+    (3.5, "/Canvas/BallShop/BuyRandom"),
+    (4.0, "/Canvas/BallShop/BuyRandom"),
+    (4.5, "/Canvas/BallShop/BuyRandom"),
+    (5.0, "/Canvas/BallShop/Close"),
+    (6.5, "/Canvas/StartMenu/StickShopButton"),
+    (9.0, "/Canvas/StickShop/BuyMedium"),
+    (9.5, "/Canvas/StickShop/BuyUltra"),
+]
+
+
 class Broken(Exception):
     pass
+
+
+def buttons_at(binary, steps, seconds, places):
+    """Where the report puts each shown button after tapping `steps` (paths whose
+    centres are in `places`) and playing `seconds` of game time."""
+    folder = tempfile.mkdtemp(prefix="skyputt-kill-probe-")
+    try:
+        script = os.path.join(folder, "taps.txt")
+        write_taps(script, steps, places)
+        run = subprocess.run([binary, "--headless", "--seconds", str(seconds), "--ads", "off",
+                              "--save-dir", folder, "--input-script", script, "--report", "-"],
+                             capture_output=True, text=True, timeout=60)
+        if run.returncode != 0:
+            raise Broken(f"the shop probe failed: {run.stderr.strip()}")
+        for b in json.loads(run.stdout).get("buttons", []):
+            places[b["path"]] = (b["x"] + b["width"] / 2, b["y"] + b["height"] / 2)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def write_taps(path, steps, places):
+    with open(path, "w") as f:
+        f.write("# taps made by kill-test.py\n")
+        for at, button in steps:
+            x, y = places[button]
+            f.write(f"{at:.2f} down {x:.0f} {y:.0f}\n{at + 0.05:.2f} up {x:.0f} {y:.0f}\n")
+
+
+def shop_script(binary, folder):
+    """The shop run's input script, its taps placed by probing the game."""
+    places = {}
+    for upto in range(len(SHOP_STEPS) + 1):
+        steps = SHOP_STEPS[:upto]
+        buttons_at(binary, steps, (steps[-1][0] if steps else 0) + 2.0, places)
+        if upto < len(SHOP_STEPS) and SHOP_STEPS[upto][1] not in places:
+            raise Broken(f"the shop button {SHOP_STEPS[upto][1]} is not shown")
+    path = os.path.join(folder, "shop-taps.txt")
+    write_taps(path, SHOP_STEPS, places)
+    return path
 
 
 def read_save(folder):
@@ -116,7 +170,7 @@ def main():
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--binary", default=os.environ.get("SKYPUTT_BIN", "build/skyputt"))
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--modes", default=",".join(MODES))
+    parser.add_argument("--modes", default=",".join(list(MODES) + ["shop"]))
     parser.add_argument("--longest", type=float, default=0.6,
                         help="latest kill instant after launch, in seconds")
     args = parser.parse_args()
@@ -124,9 +178,12 @@ def main():
     rng = random.Random(seed)
     modes = args.modes.split(",")
     for m in modes:
-        if m not in MODES:
+        if m not in MODES and m != "shop":
             parser.error(f"unknown mode {m}; known: {', '.join(MODES)}")
     folder = tempfile.mkdtemp(prefix="skyputt-kill-")
+    scripts = tempfile.mkdtemp(prefix="skyputt-kill-taps-")
+    if "shop" in modes:
+        MODES["shop"] = ["--input-script", shop_script(args.binary, scripts), "--ads", "off"]
     print(f"kill test: {args.kills} kills, modes {', '.join(modes)}, seed {seed}, in {folder}")
     started = time.monotonic()
     mid_save = 0
@@ -163,13 +220,14 @@ def main():
                 return 1
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(scripts, ignore_errors=True)
     wall = time.monotonic() - started
     last = last or {}
     print(f"{args.kills} kills passed in {wall:.0f} s: {mid_save} left a save cut short "
           f"(its temporary file, removed at the next launch), {ended_before_kill} runs "
           f"ended before their kill")
     print(f"progress at the end: Money {last.get('Money', 0)}, Level {last.get('Level', 0)}, "
-          f"BallOpen {last.get('BallOpen', 0)}; never backward, no file set aside, "
+          f"BallOpen {last.get('BallOpen', 0)}, sticks bought {sorted(k for k in last if k.endswith('buy'))}; never backward, no file set aside, "
           f"no stray file")
     print("0 failures")
     return 0

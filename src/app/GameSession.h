@@ -57,6 +57,9 @@ public:
     /// The games of the run so far, across scene reloads.
     const game::GameTally& tally() const { return *_tally; }
 
+    /// The scene's root of islands, clouds and props, left out by --no-scenery.
+    static constexpr const char* kSceneryRoot = "/Scenery";
+
 private:
     platform::Log _log;
     std::unique_ptr<platform::SettingsStore> _store;
@@ -65,6 +68,7 @@ private:
     uint64_t _seed;
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
     std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
+    bool _scenery = true;
     std::unique_ptr<autoplay::Bot> _bot;
 };
 

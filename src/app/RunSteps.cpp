@@ -18,6 +18,7 @@ std::optional<int> ReadScript(Options& options, std::optional<InputScript>& scri
         return kExitUsage;
     }
     if (!options.seed) options.seed = script->seed();
+    if (!options.ads) options.ads = script->ads();
     return std::nullopt;
 }
 
@@ -40,7 +41,8 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;
-        if (!recorder->Open(*options.record, session.seed(), error)) {
+        if (!recorder->Open(*options.record, session.seed(), error,
+                            platform::FormatAdSettings(session.ads().settings()))) {
             err << "skyputt: --record: " << error << "\n";
             return kExitFailure;
         }

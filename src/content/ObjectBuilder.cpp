@@ -27,11 +27,13 @@ const json* MemberOf(const json& entry, const char* key) {
     return it == entry.end() ? nullptr : &*it;
 }
 
+/// `place` is the object's; the name's own is written out only for a bad name.
 void CheckName(const SceneDocument& document, const json& name, const std::string& place) {
     if (!name.is_string() || name.get<std::string>().empty())
-        document.Expected(place, "a name (a non-empty string)", &name);
+        document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)",
+                          &name);
     if (name.get<std::string>().find('/') != std::string::npos)
-        document.Expected(place, "a name without \"/\"", &name);
+        document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", &name);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ SceneObject* ObjectBuilder::CreateObject(const json& entry, const std::string& p
     CheckKeys(entry, place);
     const json* name = MemberOf(entry, "name");
     if (!name) document.Fail(place, "expected an object with a \"name\"");
-    CheckName(document, *name, SceneDocument::Append(place, "name"));
+    CheckName(document, *name, place);
 
     SceneObject* object = _context.scene->CreateObject(name->get<std::string>(), parent);
     if (_depth == 0) _built.push_back(object);
@@ -121,7 +123,7 @@ void ObjectBuilder::RenameInstance(SceneObject& root, const json& entry,
                                    const std::string& place) const {
     const json* name = MemberOf(entry, "name");
     if (!name) return;  // the copy keeps the prefab's own name
-    CheckName(*_context.document, *name, SceneDocument::Append(place, "name"));
+    CheckName(*_context.document, *name, place);
     root.SetName(name->get<std::string>());
 }
 

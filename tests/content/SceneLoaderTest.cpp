@@ -191,6 +191,16 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
          "/objects/0/children", "expected an array of objects"},
         {"name with a slash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name",
          "without \"/\""},
+        // Places deep inside values, written out only once something is wrong there.
+        {"element of a position", R"({"objects": [{"name": "A", "position": [0, "up", 0]}]})",
+         "/objects/0/position/1", "expected a number, got \"up\""},
+        {"element of a vector in a record", WithProbe(R"(, "stats": {"offset": [1, 2, "x"]})"),
+         "/objects/0/components/0/stats/offset/2", "expected a number, got \"x\""},
+        {"field of the second record of a list",
+         WithProbe(R"(, "records": [{"hits": 1}, {"weight": 1, "hits": "many"}])"),
+         "/objects/0/components/0/records/1/hits", "expected an integer, got \"many\""},
+        {"record key with / and ~", WithProbe(R"(, "records": [{"a/b~c": 1}])"),
+         "/objects/0/components/0/records/0/a~1b~0c", "no such field here"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,7 +55,9 @@ int MoneyChanges(Game& game, F&& body) {
 void OpenBallShop(Game& game) {
     ASSERT_TRUE(game.TapReported("/Canvas/StartMenu/BallShopButton"));
     game.FramesWithoutBot(170);
+    // The shop stands in for the start screen and its 3D title while it shows.
     EXPECT_FALSE(game.Shown("StartMenu"));
+    EXPECT_FALSE(game.scene().Find("/Main Camera/Title3D")->activeInHierarchy());
 }
 
 /// The open skin that is not Golf, from the report.
@@ -107,6 +109,7 @@ TEST(Shops, FromTwentyThousandCoinsASkinAndTheMediumStickAreBoughtAndKept) {
         ASSERT_TRUE(game.TapReported("/Canvas/BallShop/Close"));
         game.FramesWithoutBot(60);
         EXPECT_TRUE(game.Shown("StartMenu"));
+        EXPECT_TRUE(game.scene().Find("/Main Camera/Title3D")->activeInHierarchy());
         EXPECT_FALSE(game.Shown("BallShop"));
         ASSERT_TRUE(game.TapReported("/Canvas/StartMenu/StickShopButton"));
         game.FramesWithoutBot(2);

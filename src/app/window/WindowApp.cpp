@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
+#include "app/window/GlyphWarmup.h"
 #include "app/window/OpenAlBackend.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
@@ -53,8 +55,17 @@ bool WindowApp::Open(std::string& error) {
     settings.size = _options.window;
     settings.gles = EnvironmentSays("SKYPUTT_GLES");
     _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
+    _font = std::make_unique<FontAtlas>(_engine.log());
+    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _window = std::make_unique<SdlWindow>();
-    if (!_window->Open(settings, error)) return false;
+    {
+        // The scene's letters are rasterised while the window and its GL context
+        // come up; nothing else touches the atlas or the log until they are done.
+        GlyphWarmup glyphs;
+        if (_engine.HasScene()) glyphs = GlyphWarmup::Of(_engine.scene());
+        std::jthread warm([&] { glyphs.Into(*_font); });
+        if (!_window->Open(settings, error)) return false;
+    }
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -62,8 +73,6 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
     if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
@@ -146,6 +155,7 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -161,7 +171,8 @@ bool WindowApp::Frame() {
     Present(last);
     if (_stats)
         _stats->AddGameFrame(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+            FrameStats::ProcessCpuSeconds() - begunCpu);
     else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
     if (last) Finish();
@@ -206,10 +217,11 @@ void WindowApp::Draw() {
     glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
-    // The sky covers the fitted screen; only bars beside it need clearing.
-    bool bars = view.z < drawable.x || view.w < drawable.y || !_engine.HasScene();
+    // Cleared whole though the sky covers the fitted screen: a renderer then starts
+    // each tile afresh instead of reading back the last frame (a tiled phone GPU,
+    // or the software one), and the bars beside a fitted screen get their colour.
     glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-    if (bars) glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.x, view.y, view.z, view.w);

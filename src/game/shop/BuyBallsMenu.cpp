@@ -56,7 +56,7 @@ void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
 }
 
 void BuyBallsMenu::OnEnable() {
-    if (covers) covers->SetActive(false);
+    ShowCovered(false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
     RectAt(*_whatchByMoney, kWatchStart);
@@ -80,7 +80,7 @@ void BuyBallsMenu::Start() {
 }
 
 void BuyBallsMenu::OnDisable() {
-    if (covers && !covers->destroyPending()) covers->SetActive(true);
+    ShowCovered(true);
 }
 
 void BuyBallsMenu::OnDestroy() {
@@ -97,6 +97,11 @@ void BuyBallsMenu::Disable() {
         .LocalMove(*panel, glm::vec3(0.0f, kHiddenY, 0.0f), 0.8f)
         .SetEase(platform::Ease::InBack)
         .OnComplete([panel] { panel->SetActive(false); });
+}
+
+void BuyBallsMenu::ShowCovered(bool shown) {
+    for (const auto& covered : covers)
+        if (covered && !covered->destroyPending()) covered->SetActive(shown);
 }
 
 platform::Sequence BuyBallsMenu::SetUp() {

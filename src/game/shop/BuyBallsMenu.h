@@ -39,8 +39,9 @@ public:
     std::vector<BallButton> ballButtons;
     platform::Ref<BallOpeners> _openers;
     platform::Ref<BallsHolder> holder;
-    /// Authored, may be none: a screen hidden while the shop is shown (the start screen).
-    platform::Ref<platform::SceneObject> covers;
+    /// Authored, may be empty: what the shop hides while it is shown (the start
+    /// screen and its 3D title).
+    std::vector<platform::Ref<platform::SceneObject>> covers;
     /// Whether the skin buttons' click handlers were added (once per scene load).
     bool isListenrsSet = false;
 
@@ -64,6 +65,7 @@ private:
     platform::Sequence SetUp();
     void RefreshOpened();
     void ShowCurrent();
+    void ShowCovered(bool shown);
     platform::Button& ButtonOf(BallsName name) const;
 
     std::vector<std::pair<BallsName, platform::Ref<platform::Button>>> _ballButtonsDictionary;

@@ -55,7 +55,8 @@ void PickStick::Close() {
 
 void PickStick::ShowDisplay(bool shown) {
     if (display && display->activeSelf() != shown) display->SetActive(shown);
-    if (covers && !covers->destroyPending()) covers->SetActive(!shown);
+    for (const auto& covered : covers)
+        if (covered && !covered->destroyPending()) covered->SetActive(!shown);
 }
 
 void PickStick::ShowCurrent() {

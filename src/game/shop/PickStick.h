@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/shop/StickPresentersItem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -24,8 +26,9 @@ public:
     StickPresentersItem ultra;
     /// Authored: the turning sticks, shown while the shop is open.
     platform::Ref<platform::SceneObject> display;
-    /// Authored, may be none: a screen hidden while the shop is shown (the start screen).
-    platform::Ref<platform::SceneObject> covers;
+    /// Authored, may be empty: what the shop hides while it is shown (the start
+    /// screen and its 3D title).
+    std::vector<platform::Ref<platform::SceneObject>> covers;
 
     /// Finds the stick holder and the balance.
     void Awake() override;

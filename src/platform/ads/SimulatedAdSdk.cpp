@@ -158,9 +158,13 @@ void SimulatedAdSdk::AdvanceTo(double gameTime) {
     if (_screen && gameTime + kEpsilon >= _screen->endsAt) PlayedToEnd();
     std::unique_lock<std::mutex> lock(_lock);
     _now = gameTime;
-    if (!_busy && !DueLocked()) return;
+    if (!DueLocked()) return;
+    // The thread delivers only while the main thread waits here: between frames
+    // nothing arrives, so every frame sees the same answers whatever the timing.
+    _advancing = true;
     _wake.notify_all();
     _idle.wait(lock, [this] { return !_busy && !DueLocked(); });
+    _advancing = false;
 }
 
 std::optional<AdOnScreen> SimulatedAdSdk::OnScreen() const {
@@ -204,7 +208,7 @@ bool SimulatedAdSdk::DueLocked() const {
 void SimulatedAdSdk::Run() {
     std::unique_lock<std::mutex> lock(_lock);
     while (true) {
-        _wake.wait(lock, [this] { return _stop || DueLocked(); });
+        _wake.wait(lock, [this] { return _stop || (_advancing && DueLocked()); });
         if (_stop) return;
         std::pop_heap(_pending.begin(), _pending.end(), Later<Delivery, Delivery>);
         Delivery delivery = std::move(_pending.back());

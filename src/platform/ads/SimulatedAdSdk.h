@@ -92,8 +92,9 @@ private:
     std::condition_variable _idle;   // the main thread: nothing due is left
     std::vector<Delivery> _pending;  // a heap by (due, order)
     uint64_t _order = 0;
-    double _now = 0.0;   // the game time handed over last (under _lock)
-    bool _busy = false;  // the thread is running a delivery
+    double _now = 0.0;        // the game time handed over last (under _lock)
+    bool _advancing = false;  // the main thread waits in AdvanceTo: deliveries may run
+    bool _busy = false;       // the thread is running a delivery
     bool _stop = false;
 
     double _mainNow = 0.0;  // the main thread's copy of the clock

@@ -193,3 +193,20 @@ TEST_F(BallShop, TheSkinInUseShowsSelected) {
     EXPECT_TRUE(Skin(ctx, BallsName::Golf).selected);
     EXPECT_FALSE(Skin(ctx, BallsName::Cricket).selected);
 }
+
+TEST(BallShopFaults, AnOpenSkinWithoutAButtonStopsTheRefreshThere) {
+    // Golf, V and Cricket open; V has no button, so Cricket's is not reached.
+    support::GameTestContext ctx;
+    ctx.store().SetInt(game::keys::kBallOpen, 1011);
+    support::LoadSceneJson(
+        ctx, shopscene::Scene(shopscene::AllSkins(), {BallsName::Golf, BallsName::Cricket}));
+    ctx.Frames(1);
+    ctx.Find<game::BuyBallsMenu>()->Open();
+    ctx.Simulate(0.5);
+    EXPECT_TRUE(shopscene::ButtonAt(ctx, kShop + "/SkinGolf").interactable);
+    EXPECT_FALSE(shopscene::ButtonAt(ctx, kShop + "/SkinCricket").interactable);
+    bool named = false;
+    for (const std::string& e : ctx.Errors())
+        named |= e.find("no button for V") != std::string::npos;
+    EXPECT_TRUE(named);
+}

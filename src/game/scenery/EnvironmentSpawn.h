@@ -4,7 +4,6 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

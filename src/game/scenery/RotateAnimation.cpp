@@ -1,5 +1,6 @@
 #include "game/scenery/RotateAnimation.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

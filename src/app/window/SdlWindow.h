@@ -46,6 +46,8 @@ public:
     /// from the other kind (mouse from touch, touch from mouse) are dropped, so
     /// no touch counts twice; only the first finger down is followed.
     void PollEvents(std::vector<WindowEvent>& out);
+    /// Puts the window on screen; it opens hidden.
+    void Show();
     void Swap();
 
     /// The space pointer events are in.

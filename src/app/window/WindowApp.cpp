@@ -50,21 +50,37 @@ WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
 }
 
-bool WindowApp::Open(std::string& error) {
+bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
     SdlWindow::Settings settings;
     settings.size = _options.window;
     settings.gles = EnvironmentSays("SKYPUTT_GLES");
     _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
     _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
     _window = std::make_unique<SdlWindow>();
+    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
+    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
+    bool loaded = false, fonts = false, opened = false;
+    std::string fontError;
     {
-        // The scene's letters are rasterised while the window and its GL context
-        // come up; nothing else touches the atlas or the log until they are done.
-        GlyphWarmup glyphs;
-        if (_engine.HasScene()) glyphs = GlyphWarmup::Of(_engine.scene());
-        std::jthread warm([&] { glyphs.Into(*_font); });
-        if (!_window->Open(settings, error)) return false;
+        // The window, its GL context and the shaders come up here while, on a
+        // second thread, the scene loads and its letters are rasterised: neither
+        // side touches the other's part, and nothing here logs until both are done.
+        std::jthread side([&] {
+            loaded = !alongside || alongside();
+            fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+            if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+        });
+        opened = _window->Open(settings, error) && _scene->Init(_dialect, error) &&
+                 _ui->Init(_dialect, error);
+    }
+    if (!loaded) {
+        error.clear();
+        return false;
+    }
+    if (!opened) return false;
+    if (!fonts) {
+        error = fontError;
+        return false;
     }
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
@@ -73,10 +89,8 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
-    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
-    if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
     CheckGlErrors("start-up");
+    _window->Show();
 
     // The game always sees the reference screen; the window's pixels are mapped into it.
     _engine.input().SetScreenSize(kReferenceScreen);

@@ -61,7 +61,10 @@ public:
     WindowApp& operator=(const WindowApp&) = delete;
 
     /// Opens the window, GL, the font and sound; false with the reason in `error`.
-    bool Open(std::string& error);
+    /// `alongside` (the scene's load) runs on a second thread meanwhile and must
+    /// touch nothing of the window; when it says false, Open gives up once the
+    /// window is up and returns false with `error` empty.
+    bool Open(std::string& error, const std::function<bool()>& alongside = {});
     void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
     /// Timed pointer events, delivered as mouse events through the window's own
     /// queue so they take the path a player's drag takes.

@@ -1,7 +1,9 @@
 #include "app/window/WindowRunner.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
@@ -23,11 +25,19 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     if (auto failed = run_steps::ReadScript(_options, _script, err)) return *failed;
     GameSession session(_options);
     std::unique_ptr<TouchRecorder> recorder;
-    if (auto failed = run_steps::Prepare(_options, session, _script, recorder, err)) return *failed;
-
     WindowApp window(_options, session.engine(), _launched);
+    // The scene loads while the window opens; its messages wait until then, and
+    // a scene that does not load ends the run before the window is shown.
+    std::optional<int> failed;
+    std::ostringstream loadErrors;
     std::string error;
-    if (!window.Open(error)) {
+    bool opened = window.Open(error, [&] {
+        failed = run_steps::Prepare(_options, session, _script, recorder, loadErrors);
+        return !failed;
+    });
+    err << loadErrors.str();
+    if (failed) return *failed;
+    if (!opened) {
         err << "skyputt: no window: " << error << " (--headless runs without one)\n";
         return kExitFailure;
     }

@@ -23,13 +23,14 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options)
-    : _seed(options.seed ? *options.seed : FreshSeed()) {
+GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
+    : _seed(options.seed ? *options.seed : FreshSeed()), _scenery(!options.noScenery) {
     _log.SetEchoLevel(
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
-    _store = MakeSettingsStore(options.saveDir, _log);
+    _store = makeStore ? makeStore(_log) : MakeSettingsStore(options.saveDir, _log);
     // The network draws from a seed of its own, so its answers do not shift the game's draws.
-    _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads, _seed ^ 0x5ad5ad5ad5ad5adULL);
+    _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads.value_or(platform::AdSettings{}),
+                                                      _seed ^ 0x5ad5ad5ad5ad5adULL);
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);
@@ -65,7 +66,23 @@ std::filesystem::path GameSession::AdUnitsFile() {
 
 void GameSession::Load(const std::filesystem::path& sceneFile) {
     _engine->adUnits() = platform::AdUnitIds::Load(AdUnitsFile(), game::AdvertPlacementNames());
-    content::SceneLoader::FromFile(sceneFile).LoadInto(*_engine);
+    const content::SceneLoader loader = content::SceneLoader::FromFile(sceneFile);
+    if (_scenery) {
+        loader.LoadInto(*_engine);
+        return;
+    }
+    // Every build of the scene (each restart too) leaves the scenery switched off.
+    platform::Engine::SceneBuilder build = loader.Builder();
+    _engine->SetSceneBuilder([build](platform::Scene& scene) {
+        build(scene);
+        if (platform::SceneObject* scenery = scene.Find(kSceneryRoot)) scenery->SetActive(false);
+    });
+    try {
+        _engine->LoadSceneNow();
+    } catch (...) {
+        _engine->SetSceneBuilder(nullptr);
+        throw;
+    }
 }
 
 void GameSession::PressMode(StartMode mode) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -19,8 +20,12 @@ namespace app {
 /// headless runner with fixed frames. Nothing here draws or plays sound.
 class GameSession {
 public:
-    /// Makes the log, the store (in the save directory) and the engine, seeded.
-    explicit GameSession(const Options& options);
+    /// Makes the run's settings store with the run's log (the browser keeps it in its storage).
+    using StoreMaker = std::function<std::unique_ptr<platform::SettingsStore>(platform::Log&)>;
+
+    /// Makes the log, the store (`makeStore`'s, else one in the save directory)
+    /// and the engine, seeded.
+    explicit GameSession(const Options& options, const StoreMaker& makeStore = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -57,6 +62,9 @@ public:
     /// The games of the run so far, across scene reloads.
     const game::GameTally& tally() const { return *_tally; }
 
+    /// The scene's root of islands, clouds and props, left out by --no-scenery.
+    static constexpr const char* kSceneryRoot = "/Scenery";
+
 private:
     platform::Log _log;
     std::unique_ptr<platform::SettingsStore> _store;
@@ -65,6 +73,7 @@ private:
     uint64_t _seed;
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
     std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
+    bool _scenery = true;
     std::unique_ptr<autoplay::Bot> _bot;
 };
 

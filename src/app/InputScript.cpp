@@ -65,6 +65,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
             script._seed = seed;
             continue;
         }
+        if (timeWord == "ads") {
+            std::string text, extra;
+            if (script._ads || !script._events.empty())
+                fail("the ads line comes once, before every event");
+            if (!(words >> text) || words >> extra)
+                fail("expected \"ads\" and the advert settings, as --ads takes them");
+            platform::AdSettingsResult parsed = platform::ParseAdSettings(text);
+            if (!parsed.ok()) fail("ads: expected " + parsed.error + ", got \"" + text + "\"");
+            script._ads = parsed.settings;
+            continue;
+        }
         Event event{0.0, {Type::Down, {0.0f, 0.0f}}, number};
         std::istringstream timeText(timeWord);
         if (!(timeText >> event.time) || !timeText.eof() || !std::isfinite(event.time) ||

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdSettings.h"
 #include "platform/input/Input.h"
 
 namespace app {
@@ -24,6 +25,8 @@ public:
 /// move, up or cancel needs a down before it (a down needs the last one lifted).
 /// A recorded game begins with "seed <N>", the seed of the run it came from,
 /// before any event; a run that plays the script takes it unless --seed is given.
+/// It may say "ads <settings>" too (as --ads takes them), before any event; a run
+/// that plays it takes that advert network unless --ads is given.
 class InputScript {
 public:
     struct Event {
@@ -42,11 +45,14 @@ public:
     const std::vector<Event>& events() const { return _events; }
     /// The seed the script was recorded with, when its first line says one.
     std::optional<uint64_t> seed() const { return _seed; }
+    /// The advert network the script was recorded with, when it says one.
+    const std::optional<platform::AdSettings>& ads() const { return _ads; }
     bool finished() const { return _next >= _events.size(); }
 
 private:
     std::vector<Event> _events;
     std::optional<uint64_t> _seed;
+    std::optional<platform::AdSettings> _ads;
     size_t _next = 0;
 };
 

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     }
     if (!options.saveDir) options.saveDir = app::WindowRunner::PreferencesPath();
     try {
-        if (!options.headless) return app::WindowRunner(options, launched).Run(std::cout, std::cerr);
+        if (!options.headless)
+            return app::WindowRunner(options, launched).Run(std::cout, std::cerr);
         return app::HeadlessRunner(options).Run(std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "skyputt: " << e.what() << "\n";

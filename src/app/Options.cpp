@@ -116,6 +116,12 @@ const OptionTable<Options>& Table() {
              o.mute = true;
              return std::string();
          }},
+        {"no-scenery", Takes::Nothing, "",
+         "leave out the islands, clouds and props (to measure them)",
+         [](Options& o, const std::string&) {
+             o.noScenery = true;
+             return std::string();
+         }},
         {"verbose", Takes::Nothing, "", "echo every log line to standard error",
          [](Options& o, const std::string&) {
              o.verbose = true;

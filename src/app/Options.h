@@ -30,8 +30,10 @@ struct Options {
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};
-    platform::AdSettings ads;  ///< how the simulated advert network behaves
+    /// How the simulated advert network behaves; none given: a recording's, else the defaults.
+    std::optional<platform::AdSettings> ads;
     bool mute = false;
+    bool noScenery = false;  ///< the islands, clouds and props stay out (to weigh their cost)
     bool verbose = false;
     bool help = false;
 };

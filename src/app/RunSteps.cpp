@@ -18,6 +18,7 @@ std::optional<int> ReadScript(Options& options, std::optional<InputScript>& scri
         return kExitUsage;
     }
     if (!options.seed) options.seed = script->seed();
+    if (!options.ads) options.ads = script->ads();
     return std::nullopt;
 }
 
@@ -40,7 +41,8 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;
-        if (!recorder->Open(*options.record, session.seed(), error)) {
+        if (!recorder->Open(*options.record, session.seed(), error,
+                            platform::FormatAdSettings(session.ads().settings()))) {
             err << "skyputt: --record: " << error << "\n";
             return kExitFailure;
         }
@@ -48,6 +50,19 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         recorder->Attach(session.engine(), HeadlessRunner::kFrame);
     }
     return std::nullopt;
+}
+
+void PlayFrame(const Options& options, GameSession& session, float dt) {
+    session.Frame(dt);
+    if (options.mode && session.engine().time().frameCount == 1) session.PressMode(*options.mode);
+}
+
+bool LimitsReached(const Options& options, GameSession& session) {
+    const platform::Time& time = session.engine().time();
+    if (options.frames && time.frameCount >= *options.frames) return true;
+    if (options.seconds && time.time >= *options.seconds - 1e-9) return true;
+    if (options.games && session.tally().GamesEnded() >= *options.games) return true;
+    return false;
 }
 
 int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,

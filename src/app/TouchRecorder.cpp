@@ -35,7 +35,8 @@ std::string Exact(float value) {
 
 }  // namespace
 
-bool TouchRecorder::Open(const std::filesystem::path& file, uint64_t seed, std::string& error) {
+bool TouchRecorder::Open(const std::filesystem::path& file, uint64_t seed, std::string& error,
+                         const std::string& ads) {
     _file = file;
     _out.open(file, std::ios::binary | std::ios::trunc);
     if (!_out) {
@@ -43,6 +44,7 @@ bool TouchRecorder::Open(const std::filesystem::path& file, uint64_t seed, std::
         return false;
     }
     Write("seed " + std::to_string(seed) + "\n");
+    if (!ads.empty()) Write("ads " + ads + "\n");
     if (_failed) error = "cannot write the recording to " + file.string();
     return !_failed;
 }

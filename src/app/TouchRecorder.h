@@ -20,7 +20,9 @@ namespace app {
 class TouchRecorder {
 public:
     /// The file is made (or emptied) and gets its seed line; false with the reason.
-    bool Open(const std::filesystem::path& file, uint64_t seed, std::string& error);
+    /// With `ads` (as --ads takes it) an "ads" line follows the seed line.
+    bool Open(const std::filesystem::path& file, uint64_t seed, std::string& error,
+              const std::string& ads = {});
     /// From now on every event queued on the engine's input is written, at the
     /// frame its game time `frame` seconds long ends.
     void Attach(platform::Engine& engine, float frame);

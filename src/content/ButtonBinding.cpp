@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "content/ComponentRegistry.h"
+#include "content/JsonFieldSource.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace content {
 

@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
-#include "content/ComponentRegistry.h"
-#include "content/JsonFieldSource.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
+namespace platform {
+class Button;
+class Component;
+class Scene;
+}  // namespace platform
 
 namespace content {
+
+class ComponentRegistry;
+class JsonFieldSource;
 
 /// Binds a button's taps to operations named in the scene file:
 /// `"onClick": ["GameController.SetGameModeEndless", ...]` (or one string).

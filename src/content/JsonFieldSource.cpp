@@ -14,6 +14,30 @@ JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObj
                                  const json& value, std::string place)
     : _context(context), _holder(holder), _value(value), _place(std::move(place)) {}
 
+JsonFieldSource::JsonFieldSource(const JsonFieldSource& parent, const json& value, std::string key)
+    : _context(parent._context),
+      _holder(parent._holder),
+      _value(value),
+      _parent(&parent),
+      _key(std::move(key)) {}
+
+JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                                 const json& value, const std::string& entryPlace, std::string key)
+    : _context(context),
+      _holder(holder),
+      _value(value),
+      _entryPlace(&entryPlace),
+      _key(std::move(key)) {}
+
+const std::string& JsonFieldSource::place() const {
+    if (_parent || _entryPlace) {
+        _place = SceneDocument::Append(_parent ? _parent->place() : *_entryPlace, _key);
+        _parent = nullptr;
+        _entryPlace = nullptr;
+    }
+    return _place;
+}
+
 int JsonFieldSource::AsInt() const {
     constexpr double kMin = std::numeric_limits<int>::min();
     constexpr double kMax = std::numeric_limits<int>::max();
@@ -50,7 +74,7 @@ size_t JsonFieldSource::Size() const {
 std::unique_ptr<platform::FieldSource> JsonFieldSource::At(size_t index) const {
     if (!_value.is_array()) Fail("an array");
     if (index >= _value.size()) Fail("an array of more than " + std::to_string(index) + " values");
-    return Nested(_value[index], std::to_string(index));
+    return std::make_unique<JsonFieldSource>(*this, _value[index], std::to_string(index));
 }
 
 std::vector<std::string> JsonFieldSource::Keys() const {
@@ -64,7 +88,7 @@ std::unique_ptr<platform::FieldSource> JsonFieldSource::Member(const std::string
     if (!_value.is_object()) Fail("an object");
     auto it = _value.find(key);
     if (it == _value.end()) Fail("an object with \"" + key + "\"");
-    return Nested(*it, key);
+    return std::make_unique<JsonFieldSource>(*this, *it, key);
 }
 
 platform::SceneObject* JsonFieldSource::AsObject() const {
@@ -88,17 +112,11 @@ platform::Prefab JsonFieldSource::AsPrefab() const {
 }
 
 void JsonFieldSource::Fail(const std::string& expected) const {
-    _context.document->Expected(_place, expected, &_value);
+    _context.document->Expected(place(), expected, &_value);
 }
 
 void JsonFieldSource::FailWith(const std::string& what) const {
-    _context.document->Fail(_place, what);
-}
-
-std::unique_ptr<JsonFieldSource> JsonFieldSource::Nested(const json& value,
-                                                         const std::string& key) const {
-    return std::make_unique<JsonFieldSource>(_context, _holder, value,
-                                             SceneDocument::Append(_place, key));
+    _context.document->Fail(place(), what);
 }
 
 }  // namespace content

@@ -19,6 +19,9 @@ struct BuildContext {
 
 /// One value of the scene file as a field reads it. Every failure throws LoadError
 /// naming the file, the JSON pointer of the value and what was expected there.
+/// A value inside this one (At, Member) knows its place through this one and must
+/// not outlive it; its pointer is written out only when something asks for it, so
+/// the thousands of numbers a load reads make no strings.
 class JsonFieldSource : public platform::FieldSource {
 public:
     /// `holder` is the object whose component reads the value (relative paths
@@ -44,16 +47,24 @@ public:
     /// Throws LoadError here with a message of its own.
     [[noreturn]] void FailWith(const std::string& what) const;
     const nlohmann::json& value() const { return _value; }
-    const std::string& place() const { return _place; }
+    /// The JSON pointer of the value, such as "/objects/3/position/0".
+    const std::string& place() const;
+
+    /// A value inside `parent`, under `key` (a member name or an index).
+    JsonFieldSource(const JsonFieldSource& parent, const nlohmann::json& value, std::string key);
+    /// A value under `key` of the entry at `entryPlace`, which must outlive it.
+    JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                    const nlohmann::json& value, const std::string& entryPlace, std::string key);
 
 private:
-    std::unique_ptr<JsonFieldSource> Nested(const nlohmann::json& value,
-                                            const std::string& key) const;
-
     const BuildContext& _context;
     platform::SceneObject* _holder;
     const nlohmann::json& _value;
-    std::string _place;
+    // Until the place is written out: the parent's, or the entry's place, and the key.
+    mutable const JsonFieldSource* _parent = nullptr;
+    mutable const std::string* _entryPlace = nullptr;
+    std::string _key;
+    mutable std::string _place;
 };
 
 }  // namespace content

@@ -27,11 +27,13 @@ const json* MemberOf(const json& entry, const char* key) {
     return it == entry.end() ? nullptr : &*it;
 }
 
+/// `place` is the object's; the name's own is written out only for a bad name.
 void CheckName(const SceneDocument& document, const json& name, const std::string& place) {
     if (!name.is_string() || name.get<std::string>().empty())
-        document.Expected(place, "a name (a non-empty string)", &name);
+        document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)",
+                          &name);
     if (name.get<std::string>().find('/') != std::string::npos)
-        document.Expected(place, "a name without \"/\"", &name);
+        document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", &name);
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ SceneObject* ObjectBuilder::CreateObject(const json& entry, const std::string& p
     CheckKeys(entry, place);
     const json* name = MemberOf(entry, "name");
     if (!name) document.Fail(place, "expected an object with a \"name\"");
-    CheckName(document, *name, SceneDocument::Append(place, "name"));
+    CheckName(document, *name, place);
 
     SceneObject* object = _context.scene->CreateObject(name->get<std::string>(), parent);
     if (_depth == 0) _built.push_back(object);
@@ -121,7 +123,7 @@ void ObjectBuilder::RenameInstance(SceneObject& root, const json& entry,
                                    const std::string& place) const {
     const json* name = MemberOf(entry, "name");
     if (!name) return;  // the copy keeps the prefab's own name
-    CheckName(*_context.document, *name, SceneDocument::Append(place, "name"));
+    CheckName(*_context.document, *name, place);
     root.SetName(name->get<std::string>());
 }
 
@@ -183,7 +185,7 @@ void ObjectBuilder::CheckKeys(const json& entry, const std::string& place) const
 void ObjectBuilder::SetTransform(SceneObject& object, const json& entry,
                                  const std::string& place) const {
     auto source = [&](const char* key) {
-        return JsonFieldSource(_context, &object, entry[key], SceneDocument::Append(place, key));
+        return JsonFieldSource(_context, &object, entry[key], place, key);
     };
     if (entry.contains("position"))
         object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
@@ -229,8 +231,7 @@ void ObjectBuilder::SetComponentFields(const Pending& pending) const {
 void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
                              const json& value) const {
     BuildContext context{_context.document, _context.scene, pending.copyRoot};
-    JsonFieldSource source(context, &pending.component->object(), value,
-                           SceneDocument::Append(pending.place, key));
+    JsonFieldSource source(context, &pending.component->object(), value, pending.place, key);
     if (key == "onClick" && pending.type->name == platform::Button::kTypeName) {
         ButtonBinding::Bind(static_cast<platform::Button&>(*pending.component), source,
                             _context.document->registry());

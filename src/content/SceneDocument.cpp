@@ -212,16 +212,21 @@ std::string SceneDocument::Describe(const json* value) {
 }
 
 std::string SceneDocument::Append(const std::string& place, const std::string& key) {
-    std::string escaped;
+    // Built for every value a load reads, so in one allocation.
+    std::string out;
+    out.reserve(place.size() + 1 + key.size());
+    out += place;
+    out += '/';
+    if (key.find_first_of("~/") == std::string::npos) return out += key;
     for (char c : key) {
         if (c == '~')
-            escaped += "~0";
+            out += "~0";
         else if (c == '/')
-            escaped += "~1";
+            out += "~1";
         else
-            escaped += c;
+            out += c;
     }
-    return place + "/" + escaped;
+    return out;
 }
 
 }  // namespace content

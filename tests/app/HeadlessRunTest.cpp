@@ -210,6 +210,33 @@ TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
     EXPECT_GT(played["gamesEnded"].get<int>(), 0) << played.dump();
 }
 
+TEST_F(HeadlessRun, ARecordingKeepsTheAdvertNetworkItWasPlayedWith) {
+    fs::path recording = _dir / "ads.txt";
+    auto report = [&](std::vector<std::string> args) {
+        Outcome run = Start(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+        if (json.is_object()) json.erase("wallTime");
+        return json;
+    };
+    // Short adverts that half the time do not come: a replay on the default
+    // network would play another game.
+    nlohmann::json played = report({"--headless", "--autoplay=0.1", "--mode", "endless", "--seed",
+                                    "6", "--seconds", "60", "--ads", "fill=0.5,duration=2",
+                                    "--record", recording.string(), "--report", "-"});
+    std::string text = ReadFile(recording);
+    EXPECT_NE(text.find("\nads fill=0.5,latency=0.5,duration=2,fail=0,repeat=0\n"),
+              std::string::npos)
+        << text;
+    fs::remove_all(_dir / "save");
+    nlohmann::json replayed = report(
+        {"--headless", "--input-script", recording.string(), "--seconds", "60", "--report", "-"});
+    EXPECT_EQ(played, replayed);
+    // Several games: some adverts came and were watched, some did not.
+    EXPECT_GT(played["ads"]["playedToEnd"].get<int>(), 0) << played.dump();
+    EXPECT_GT(played["ads"]["failed"].get<int>(), 0) << played.dump();
+}
+
 TEST_F(HeadlessRun, ARecordingThatCannotBeWrittenFailsBeforeAnyFrame) {
     fs::path recording = _dir / "no-such-dir" / "game.txt";
     Outcome run =

@@ -54,6 +54,11 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"seed 3x\n", "s.txt:1: expected \"seed\" and a whole number"},
         {"seed 3 4\n", "s.txt:1: expected \"seed\" and a whole number"},
         {"seed 18446744073709551616\n", "s.txt:1: expected \"seed\" and a whole number"},
+        {"1 down 1 2\nads off\n", "s.txt:2: the ads line comes once, before every event"},
+        {"ads off\nads off\n", "s.txt:2: the ads line comes once"},
+        {"ads\n", "s.txt:1: expected \"ads\" and the advert settings"},
+        {"ads off fill=1\n", "s.txt:1: expected \"ads\" and the advert settings"},
+        {"ads fill=3\n", "s.txt:1: ads: expected fill from 0 to 1, got \"fill=3\""},
     };
     for (const Case& c : cases) {
         try {
@@ -63,6 +68,15 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
             EXPECT_EQ(std::string(e.what()).rfind(c.says, 0), 0u) << e.what();
         }
     }
+}
+
+TEST(InputScript, ARecordedScriptMayCarryTheAdvertNetworkItWasPlayedWith) {
+    InputScript with = InputScript::Parse("seed 3\nads fill=0.5,repeat=1\n0.5 down 1 2\n", "s.txt");
+    ASSERT_TRUE(with.ads());
+    EXPECT_DOUBLE_EQ(with.ads()->fill, 0.5);
+    EXPECT_DOUBLE_EQ(with.ads()->repeat, 1.0);
+    EXPECT_EQ(with.seed(), 3u);
+    EXPECT_FALSE(InputScript::Parse("seed 3\n0.5 down 1 2\n", "s.txt").ads());
 }
 
 TEST(InputScript, PushesEachEventOnceWhenItsTimeIsReached) {

@@ -50,6 +50,10 @@ TEST(Options, GoodCommandLines) {
         {{"--mute", "--verbose", "--help"},
          [](const Options& o) { return o.mute && o.verbose && o.help; }},
         {{"--frames", "1", "--frames", "2"}, [](const Options& o) { return o.frames == 2; }},
+        {{"--ads", "off"}, [](const Options& o) { return o.ads && o.ads->off; }},
+        {{"--ads=fill=0.5,repeat=1"},
+         [](const Options& o) { return o.ads && o.ads->fill == 0.5 && o.ads->repeat == 1.0; }},
+        {{}, [](const Options& o) { return !o.ads; }},  // the recording's, or the defaults
     };
     for (const Case& c : cases) {
         std::string line;
@@ -89,6 +93,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
         {{"--report"}, "--report needs a value"},
         {{"--record"}, "--record needs a value"},
         {{"--record="}, "--record: expected a file"},
+        {{"--ads"}, "--ads needs a value"},
+        {{"--ads", "fill=2"}, "--ads: expected fill from 0 to 1, got \"fill=2\""},
+        {{"--ads=latency=soon"}, "--ads: expected a number for latency"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = ParseOptions(c.args);
@@ -104,6 +111,6 @@ TEST(Options, HelpDocumentsEveryOption) {
          {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
           "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
           "--record FILE", "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH",
-          "--mute", "--verbose", "--help"})
+          "--ads off|fill=F,latency=S,duration=S,fail=F,repeat=F", "--mute", "--verbose", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

@@ -138,6 +138,9 @@ TEST_F(WindowSmoke, ABadSceneFailsBeforeAnyWindowOpens) {
     harness.Write("scene.json", "{ \"objects\": 3 }");
     Outcome run = harness.Run({"--scene", Path("scene.json"), "--frames", "5", "--mute"});
     EXPECT_EQ(run.exitCode, 3) << run.err;
+    // The load's message comes through though the load ran beside the window's opening.
+    EXPECT_NE(run.err.find(Path("scene.json") + ": /objects"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("no window"), std::string::npos) << run.err;
 }
 
 }  // namespace

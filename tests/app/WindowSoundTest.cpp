@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "WindowHarness.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -63,3 +68,128 @@ TEST_F(WindowSound, WithoutADeviceTheGameRunsSilentWithOneWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+/// The sound as one channel.
+std::vector<float> Mono(const Sound& sound) {
+    const int channels = std::max(sound.channels, 1);
+    std::vector<float> mono(sound.samples.size() / static_cast<size_t>(channels), 0.0f);
+    for (size_t i = 0; i < mono.size(); ++i)
+        for (int c = 0; c < channels; ++c) mono[i] += sound.samples[i * channels + c] / channels;
+    return mono;
+}
+
+/// The strongest frequency between `low` and `high` Hz in samples [from, from + count).
+double Strongest(const std::vector<float>& s, int rate, size_t from, size_t count, double low,
+                 double high) {
+    double best = low, bestPower = -1.0;
+    for (double f = low; f <= high; f += 2.0) {
+        double re = 0.0, im = 0.0;
+        for (size_t i = 0; i < count && from + i < s.size(); ++i) {
+            const double w = 0.5 - 0.5 * std::cos(2.0 * kPi * i / count);  // Hann window
+            const double phase = 2.0 * kPi * f * static_cast<double>(i) / rate;
+            re += w * s[from + i] * std::cos(phase);
+            im += w * s[from + i] * std::sin(phase);
+        }
+        if (re * re + im * im > bestPower) bestPower = re * re + im * im, best = f;
+    }
+    return best;
+}
+
+/// Where a sound starts after a stretch of quiet, in samples.
+std::vector<size_t> Onsets(const std::vector<float>& s, int rate) {
+    const size_t block = static_cast<size_t>(rate / 100);  // 10 ms
+    std::vector<size_t> onsets;
+    double quietSince = 0.0;
+    for (size_t at = 0; at + block <= s.size(); at += block) {
+        double energy = 0.0;
+        for (size_t i = 0; i < block; ++i) energy += s[at + i] * s[at + i];
+        const double rms = std::sqrt(energy / block);
+        if (rms < 0.003) {
+            quietSince += 0.01;
+        } else {
+            if (quietSince >= 0.25) onsets.push_back(at);
+            quietSince = 0.0;
+        }
+    }
+    return onsets;
+}
+
+}  // namespace
+
+TEST_F(WindowSound, TheMusicPlaysWhenOnAndIsSilentWhenSwitchedOff) {
+    // The music source and its switch as the shipped scene has them.
+    harness.Write("music.json", R"({"objects": [
+      {"name": "Music", "components": [{"type": "AudioSource", "clip": "music", "group": "Music", "loop": true, "playOnAwake": true}]},
+      {"name": "Switch", "components": [{"type": "MusicControl", "musicDisable": "Off"}], "children": [{"name": "Off", "active": false}]}
+    ]})");
+    struct Case {
+        const char* stored;
+        bool heard;
+    };
+    for (Case c : {Case{"1", true}, Case{"0", false}, Case{nullptr, true}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "absent");
+        const std::string save = Path(std::string("save") + (c.stored ? c.stored : "none"));
+        std::filesystem::create_directories(save);
+        if (c.stored)
+            harness.Write(std::string("save") + c.stored + "/settings.json",
+                          std::string("{\"Sound\": ") + c.stored + "}");
+        Outcome run =
+            harness.Run({"--scene", Path("music.json"), "--seconds", "1.5", "--save-dir", save},
+                        {{"ALSOFT_CONF", Path("alsoft.conf")}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        Sound heard = WindowHarness::LoadWav(Path("out.wav"));
+        ASSERT_GT(heard.samples.size(), 20000u) << "no sound was written";
+        if (c.heard)
+            EXPECT_GT(heard.Peak(), 0.05f);
+        else
+            EXPECT_LT(heard.Peak(), 1e-4f);
+    }
+}
+
+TEST_F(WindowSound, EachLandingChimesAtItsOwnPitchBetweenSevenTenthsAndThirteenTenths) {
+    // The shipped game with the music switched off and the shot sounds taken
+    // out: what is heard is the landings. Their chime is a C (1046.5 Hz) moved
+    // by the landing's pitch.
+    nlohmann::json scene = support::ShippedScene();
+    std::function<void(nlohmann::json&)> quiet = [&](nlohmann::json& o) {
+        if (o.contains("components"))
+            for (auto& c : o["components"])
+                if (c["type"] == "ShotSounds") c["sounds"] = {""};
+        if (o.contains("children"))
+            for (auto& child : o["children"]) quiet(child);
+    };
+    for (auto& o : scene["objects"]) quiet(o);
+    harness.Write("game.json", scene.dump());
+    std::filesystem::create_directories(Path("save"));
+    harness.Write("save/settings.json", "{\"Sound\": 0}");
+    Outcome run = harness.Run({"--scene", Path("game.json"), "--autoplay", "--mode", "endless",
+                               "--seconds", "16", "--seed", "4", "--save-dir", Path("save")},
+                              {{"ALSOFT_CONF", Path("alsoft.conf")}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Sound heard = WindowHarness::LoadWav(Path("out.wav"));
+    const std::vector<float> mono = Mono(heard);
+    const std::vector<size_t> onsets = Onsets(mono, heard.rate);
+    ASSERT_GE(onsets.size(), 2u) << "landings heard";
+    std::vector<double> pitches;
+    for (size_t at : onsets) {
+        // The chime rings from 30 ms on; the bump under it is far lower.
+        const size_t from = at + static_cast<size_t>(0.05 * heard.rate);
+        const double f =
+            Strongest(mono, heard.rate, from, static_cast<size_t>(0.2 * heard.rate), 650.0, 1450.0);
+        pitches.push_back(f / 1046.5);
+    }
+    for (double p : pitches) {
+        EXPECT_GE(p, 0.7 - 0.01);
+        EXPECT_LE(p, 1.3 + 0.01);
+    }
+    // The pitch reaches the device: not every landing rings at the clip's own
+    // pitch (the draws themselves are checked in the game's tests).
+    EXPECT_TRUE(std::any_of(pitches.begin(), pitches.end(), [](double p) {
+        return std::abs(p - 1.0) > 0.015;
+    })) << testing::PrintToString(pitches);
+    RecordProperty("pitches", testing::PrintToString(pitches));
+}

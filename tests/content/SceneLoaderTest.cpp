@@ -191,6 +191,16 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
          "/objects/0/children", "expected an array of objects"},
         {"name with a slash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name",
          "without \"/\""},
+        // Places deep inside values, written out only once something is wrong there.
+        {"element of a position", R"({"objects": [{"name": "A", "position": [0, "up", 0]}]})",
+         "/objects/0/position/1", "expected a number, got \"up\""},
+        {"element of a vector in a record", WithProbe(R"(, "stats": {"offset": [1, 2, "x"]})"),
+         "/objects/0/components/0/stats/offset/2", "expected a number, got \"x\""},
+        {"field of the second record of a list",
+         WithProbe(R"(, "records": [{"hits": 1}, {"weight": 1, "hits": "many"}])"),
+         "/objects/0/components/0/records/1/hits", "expected an integer, got \"many\""},
+        {"record key with / and ~", WithProbe(R"(, "records": [{"a/b~c": 1}])"),
+         "/objects/0/components/0/records/0/a~1b~0c", "no such field here"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,4 +341,37 @@ TEST(SceneLoader, StampsTheStartUpRankOfEachType) {
                                                           {"type": "GolfStickDataHolder"}]}]})");
     auto* holder = s.Find("/A")->components()[1].get();
     EXPECT_LT(holder->startOrder, s.Probe("/A")->startOrder);
+}
+
+TEST(SceneLoader, PathsReadPartByPart) {
+    struct Case {
+        const char* path;
+        const char* lands;  // the object it names, or null for an error
+        const char* why;    // part of the error
+    };
+    const Case cases[] = {
+        {"/B/C", "/B/C", ""},
+        {"/B/C/", "/B/C", ""},  // a slash at the end names nothing more
+        {"./../B/./C", "/B/C", ""},
+        {"..", nullptr, "the path names the scene root"},
+        {"/", nullptr, "the path names the scene root"},
+        {"/B//C", nullptr, "an empty name in the path"},
+        {"//B", nullptr, "an empty name in the path"},
+        {"/B/Nope", nullptr, "no object named \"Nope\" under /B"},
+        {"/B/C/D/E", nullptr, "no object named \"D\" under /B/C"},
+    };
+    for (const Case& c : cases) {
+        std::string json = R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+            "target": ")" + std::string(c.path) +
+                           R"("}]}, {"name": "B", "children": [{"name": "C"}]}]})";
+        if (c.lands) {
+            Loaded s(json);
+            LoaderProbe* probe = s.Probe("/A");
+            ASSERT_NE(probe, nullptr) << c.path;
+            EXPECT_EQ(probe->target.get(), s.Find(c.lands)) << c.path;
+        } else {
+            std::string message = LoadErrorOf(json);
+            EXPECT_NE(message.find(c.why), std::string::npos) << c.path << ": " << message;
+        }
+    }
 }

@@ -21,12 +21,16 @@ public:
     std::string tag;
     std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onEnable;
 
     void Note(const std::string& hook) {
         if (journal) journal->push_back(tag + "." + hook);
     }
     void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override {
+        Note("OnEnable");
+        if (onEnable) onEnable(*this);
+    }
     void OnDisable() override { Note("OnDisable"); }
     void Start() override {
         Note("Start");
@@ -275,4 +279,72 @@ TEST(SceneObject, WorldTransformFollowsTheHierarchyAndReparentingKeepsIt) {
     EXPECT_NEAR(glm::distance(child->localPosition, glm::vec3(1, 2, 3)), 0.0f, 1e-5f);
     EXPECT_EQ(ctx.scene().Find("/P/C"), child);
     EXPECT_EQ(child->Path(), "/P/C");
+}
+
+namespace {
+
+/// What activeInHierarchy must say: the object and every parent active.
+bool WalkedActive(const SceneObject* object) {
+    for (; object; object = object->parent())
+        if (!object->activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(Scene, ActiveInHierarchyFollowsEveryChangeOfTheTree) {
+    support::GameTestContext ctx;
+    std::vector<SceneObject*> all;
+    SceneObject *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    ctx.Build([&](Scene& s) {
+        a = s.CreateObject("A");
+        b = s.CreateObject("B", a);
+        c = s.CreateObject("C", b);
+        d = s.CreateObject("D");
+    });
+    all = {a, b, c, d};
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"A off", [&] { a->SetActive(false); }},
+        {"C off under an inactive A", [&] { c->SetActive(false); }},
+        {"A on, C still off", [&] { a->SetActive(true); }},
+        {"C on", [&] { c->SetActive(true); }},
+        {"D off", [&] { d->SetActive(false); }},
+        {"B moves under the inactive D", [&] { b->SetParent(d, false); }},
+        {"a new child of C, under D", [&] { all.push_back(ctx.scene().CreateObject("E", c)); }},
+        {"D on", [&] { d->SetActive(true); }},
+        {"B off", [&] { b->SetActive(false); }},
+        {"C moves to the root", [&] { c->SetParent(nullptr, true); }},
+        {"B back under A, on",
+         [&] {
+             b->SetParent(a, false);
+             b->SetActive(true);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        for (const SceneObject* o : all)
+            EXPECT_EQ(o->activeInHierarchy(), WalkedActive(o)) << step.what << ": " << o->Path();
+    }
+}
+
+TEST(Scene, AComponentEnabledWithItsParentSeesItsSiblingsActiveAlready) {
+    std::vector<std::string> journal;
+    support::GameTestContext ctx;
+    SceneObject* parent = nullptr;
+    SceneObject* second = nullptr;
+    bool sawSecondActive = false;
+    ctx.Build([&](Scene& s) {
+        parent = s.CreateObject("P");
+        Recorder* first = AddRecorder(s.CreateObject("First", parent), journal, "F");
+        second = s.CreateObject("Second", parent);
+        parent->SetActive(false);
+        first->onEnable = [&](Recorder&) { sawSecondActive = second->activeInHierarchy(); };
+    });
+    ctx.Frames(1);
+    parent->SetActive(true);  // First's OnEnable runs here, before Second is reached
+    EXPECT_TRUE(sawSecondActive);
 }

@@ -172,3 +172,22 @@ TEST_F(SequenceFixture, CannotStartOnAnInactiveObject) {
     runner->object().SetActive(false);
     EXPECT_THROW(runner->StartSequence(runner->Forever()), std::runtime_error);
 }
+
+TEST(SequenceClock, EachSequenceWaitsOnItsOwnScenesClock) {
+    // Two games side by side, far apart in time: each one's waits count on its own clock,
+    // whichever of them ran last.
+    support::GameTestContext early, late;
+    Runner* a = nullptr;
+    Runner* b = nullptr;
+    early.Build([&](platform::Scene& s) { a = s.CreateObject("A")->AddComponent<Runner>(); });
+    late.Build([&](platform::Scene& s) { b = s.CreateObject("B")->AddComponent<Runner>(); });
+    late.Simulate(100.0);
+    a->StartSequence(a->Short());  // 0.2 s from now on each clock
+    b->StartSequence(b->Short());
+    late.Frames(6);  // 0.1 s on the late clock only
+    early.Frames(13);
+    EXPECT_EQ(a->log, (std::vector<std::string>{"short done"}));
+    EXPECT_TRUE(b->log.empty()) << "the late game has run 0.1 s of its 0.2 s";
+    late.Frames(7);
+    EXPECT_EQ(b->log, (std::vector<std::string>{"short done"}));
+}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "app/window/StbLibraries.h"
 #include "platform/core/Log.h"
@@ -37,7 +36,7 @@ bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath
                      std::string& error) {
     _faces.clear();
     for (const std::string& path : {boldPath, regularPath}) {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         if (!in) {
             if (_faces.empty()) {
                 error = "cannot read the font " + path;
@@ -46,7 +45,15 @@ bool FontAtlas::Load(const std::string& boldPath, const std::string& regularPath
             continue;
         }
         auto face = std::make_unique<Face>();
-        face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read whole in one go: a character at a time costs milliseconds at start-up.
+        face->data.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(face->data.data()),
+                static_cast<std::streamsize>(face->data.size()));
+        if (!in || face->data.empty()) {
+            error = "cannot read the font " + path;
+            return false;
+        }
         if (!stbtt_InitFont(&face->info, face->data.data(),
                             stbtt_GetFontOffsetForIndex(face->data.data(), 0))) {
             error = "not a TrueType font: " + path;

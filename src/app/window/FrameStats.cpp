@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/window/GlApi.h"
-#include "app/window/SdlWindow.h"
+#include "app/window/WindowHost.h"
 
 namespace app {
 
@@ -27,7 +28,13 @@ double Mean(double total, int64_t count) {
 
 }  // namespace
 
-void FrameStats::MeasureEmptyFrames(SdlWindow& window, int count) {
+double FrameStats::ProcessCpuSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) return 0.0;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void FrameStats::MeasureEmptyFrames(WindowHost& window, int count) {
     // The floor a frame cannot go under here: clear and swap, nothing drawn.
     for (int i = 0; i < count; ++i) {
         auto begun = std::chrono::steady_clock::now();
@@ -46,6 +53,7 @@ void FrameStats::Write(double firstFrame, bool vsync) const {
     nlohmann::json stats;
     stats["gameFrames"] = _gameFrames;
     stats["gameFrameSeconds"] = Mean(_gameSeconds, _gameFrames);
+    stats["gameFrameCpuSeconds"] = Mean(_gameCpuSeconds, _gameFrames);
     stats["emptyFrames"] = _emptyFrames;
     stats["emptyFrameSeconds"] = Mean(_emptySeconds, _emptyFrames);
     stats["firstFrameSeconds"] = firstFrame;

@@ -13,8 +13,9 @@ constexpr float kPi = glm::pi<float>();
 }  // namespace
 
 const std::vector<std::string>& MeshFactory::Names() {
-    static const std::vector<std::string> names = {"sphere", "box",   "cylinder", "cone",
-                                                   "flag",   "torus", "capsule"};
+    static const std::vector<std::string> names = {"sphere", "box",    "cylinder", "cone",
+                                                   "flag",   "torus",  "capsule",  "island",
+                                                   "cloud",  "balloon"};
     return names;
 }
 
@@ -52,6 +53,8 @@ MeshData MeshFactory::Build(const std::string& name, bool* known) {
         mesh = Lathe(strips, kSegments);
     } else if (name == "flag") {
         mesh = Flag();
+    } else if (name == "island" || name == "cloud" || name == "balloon") {
+        mesh = Scenery(name);
     } else {
         if (known) *known = name == "box";
         mesh = Box();
@@ -158,6 +161,45 @@ MeshData MeshFactory::Flag() {
     Append(mesh, stick, glm::vec3(pole, 0.0f, 0.0f), white);
     MeshData knob = Lathe(SphereProfile(0.05f, 0.05f, 0.0f, 0.0f, kPi, 8), 12);
     Append(mesh, knob, glm::vec3(pole, 0.46f, 0.0f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+    return mesh;
+}
+
+MeshData MeshFactory::Scenery(const std::string& name) {
+    // The scenery is many small things around the course: each is one low-poly
+    // mesh, its parts painted, so it costs one draw of a few hundred corners.
+    MeshData mesh;
+    if (name == "island") {
+        // A grassy cap over a rock that tapers to a point, both eight-sided.
+        const glm::vec4 grass(0.42f, 0.78f, 0.36f, 1.0f), rock(0.6f, 0.5f, 0.42f, 1.0f);
+        glm::vec2 side = glm::normalize(glm::vec2(1.0f, -0.45f));
+        Append(mesh,
+               Lathe({{{0.0f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f, 1.0f}},
+                      {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, 0.3f, 1.0f, 0.0f}}},
+                     8),
+               glm::vec3(0.0f), grass);
+        Append(mesh,
+               Lathe({{{0.5f, 0.3f, 0.0f, -1.0f}, {0.47f, 0.3f, side.x, side.y}},
+                      {{0.47f, 0.3f, side.x, side.y}, {0.0f, -0.5f, side.x, side.y}}},
+                     8),
+               glm::vec3(0.0f), rock);
+    } else if (name == "cloud") {
+        // Three puffs side by side, the middle one the biggest.
+        const glm::vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
+        Append(mesh, Lathe(SphereProfile(0.25f, 0.2f, 0.0f, 0.0f, kPi, 6), 12), {0, 0.04f, 0},
+               white);
+        Append(mesh, Lathe(SphereProfile(0.18f, 0.15f, 0.0f, 0.0f, kPi, 6), 12),
+               {-0.3f, -0.03f, 0.03f}, white);
+        Append(mesh, Lathe(SphereProfile(0.2f, 0.16f, 0.0f, 0.0f, kPi, 6), 12),
+               {0.3f, -0.03f, -0.03f}, white);
+    } else {
+        // A hot-air balloon: the envelope takes the material, a gold band, a basket.
+        mesh = Lathe(SphereProfile(0.4f, 0.42f, 0.08f, 0.0f, kPi, 8), 12);
+        Append(mesh, Lathe({{{0.405f, -0.02f, 1.0f, 0.0f}, {0.405f, -0.12f, 1.0f, 0.0f}}}, 12),
+               glm::vec3(0.0f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+        MeshData basket = Box();
+        for (MeshVertex& v : basket.vertices) v.position *= glm::vec3(0.16f, 0.12f, 0.16f);
+        Append(mesh, basket, glm::vec3(0.0f, -0.44f, 0.0f), glm::vec4(0.55f, 0.35f, 0.2f, 1.0f));
+    }
     return mesh;
 }
 

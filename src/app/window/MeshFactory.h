@@ -24,7 +24,8 @@ struct MeshData {
 };
 
 /// Builds the shapes the render model names: "sphere", "box", "cylinder",
-/// "cone", "flag", "torus" and "capsule", each spanning the unit cube
+/// "cone", "flag", "torus", "capsule" and the scenery's "island", "cloud" and
+/// "balloon", each spanning the unit cube
 /// (-0.5..0.5) in local space, as the scene's scales expect.
 class MeshFactory {
 public:
@@ -47,6 +48,8 @@ private:
     static MeshData Lathe(const std::vector<Strip>& strips, int segments);
     static MeshData Box();
     static MeshData Flag();
+    /// The scenery's one-draw shapes: "island", "cloud" and "balloon".
+    static MeshData Scenery(const std::string& name);
     /// Appends `part`, moved by `offset` and painted (see MeshVertex::paint).
     static void Append(MeshData& mesh, const MeshData& part, glm::vec3 offset, glm::vec4 paint);
     static std::vector<Strip> SphereProfile(float radius, float halfHeight, float centreY,

@@ -144,12 +144,19 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
         return;
     }
 
-    std::vector<MeshRenderer*> opaque, clear;
+    std::vector<MeshRenderer*> opaque, clear, scenery;
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         if (!r->enabled()) continue;
-        (r->material.color.a < 0.999f ? clear : opaque).push_back(r);
+        if (SceneryBatch::Batched(r->mesh) && r->skin < 0 && r->material.color.a >= 0.999f)
+            scenery.push_back(r);
+        else
+            (r->material.color.a < 0.999f ? clear : opaque).push_back(r);
     }
+    // Solid things near to far, so a farther one's pixels behind a nearer one
+    // fail the depth test before they are shaded.
+    SortByDistance(opaque, view.cameraPosition, true);
     DrawMeshes(view, opaque);
+    DrawScenery(view, scenery);
     // The sky goes in after the solid things, so only the pixels they leave are shaded.
     DrawSky(view);
 
@@ -159,14 +166,24 @@ void SceneRenderer::Draw(platform::Scene& scene, float aspect) {
     DrawTargets(scene, view);
     DrawBallShadow(scene, view, opaque);
     // See-through meshes far to near, so nearer ones cover farther ones.
-    std::sort(clear.begin(), clear.end(), [&](MeshRenderer* a, MeshRenderer* b) {
-        return glm::distance(a->object().position(), view.cameraPosition) >
-               glm::distance(b->object().position(), view.cameraPosition);
-    });
+    SortByDistance(clear, view.cameraPosition, false);
     DrawMeshes(view, clear);
     DrawBillboards(scene, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void SceneRenderer::SortByDistance(std::vector<MeshRenderer*>& renderers, glm::vec3 eye,
+                                   bool nearFirst) {
+    // Each distance once: a position walks the object's parents.
+    std::vector<std::pair<float, MeshRenderer*>> keyed;
+    keyed.reserve(renderers.size());
+    for (MeshRenderer* r : renderers)
+        keyed.emplace_back(glm::distance(r->object().position(), eye), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [nearFirst](const auto& a, const auto& b) {
+        return nearFirst ? a.first < b.first : a.first > b.first;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;
 }
 
 void SceneRenderer::DrawSky(const View& view) {
@@ -197,6 +214,32 @@ void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*
     glFrontFace(GL_CW);
     _state = {false, GL_CW};
     for (MeshRenderer* renderer : renderers) DrawMesh(view, *renderer);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::DrawScenery(const View& view, const std::vector<MeshRenderer*>& renderers) {
+    if (renderers.empty()) return;
+    if (!_scenery.Gather(renderers, [&](const glm::mat4& model) { return InView(view, model); }))
+        return;
+    _mesh.Use();
+    _mesh.Set("uViewProjection", view.viewProjection);
+    _mesh.Set("uLightDir", view.lightDirection);
+    _mesh.Set("uLightColor", view.lightColor);
+    _mesh.Set("uAmbient", view.ambient);
+    _mesh.Set("uCameraPosition", view.cameraPosition);
+    _mesh.Set("uFog", view.fog);
+    SetSky(_mesh, view);
+    // The corners are in world space already, their colours painted in.
+    _mesh.Set("uModel", glm::mat4(1.0f));
+    _mesh.Set("uNormalMatrix", glm::mat3(1.0f));
+    _mesh.Set("uColor", glm::vec4(1.0f));
+    _mesh.Set("uShininess", 0.05f);
+    _mesh.Set("uTwoSided", 0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    _scenery.Draw();
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }

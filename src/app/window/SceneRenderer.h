@@ -10,6 +10,7 @@
 #include "app/window/BillboardBatch.h"
 #include "app/window/GpuMesh.h"
 #include "app/window/ParticleBursts.h"
+#include "app/window/SceneryBatch.h"
 #include "app/window/ShaderProgram.h"
 
 namespace platform {
@@ -70,8 +71,13 @@ private:
     View MakeView(platform::Scene& scene, float aspect) const;
     void SetSky(ShaderProgram& program, const View& view);
     void DrawSky(const View& view);
+    /// Orders renderers by the distance of their objects from `eye`.
+    static void SortByDistance(std::vector<platform::MeshRenderer*>& renderers, glm::vec3 eye,
+                               bool nearFirst);
     void DrawMeshes(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawMesh(const View& view, const platform::MeshRenderer& renderer);
+    /// The islands, clouds and balloons in one draw.
+    void DrawScenery(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawTargets(platform::Scene& scene, const View& view);
     void DrawBallShadow(platform::Scene& scene, const View& view,
                         const std::vector<platform::MeshRenderer*>& renderers);
@@ -99,6 +105,7 @@ private:
     GLuint _quadVbo = 0;
     BillboardBatch _batch;
     ParticleBursts _particles;
+    SceneryBatch _scenery;
     BallSkinMeshes _skins;
     MeshState _state;
 };

@@ -45,7 +45,8 @@ std::optional<std::string> SdlWindow::PreferencesPath() {
     return dir;
 }
 
-bool SdlWindow::Open(const Settings& settings, std::string& error) {
+bool SdlWindow::Open(std::string& error) {
+    const Settings& settings = _settings;
     // A phone game: touches should not also arrive as mouse clicks, and the
     // mouse should not pose as a finger; both are filtered below as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -69,7 +70,9 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, settings.samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, settings.samples);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until Show(): the scene may still fail to load while it opens.
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
     if (!_window && settings.samples > 0) {
@@ -92,6 +95,10 @@ bool SdlWindow::Open(const Settings& settings, std::string& error) {
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
     _start = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlWindow::Show() {
+    SDL_ShowWindow(_window);
 }
 
 void SdlWindow::Swap() {

@@ -2,18 +2,20 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
+#include "app/window/GlyphWarmup.h"
 #include "app/window/OpenAlBackend.h"
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
 #include "app/window/Screenshot.h"
-#include "app/window/SdlWindow.h"
 #include "app/window/UiRenderer.h"
+#include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -30,16 +32,12 @@ constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
 const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
 
-bool EnvironmentSays(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value && std::string(value) != "0";
-}
-
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, platform::Engine& engine,
-                     std::chrono::steady_clock::time_point launched)
-    : _options(options), _engine(engine), _launched(launched) {
+                     std::chrono::steady_clock::time_point launched,
+                     std::unique_ptr<WindowHost> host)
+    : _options(options), _engine(engine), _launched(launched), _window(std::move(host)) {
     if (const char* file = std::getenv("SKYPUTT_FRAME_STATS"); file && *file)
         _stats = std::make_unique<FrameStats>(file);
 }
@@ -48,13 +46,44 @@ WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
 }
 
-bool WindowApp::Open(std::string& error) {
-    SdlWindow::Settings settings;
-    settings.size = _options.window;
-    settings.gles = EnvironmentSays("SKYPUTT_GLES");
-    _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
-    _window = std::make_unique<SdlWindow>();
-    if (!_window->Open(settings, error)) return false;
+bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
+    _font = std::make_unique<FontAtlas>(_engine.log());
+    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
+    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
+    bool loaded = false, fonts = false, opened = false;
+    std::string fontError;
+    auto side = [&] {
+        loaded = !alongside || alongside();
+        fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+        if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+    };
+    auto open = [&] {
+        if (!_window->Open(error)) return false;
+        _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
+        return _scene->Init(_dialect, error) && _ui->Init(_dialect, error);
+    };
+    {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A page without shared memory has no threads: one after the other.
+        opened = open();
+        side();
+#else
+        // The window, its GL context and the shaders come up here while, on a
+        // second thread, the scene loads and its letters are rasterised: neither
+        // side touches the other's part, and nothing here logs until both are done.
+        std::jthread thread(side);
+        opened = open();
+#endif
+    }
+    if (!loaded) {
+        error.clear();
+        return false;
+    }
+    if (!opened) return false;
+    if (!fonts) {
+        error = fontError;
+        return false;
+    }
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -62,12 +91,8 @@ bool WindowApp::Open(std::string& error) {
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    _font = std::make_unique<FontAtlas>(_engine.log());
-    if (!_font->Load(kBoldFont, kRegularFont, error)) return false;
-    _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
-    _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
-    if (!_scene->Init(_dialect, error) || !_ui->Init(_dialect, error)) return false;
     CheckGlErrors("start-up");
+    _window->Show();
 
     // The game always sees the reference screen; the window's pixels are mapped into it.
     _engine.input().SetScreenSize(kReferenceScreen);
@@ -81,6 +106,10 @@ bool WindowApp::Open(std::string& error) {
             _audio.reset();
     }
     return true;
+}
+
+double WindowApp::Seconds() const {
+    return _window->Seconds();
 }
 
 ScreenFit WindowApp::InputFit() const {
@@ -146,6 +175,7 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -161,7 +191,8 @@ bool WindowApp::Frame() {
     Present(last);
     if (_stats)
         _stats->AddGameFrame(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(),
+            FrameStats::ProcessCpuSeconds() - begunCpu);
     else if (!_window->vsync())
         _window->Sleep(kTargetFrame - (_window->Seconds() - now));
     if (last) Finish();
@@ -206,10 +237,11 @@ void WindowApp::Draw() {
     glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
-    // The sky covers the fitted screen; only bars beside it need clearing.
-    bool bars = view.z < drawable.x || view.w < drawable.y || !_engine.HasScene();
+    // Cleared whole though the sky covers the fitted screen: a renderer then starts
+    // each tile afresh instead of reading back the last frame (a tiled phone GPU,
+    // or the software one), and the bars beside a fitted screen get their colour.
     glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-    if (bars) glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(view.x, view.y, view.z, view.w);

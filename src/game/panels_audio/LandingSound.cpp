@@ -3,6 +3,7 @@
 #include "game/course/EventQueueController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

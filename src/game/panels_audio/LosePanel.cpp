@@ -1,5 +1,6 @@
 #include "game/panels_audio/LosePanel.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/game_flow/GameController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ads/AdSettings.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -47,6 +48,18 @@ std::string Apply(std::string_view pair, AdSettings& s) {
 }
 
 }  // namespace
+
+std::string FormatAdSettings(const AdSettings& s) {
+    if (s.off) return "off";
+    auto number = [](double value) {
+        std::array<char, 32> buffer{};
+        auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+        return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+    };
+    return "fill=" + number(s.fill) + ",latency=" + number(s.latency) +
+           ",duration=" + number(s.duration) + ",fail=" + number(s.fail) +
+           ",repeat=" + number(s.repeat);
+}
 
 AdSettingsResult ParseAdSettings(std::string_view text) {
     AdSettingsResult result;

@@ -27,5 +27,8 @@ struct AdSettingsResult {
 /// duration, fail and repeat (each at most once; the others keep their
 /// defaults). The command line and the browser host both call it.
 AdSettingsResult ParseAdSettings(std::string_view text);
+/// The text ParseAdSettings reads back to the same settings: "off", or every
+/// value as name=value (a recording keeps the network it was played with).
+std::string FormatAdSettings(const AdSettings& settings);
 
 }  // namespace platform

@@ -23,6 +23,9 @@ namespace platform {
 /// thread before that frame's game code runs. So a seed gives the same run,
 /// headless or in a window, while every callback still comes from another thread.
 ///
+/// A browser page without shared memory has no threads: there the due answers
+/// run on the main thread at the same point of the frame, in the same order.
+///
 /// One advert is on screen at a time; it plays for `duration` seconds of game
 /// time unless the player closes it first (then no reward). An advert object
 /// shows once: asking again shows nothing.
@@ -82,6 +85,8 @@ private:
     /// Main thread: the advert on screen has played to the end.
     void PlayedToEnd();
     void Run();
+    /// Pops and runs one due delivery, unlocking around it; false when none is due.
+    bool RunOneDue(std::unique_lock<std::mutex>& lock);
     bool DueLocked() const;
 
     const AdSettings _settings;
@@ -92,8 +97,9 @@ private:
     std::condition_variable _idle;   // the main thread: nothing due is left
     std::vector<Delivery> _pending;  // a heap by (due, order)
     uint64_t _order = 0;
-    double _now = 0.0;   // the game time handed over last (under _lock)
-    bool _busy = false;  // the thread is running a delivery
+    double _now = 0.0;        // the game time handed over last (under _lock)
+    bool _advancing = false;  // the main thread waits in AdvanceTo: deliveries may run
+    bool _busy = false;       // the thread is running a delivery
     bool _stop = false;
 
     double _mainNow = 0.0;  // the main thread's copy of the clock
@@ -104,7 +110,7 @@ private:
             closedEarly{0}, playedToEnd{0}, rewardsCalledBack{0}, interstitialsShown{0};
     } _count;
 
-    std::thread _thread;  // last: it starts once everything above exists
+    std::thread _thread;  // last: it starts once everything above exists (where there are threads)
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -10,11 +12,16 @@
 
 namespace platform {
 
+struct Scene::TypeLists {
+    std::unordered_map<std::type_index, TypeSlots> lists;
+};
+
 Scene::Scene(Engine& engine)
     : _engine(engine),
       _physics(std::make_unique<PhysicsWorld>()),
       _tweens(std::make_unique<Tweens>(engine.log())),
-      _sequences(std::make_unique<SequenceRunner>(engine.time(), engine.log())) {}
+      _sequences(std::make_unique<SequenceRunner>(engine.time(), engine.log())),
+      _byType(std::make_unique<TypeLists>()) {}
 
 Scene::~Scene() {
     // Tear the whole scene down: every OnDisable and OnDestroy, every sequence
@@ -24,6 +31,7 @@ Scene::~Scene() {
     for (auto& root : _roots) Teardown(root.get());
     _tweens->KillAll();
     _components.clear();
+    _byType->lists.clear();
     _pendingStarts.clear();
     _roots.clear();
 }
@@ -32,6 +40,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent) {
     auto object = std::make_unique<SceneObject>(*this, name);
     SceneObject* raw = object.get();
     raw->_parent = parent;
+    raw->_activeInHierarchy = !parent || parent->_activeInHierarchy;
     (parent ? parent->_children : _roots).push_back(std::move(object));
     return raw;
 }
@@ -81,6 +90,11 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
 
 void Scene::Register(Component* component) {
     _components.push_back(component);
+}
+
+Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
+    // Components only join at the end, and only a compaction moves them.
+    return _byType->lists[std::type_index(type)];
 }
 
 void Scene::Unregister(Component* component) {
@@ -232,6 +246,7 @@ void Scene::Compact() {
     if (!_compact) return;
     _compact = false;
     std::erase(_components, nullptr);
+    _byType->lists.clear();  // every slot after a gap has moved
 }
 
 void Scene::ReportFailure(const Component* component, const char* hook, const char* what) {

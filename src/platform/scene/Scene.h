@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -85,6 +88,36 @@ private:
     void Compact();
     template <class F>
     void ForEachLive(F&& body);
+    /// Where in the component list the components of one type sit, in creation
+    /// order (a slot may be null once its component is gone), and how far the
+    /// list has been looked through for them. Kept per type and caught up with
+    /// components added since, so the lookups the renderers make every frame do
+    /// not cast every component every frame; a compaction starts them afresh.
+    struct TypeSlots {
+        std::vector<uint32_t> slots;
+        size_t scanned = 0;
+    };
+    TypeSlots& SlotsOf(const std::type_info& type) const;
+    /// Looks one component further for `T`; false when the list is done.
+    template <class T>
+    bool ScanFor(TypeSlots& list) const {
+        if (list.scanned >= _components.size()) return false;
+        Component* c = _components[list.scanned];
+        if (c && dynamic_cast<T*>(c)) list.slots.push_back(static_cast<uint32_t>(list.scanned));
+        ++list.scanned;
+        return true;
+    }
+    bool Usable(uint32_t slot, bool includeInactive) const {
+        Component* c = _components[slot];
+        return c && (includeInactive || c->object().activeInHierarchy());
+    }
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
 
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _roots;
@@ -101,26 +134,33 @@ private:
     int _building = 0;
     bool _compact = false;
     bool _tearingDown = false;
+    struct TypeLists;
+    std::unique_ptr<TypeLists> _byType;  // SlotsOf's lists, until the next compaction
 };
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : _components) {
-        if (!c) continue;
-        if (!includeInactive && !c->object().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    TypeSlots& list = SlotsOf(typeid(T));
+    for (uint32_t slot : list.slots)
+        if (Usable(slot, includeInactive)) return As<T>(_components[slot]);
+    // Looked for no further than the first that will do, as a plain search would.
+    for (size_t found = list.slots.size(); ScanFor<T>(list);) {
+        if (list.slots.size() == found) continue;
+        found = list.slots.size();
+        if (Usable(list.slots.back(), includeInactive))
+            return As<T>(_components[list.slots.back()]);
     }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (Component* c : _components) {
-        if (!c) continue;
-        if (!includeInactive && !c->object().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    TypeSlots& list = SlotsOf(typeid(T));
+    while (ScanFor<T>(list)) {
     }
+    std::vector<T*> out;
+    for (uint32_t slot : list.slots)
+        if (Usable(slot, includeInactive)) out.push_back(As<T>(_components[slot]));
     return out;
 }
 

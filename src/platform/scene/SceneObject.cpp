@@ -18,17 +18,19 @@ SceneObject::~SceneObject() {
 }
 
 glm::mat4 SceneObject::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     return _parent ? _parent->LocalToWorld() * local : local;
 }
 
 glm::vec3 SceneObject::position() const {
-    return _parent ? glm::vec3(_parent->LocalToWorld() * glm::vec4(localPosition, 1.0f)) : localPosition;
+    return _parent ? glm::vec3(_parent->LocalToWorld() * glm::vec4(localPosition, 1.0f))
+                   : localPosition;
 }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
-    localPosition = _parent ? glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    localPosition =
+        _parent ? glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat SceneObject::rotation() const {
@@ -65,6 +67,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     }
     _parent = parent;
     (parent ? parent->_children : _scene->_roots).push_back(std::move(self));
+    RefreshActive();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -101,16 +104,18 @@ std::string SceneObject::Path() const {
     return (_parent ? _parent->Path() : std::string()) + "/" + _name;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* at = this; at; at = at->_parent)
-        if (!at->_activeSelf) return false;
-    return true;
+void SceneObject::RefreshActive() {
+    bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // then nothing below changes either
+    _activeInHierarchy = now;
+    for (auto& child : _children) child->RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     bool parentActive = !_parent || _parent->activeInHierarchy();
     _activeSelf = active;
+    RefreshActive();
     if (parentActive) PropagateActive(active);
 }
 

@@ -56,7 +56,8 @@ public:
 
     // Active flags.
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    /// This object and every parent active (kept up to date, not walked).
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Components.
@@ -76,6 +77,9 @@ public:
 private:
     friend class Scene;
     void PropagateActive(bool becameActive);
+    /// Brings the kept activeInHierarchy of this subtree up to date, before any
+    /// component hears of the change (its handlers may ask any object).
+    void RefreshActive();
 
     Scene* _scene;
     std::string _name;
@@ -83,6 +87,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // kept, not walked: lookups ask it for every component
     bool _destroyPending = false;
 };
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "game/camera/CameraEdge.h"
+#include "game/common/CameraEdge.h"
 #include "game/camera/FollowBall.h"
 #include "game/camera/FollowRotate.h"
 #include "game/camera/LookAtNextPlatform.h"

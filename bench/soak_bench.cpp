@@ -1,7 +1,7 @@
 // A long headless endless game played by the bot: 10,000 landings (or the count
 // given), with the process's resident memory and the scene's objects,
 // components, tweens and sequences printed every tenth of the way, so growth of
-// any of them shows. Usage: soak_bench [LANDINGS] [SKILL] [SEED].
+// any of them shows. Usage: soak_bench [LANDINGS] [SKILL] [SEED] [ads|noads].
 #include <unistd.h>
 
 #include <chrono>
@@ -54,6 +54,7 @@ void PrintRow(long landings, const nlohmann::json& report) {
                 static_cast<long long>(report["frames"].get<int64_t>()), StatusKiB("VmRSS"),
                 Field(rt, "objects"), Field(rt, "components"), Field(rt, "tweens"),
                 Field(rt, "sequences"));
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -72,12 +73,15 @@ int main(int argc, char** argv) {
     options.mode = app::StartMode::Endless;
     options.seed = seed;
     options.saveDir = dir.string();
+    // The simulated advert network answers as the game's default unless "noads".
+    options.ads.off = argc > 4 && std::string(argv[4]) == "noads";
     app::GameSession session(options);
     session.Load(app::GameSession::SceneFile(options));
     session.log().SetCaptureLimit(1000);
+    session.log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
 
-    std::printf("endless soak: %ld landings, skill %.2f, seed %llu\n", target, skill,
-                static_cast<unsigned long long>(seed));
+    std::printf("endless soak: %ld landings, skill %.2f, seed %llu, adverts %s\n", target, skill,
+                static_cast<unsigned long long>(seed), options.ads.off ? "off" : "on");
     std::printf("%9s %6s %10s %12s %9s %11s %7s %10s\n", "landings", "games", "frames",
                 "residentKiB", "objects", "components", "tweens", "sequences");
     const auto start = Clock::now();
@@ -85,11 +89,22 @@ int main(int argc, char** argv) {
     long next = 0;
     const long step = target / 10 > 0 ? target / 10 : 1;
     long landings = 0;
+    double lastLanding = 0.0;
     while (landings < target) {
         // Looked at twice a game second: a landing takes longer than that.
         for (int i = 0; i < 30; ++i) session.Frame(1.0f / 60.0f);
         nlohmann::json report = app::RunReport::Make(session, 0.0);
+        const long before = landings;
         landings = total.Add(report);
+        const double now = report["gameTime"].get<double>();
+        if (landings != before) lastLanding = now;
+        // A game that goes on without a landing for ten game minutes is stuck:
+        // say where, rather than play for ever.
+        if (now - lastLanding > 600.0) {
+            std::printf("STUCK: no landing for %.0f s of game time; the report:\n%s\n",
+                        now - lastLanding, report.dump(1).c_str());
+            return 1;
+        }
         if (landings >= next) {
             PrintRow(landings, report);
             next += step;

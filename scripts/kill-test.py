@@ -21,6 +21,7 @@ import tempfile
 import time
 
 INT32 = range(-2**31, 2**31)
+SCENE = []  # --scene FILE for every run, when given
 ALLOWED = {"settings.json", "settings.json.tmp"}
 
 # The runs the kills land in: each plays and saves all the time.
@@ -61,7 +62,7 @@ def buttons_at(binary, steps, seconds, places):
         script = os.path.join(folder, "taps.txt")
         write_taps(script, steps, places)
         run = subprocess.run([binary, "--headless", "--seconds", str(seconds), "--ads", "off",
-                              "--save-dir", folder, "--input-script", script, "--report", "-"],
+                              "--save-dir", folder, "--input-script", script, "--report", "-"] + SCENE,
                              capture_output=True, text=True, timeout=60)
         if run.returncode != 0:
             raise Broken(f"the shop probe failed: {run.stderr.strip()}")
@@ -151,7 +152,7 @@ def game_reads(binary, folder, save, seed):
     """One frame of the game on the folder: it loads the save without a word and
     reports the same coins."""
     run = subprocess.run([binary, "--headless", "--frames", "1", "--seed", str(seed),
-                          "--save-dir", folder, "--ads", "off", "--report", "-"],
+                          "--save-dir", folder, "--ads", "off", "--report", "-"] + SCENE,
                          capture_output=True, text=True, timeout=60)
     if run.returncode != 0:
         raise Broken(f"the game did not start on the save (exit {run.returncode}): {run.stderr}")
@@ -170,6 +171,7 @@ def main():
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--binary", default=os.environ.get("SKYPUTT_BIN", "build/skyputt"))
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--scene", default=None, help="scene file every run loads")
     parser.add_argument("--modes", default=",".join(list(MODES) + ["shop"]))
     parser.add_argument("--longest", type=float, default=0.6,
                         help="latest kill instant after launch, in seconds")
@@ -180,6 +182,8 @@ def main():
     for m in modes:
         if m not in MODES and m != "shop":
             parser.error(f"unknown mode {m}; known: {', '.join(MODES)}")
+    global SCENE
+    SCENE = ["--scene", args.scene] if args.scene else []
     folder = tempfile.mkdtemp(prefix="skyputt-kill-")
     scripts = tempfile.mkdtemp(prefix="skyputt-kill-taps-")
     if "shop" in modes:
@@ -194,7 +198,7 @@ def main():
             mode = modes[(kill - 1) % len(modes)]
             instant = rng.uniform(0.0, args.longest)
             cmd = [args.binary, "--headless", "--seed", str(rng.randrange(1 << 30)),
-                   "--save-dir", folder, "--games", "100000"] + MODES[mode]
+                   "--save-dir", folder, "--games", "100000"] + SCENE + MODES[mode]
             game = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             time.sleep(instant)
             if game.poll() is None:

@@ -23,11 +23,11 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options)
+GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     : _seed(options.seed ? *options.seed : FreshSeed()), _scenery(!options.noScenery) {
     _log.SetEchoLevel(
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
-    _store = MakeSettingsStore(options.saveDir, _log);
+    _store = makeStore ? makeStore(_log) : MakeSettingsStore(options.saveDir, _log);
     // The network draws from a seed of its own, so its answers do not shift the game's draws.
     _ads = std::make_unique<platform::SimulatedAdSdk>(options.ads.value_or(platform::AdSettings{}),
                                                       _seed ^ 0x5ad5ad5ad5ad5adULL);

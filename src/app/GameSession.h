@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -19,8 +20,12 @@ namespace app {
 /// headless runner with fixed frames. Nothing here draws or plays sound.
 class GameSession {
 public:
-    /// Makes the log, the store (in the save directory) and the engine, seeded.
-    explicit GameSession(const Options& options);
+    /// Makes the run's settings store with the run's log (the browser keeps it in its storage).
+    using StoreMaker = std::function<std::unique_ptr<platform::SettingsStore>(platform::Log&)>;
+
+    /// Makes the log, the store (`makeStore`'s, else one in the save directory)
+    /// and the engine, seeded.
+    explicit GameSession(const Options& options, const StoreMaker& makeStore = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

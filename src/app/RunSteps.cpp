@@ -52,6 +52,19 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
     return std::nullopt;
 }
 
+void PlayFrame(const Options& options, GameSession& session, float dt) {
+    session.Frame(dt);
+    if (options.mode && session.engine().time().frameCount == 1) session.PressMode(*options.mode);
+}
+
+bool LimitsReached(const Options& options, GameSession& session) {
+    const platform::Time& time = session.engine().time();
+    if (options.frames && time.frameCount >= *options.frames) return true;
+    if (options.seconds && time.time >= *options.seconds - 1e-9) return true;
+    if (options.games && session.tally().GamesEnded() >= *options.games) return true;
+    return false;
+}
+
 int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,
            std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err) {
     session.Quit();

@@ -27,6 +27,14 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
                            const std::optional<InputScript>& script,
                            std::unique_ptr<TouchRecorder>& recorder, std::ostream& err);
 
+/// One frame of real time in a window or a browser: the session's frame, and
+/// the mode pressed once the start screen is up, as a player would.
+void PlayFrame(const Options& options, GameSession& session, float dt);
+
+/// Whether --frames, --seconds or --games says the run is over; without a limit
+/// the run goes on until the player leaves.
+bool LimitsReached(const Options& options, GameSession& session);
+
 /// After the last frame: the quit notification (which saves the store), the
 /// recording closed, and the report. Returns the run's exit code.
 int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,

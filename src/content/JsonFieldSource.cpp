@@ -21,10 +21,19 @@ JsonFieldSource::JsonFieldSource(const JsonFieldSource& parent, const json& valu
       _parent(&parent),
       _key(std::move(key)) {}
 
+JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                                 const json& value, const std::string& entryPlace, std::string key)
+    : _context(context),
+      _holder(holder),
+      _value(value),
+      _entryPlace(&entryPlace),
+      _key(std::move(key)) {}
+
 const std::string& JsonFieldSource::place() const {
-    if (_parent) {
-        _place = SceneDocument::Append(_parent->place(), _key);
+    if (_parent || _entryPlace) {
+        _place = SceneDocument::Append(_parent ? _parent->place() : *_entryPlace, _key);
         _parent = nullptr;
+        _entryPlace = nullptr;
     }
     return _place;
 }

@@ -52,12 +52,17 @@ public:
 
     /// A value inside `parent`, under `key` (a member name or an index).
     JsonFieldSource(const JsonFieldSource& parent, const nlohmann::json& value, std::string key);
+    /// A value under `key` of the entry at `entryPlace`, which must outlive it.
+    JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
+                    const nlohmann::json& value, const std::string& entryPlace, std::string key);
 
 private:
     const BuildContext& _context;
     platform::SceneObject* _holder;
     const nlohmann::json& _value;
-    mutable const JsonFieldSource* _parent = nullptr;  // until the place is written out
+    // Until the place is written out: the parent's, or the entry's place, and the key.
+    mutable const JsonFieldSource* _parent = nullptr;
+    mutable const std::string* _entryPlace = nullptr;
     std::string _key;
     mutable std::string _place;
 };

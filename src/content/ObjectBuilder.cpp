@@ -185,7 +185,7 @@ void ObjectBuilder::CheckKeys(const json& entry, const std::string& place) const
 void ObjectBuilder::SetTransform(SceneObject& object, const json& entry,
                                  const std::string& place) const {
     auto source = [&](const char* key) {
-        return JsonFieldSource(_context, &object, entry[key], SceneDocument::Append(place, key));
+        return JsonFieldSource(_context, &object, entry[key], place, key);
     };
     if (entry.contains("position"))
         object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
@@ -231,8 +231,7 @@ void ObjectBuilder::SetComponentFields(const Pending& pending) const {
 void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
                              const json& value) const {
     BuildContext context{_context.document, _context.scene, pending.copyRoot};
-    JsonFieldSource source(context, &pending.component->object(), value,
-                           SceneDocument::Append(pending.place, key));
+    JsonFieldSource source(context, &pending.component->object(), value, pending.place, key);
     if (key == "onClick" && pending.type->name == platform::Button::kTypeName) {
         ButtonBinding::Bind(static_cast<platform::Button&>(*pending.component), source,
                             _context.document->registry());

@@ -1,7 +1,5 @@
 #include "content/ObjectPath.h"
 
-#include <sstream>
-
 namespace content {
 
 using platform::SceneObject;
@@ -19,9 +17,14 @@ platform::SceneObject* ObjectPath::Resolve(const platform::Scene& scene, SceneOb
         return nullptr;
     }
     SceneObject* at = absolute ? nullptr : holder;  // null: the level of the roots
-    std::stringstream parts(absolute ? path.substr(1) : path);
-    std::string part;
-    while (std::getline(parts, part, '/')) {
+    // Split by hand, as cheaply as it reads: a load resolves thousands of
+    // references. A slash at the very end names nothing more.
+    std::string_view rest(path);
+    if (absolute) rest.remove_prefix(1);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (part.empty()) {
             why = "an empty name in the path";
             return nullptr;
@@ -47,21 +50,22 @@ platform::SceneObject* ObjectPath::Resolve(const platform::Scene& scene, SceneOb
 }
 
 platform::SceneObject* ObjectPath::OnlyChild(const platform::Scene& scene, SceneObject* parent,
-                                             const std::string& name, std::string& why) {
+                                             std::string_view name, std::string& why) {
     const auto& siblings = parent ? parent->children() : scene.roots();
     SceneObject* found = nullptr;
     for (const auto& child : siblings) {
         if (child->name() != name) continue;
         if (found) {
             // Two objects of one name: the reference could mean either.
-            why = "more than one object named \"" + name + "\" under " +
+            why = "more than one object named \"" + std::string(name) + "\" under " +
                   (parent ? parent->Path() : "the root");
             return nullptr;
         }
         found = child.get();
     }
     if (!found)
-        why = "no object named \"" + name + "\" under " + (parent ? parent->Path() : "the root");
+        why = "no object named \"" + std::string(name) + "\" under " +
+              (parent ? parent->Path() : "the root");
     return found;
 }
 

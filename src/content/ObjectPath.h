@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Scene.h"
 
@@ -24,7 +25,7 @@ public:
 private:
     /// The one child of that name; null (and `why`) for none or more than one.
     static platform::SceneObject* OnlyChild(const platform::Scene& scene,
-                                            platform::SceneObject* parent, const std::string& name,
+                                            platform::SceneObject* parent, std::string_view name,
                                             std::string& why);
 };
 

@@ -342,3 +342,36 @@ TEST(SceneLoader, StampsTheStartUpRankOfEachType) {
     auto* holder = s.Find("/A")->components()[1].get();
     EXPECT_LT(holder->startOrder, s.Probe("/A")->startOrder);
 }
+
+TEST(SceneLoader, PathsReadPartByPart) {
+    struct Case {
+        const char* path;
+        const char* lands;  // the object it names, or null for an error
+        const char* why;    // part of the error
+    };
+    const Case cases[] = {
+        {"/B/C", "/B/C", ""},
+        {"/B/C/", "/B/C", ""},  // a slash at the end names nothing more
+        {"./../B/./C", "/B/C", ""},
+        {"..", nullptr, "the path names the scene root"},
+        {"/", nullptr, "the path names the scene root"},
+        {"/B//C", nullptr, "an empty name in the path"},
+        {"//B", nullptr, "an empty name in the path"},
+        {"/B/Nope", nullptr, "no object named \"Nope\" under /B"},
+        {"/B/C/D/E", nullptr, "no object named \"D\" under /B/C"},
+    };
+    for (const Case& c : cases) {
+        std::string json = R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe",
+            "target": ")" + std::string(c.path) +
+                           R"("}]}, {"name": "B", "children": [{"name": "C"}]}]})";
+        if (c.lands) {
+            Loaded s(json);
+            LoaderProbe* probe = s.Probe("/A");
+            ASSERT_NE(probe, nullptr) << c.path;
+            EXPECT_EQ(probe->target.get(), s.Find(c.lands)) << c.path;
+        } else {
+            std::string message = LoadErrorOf(json);
+            EXPECT_NE(message.find(c.why), std::string::npos) << c.path << ": " << message;
+        }
+    }
+}

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/window/GlApi.h"
-#include "app/window/SdlWindow.h"
+#include "app/window/WindowHost.h"
 
 namespace app {
 
@@ -34,7 +34,7 @@ double FrameStats::ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void FrameStats::MeasureEmptyFrames(SdlWindow& window, int count) {
+void FrameStats::MeasureEmptyFrames(WindowHost& window, int count) {
     // The floor a frame cannot go under here: clear and swap, nothing drawn.
     for (int i = 0; i < count; ++i) {
         auto begun = std::chrono::steady_clock::now();

@@ -4,7 +4,7 @@
 
 namespace app {
 
-class SdlWindow;
+class WindowHost;
 
 /// Frame timings for the window benchmark: the mean time of the game's frames
 /// and of empty ones (clear and swap) in the same run, the time to the first
@@ -24,7 +24,7 @@ public:
     /// The processor time the process has used so far, in seconds.
     static double ProcessCpuSeconds();
     /// Runs `count` empty frames in the window and times them.
-    void MeasureEmptyFrames(SdlWindow& window, int count);
+    void MeasureEmptyFrames(WindowHost& window, int count);
     /// Writes the figures; `firstFrame` is seconds from start to the first frame shown.
     void Write(double firstFrame, bool vsync) const;
 

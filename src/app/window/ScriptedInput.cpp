@@ -19,9 +19,9 @@ constexpr double kFrame = 1.0 / 60.0;
 ScriptedInput::ScriptedInput() {
     if (const char* source = std::getenv("SKYPUTT_TEST_POINTER"); source && *source) {
         std::string kind = source;
-        _source = kind == "finger"      ? SdlWindow::PointerSource::Finger
-                  : kind == "synthetic" ? SdlWindow::PointerSource::MouseFromTouch
-                                        : SdlWindow::PointerSource::Mouse;
+        _source = kind == "finger"      ? WindowHost::PointerSource::Finger
+                  : kind == "synthetic" ? WindowHost::PointerSource::MouseFromTouch
+                                        : WindowHost::PointerSource::Mouse;
     }
     if (const char* spec = std::getenv("SKYPUTT_TEST_MINIMISE"); spec && *spec) {
         std::istringstream in(spec);
@@ -31,7 +31,7 @@ ScriptedInput::ScriptedInput() {
 }
 
 void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, const ScreenFit& fit,
-                              SdlWindow& window, platform::Input& input) {
+                              WindowHost& window, platform::Input& input) {
     if (_minimiseAt >= 0.0 && gameTime >= _minimiseAt) {
         window.InjectMinimised(true);
         _restoreAt = wallTime + _minimiseFor;
@@ -45,7 +45,7 @@ void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, con
     if (_script && !paused) InjectPointers(gameTime + kFrame + 1e-6, fit, window, input);
 }
 
-void ScriptedInput::InjectPointers(double until, const ScreenFit& fit, SdlWindow& window,
+void ScriptedInput::InjectPointers(double until, const ScreenFit& fit, WindowHost& window,
                                    platform::Input& input) {
     using Type = platform::PointerEvent::Type;
     const auto& events = _script->events();
@@ -62,8 +62,8 @@ void ScriptedInput::InjectPointers(double until, const ScreenFit& fit, SdlWindow
         glm::vec2 at = fit.ToWindow(pointer.position);
         window.InjectPointer(type, at, _source);
         // SDL's echoes come in both kinds: touch posing as a mouse and the reverse.
-        if (_source == SdlWindow::PointerSource::MouseFromTouch)
-            window.InjectPointer(type, at, SdlWindow::PointerSource::TouchFromMouse);
+        if (_source == WindowHost::PointerSource::MouseFromTouch)
+            window.InjectPointer(type, at, WindowHost::PointerSource::TouchFromMouse);
     }
 }
 

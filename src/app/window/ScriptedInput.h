@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "app/window/SdlWindow.h"
+#include "app/window/WindowHost.h"
 
 namespace platform {
 class Input;
@@ -27,15 +27,15 @@ public:
     /// plus a frame, and wall time `wallTime`. `fit` maps the script's reference
     /// pixels into the window.
     void InjectDue(double gameTime, double wallTime, bool paused, const ScreenFit& fit,
-                   SdlWindow& window, platform::Input& input);
+                   WindowHost& window, platform::Input& input);
 
 private:
-    void InjectPointers(double until, const ScreenFit& fit, SdlWindow& window,
+    void InjectPointers(double until, const ScreenFit& fit, WindowHost& window,
                         platform::Input& input);
 
     const InputScript* _script = nullptr;
     size_t _next = 0;
-    SdlWindow::PointerSource _source = SdlWindow::PointerSource::Mouse;
+    WindowHost::PointerSource _source = WindowHost::PointerSource::Mouse;
     double _minimiseAt = -1.0;  // game time
     double _minimiseFor = 0.0;  // wall seconds
     double _restoreAt = -1.0;   // wall time

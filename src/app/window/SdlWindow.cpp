@@ -45,7 +45,8 @@ std::optional<std::string> SdlWindow::PreferencesPath() {
     return dir;
 }
 
-bool SdlWindow::Open(const Settings& settings, std::string& error) {
+bool SdlWindow::Open(std::string& error) {
+    const Settings& settings = _settings;
     // A phone game: touches should not also arrive as mouse clicks, and the
     // mouse should not pose as a finger; both are filtered below as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/WindowEvent.h"
+#include "app/window/WindowHost.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -13,9 +13,8 @@ union SDL_Event;
 namespace app {
 
 /// The window's SDL part, and the only one: the window, its GL context, events
-/// and the clock. A browser build puts its own canvas, events and main loop in
-/// this place; everything else draws and plays through GL and AL alone.
-class SdlWindow {
+/// and the clock. The browser build puts its own canvas in this place.
+class SdlWindow : public WindowHost {
 public:
     struct Settings {
         glm::ivec2 size{540, 960};
@@ -27,8 +26,8 @@ public:
         int samples = 0;
     };
 
-    SdlWindow() = default;
-    ~SdlWindow();
+    explicit SdlWindow(Settings settings) : _settings(std::move(settings)) {}
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -41,33 +40,30 @@ public:
     static std::optional<std::string> MissingDisplay();
 
     /// Opens a resizable window with a GL context and vsync; false with the reason in `error`.
-    bool Open(const Settings& settings, std::string& error);
+    bool Open(std::string& error) override;
     /// Turns SDL's queued events into window events. Pointer events made by SDL
     /// from the other kind (mouse from touch, touch from mouse) are dropped, so
     /// no touch counts twice; only the first finger down is followed.
-    void PollEvents(std::vector<WindowEvent>& out);
+    void PollEvents(std::vector<WindowEvent>& out) override;
     /// Puts the window on screen; it opens hidden.
-    void Show();
-    void Swap();
+    void Show() override;
+    void Swap() override;
 
     /// The space pointer events are in.
-    glm::ivec2 WindowSize() const;
+    glm::ivec2 WindowSize() const override;
     /// The space GL draws in (larger than the window on dense screens).
-    glm::ivec2 DrawableSize() const;
-    bool vsync() const { return _vsync; }
-    bool gles() const { return _gles; }
+    glm::ivec2 DrawableSize() const override;
+    bool vsync() const override { return _vsync; }
+    bool gles() const override { return _gles; }
     /// Seconds since the window opened, from a monotonic clock.
-    double Seconds() const;
-    void Sleep(double seconds) const;
+    double Seconds() const override;
+    void Sleep(double seconds) const override;
 
-    /// Who makes an injected pointer event: a mouse, a finger, or SDL itself
-    /// echoing one as the other (those echoes must be dropped).
-    enum class PointerSource { Mouse, Finger, MouseFromTouch, TouchFromMouse };
     /// Puts a pointer event (window points) in SDL's queue as the source would,
     /// so scripted drags take the same path as a player's.
-    void InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source);
+    void InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source) override;
     /// Puts a minimise or restore notice in SDL's queue.
-    void InjectMinimised(bool minimised);
+    void InjectMinimised(bool minimised) override;
 
 private:
     void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
@@ -76,6 +72,7 @@ private:
     void InjectMouse(WindowEvent::Type type, glm::vec2 position, uint32_t which);
     void InjectFinger(WindowEvent::Type type, glm::vec2 position, int64_t touchId);
 
+    Settings _settings;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _vsync = false;

@@ -14,8 +14,8 @@
 #include "app/window/SceneRenderer.h"
 #include "app/window/ScreenFit.h"
 #include "app/window/Screenshot.h"
-#include "app/window/SdlWindow.h"
 #include "app/window/UiRenderer.h"
+#include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -32,16 +32,12 @@ constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
 const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
 
-bool EnvironmentSays(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value && std::string(value) != "0";
-}
-
 }  // namespace
 
 WindowApp::WindowApp(const Options& options, platform::Engine& engine,
-                     std::chrono::steady_clock::time_point launched)
-    : _options(options), _engine(engine), _launched(launched) {
+                     std::chrono::steady_clock::time_point launched,
+                     std::unique_ptr<WindowHost> host)
+    : _options(options), _engine(engine), _launched(launched), _window(std::move(host)) {
     if (const char* file = std::getenv("SKYPUTT_FRAME_STATS"); file && *file)
         _stats = std::make_unique<FrameStats>(file);
 }
@@ -51,27 +47,33 @@ WindowApp::~WindowApp() {
 }
 
 bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
-    SdlWindow::Settings settings;
-    settings.size = _options.window;
-    settings.gles = EnvironmentSays("SKYPUTT_GLES");
-    _dialect = settings.gles ? GlslDialect::Es300 : GlslDialect::Core330;
     _font = std::make_unique<FontAtlas>(_engine.log());
-    _window = std::make_unique<SdlWindow>();
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
     bool loaded = false, fonts = false, opened = false;
     std::string fontError;
+    auto side = [&] {
+        loaded = !alongside || alongside();
+        fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+        if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+    };
+    auto open = [&] {
+        if (!_window->Open(error)) return false;
+        _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
+        return _scene->Init(_dialect, error) && _ui->Init(_dialect, error);
+    };
     {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A page without shared memory has no threads: one after the other.
+        opened = open();
+        side();
+#else
         // The window, its GL context and the shaders come up here while, on a
         // second thread, the scene loads and its letters are rasterised: neither
         // side touches the other's part, and nothing here logs until both are done.
-        std::jthread side([&] {
-            loaded = !alongside || alongside();
-            fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
-            if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
-        });
-        opened = _window->Open(settings, error) && _scene->Init(_dialect, error) &&
-                 _ui->Init(_dialect, error);
+        std::jthread thread(side);
+        opened = open();
+#endif
     }
     if (!loaded) {
         error.clear();
@@ -104,6 +106,10 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
             _audio.reset();
     }
     return true;
+}
+
+double WindowApp::Seconds() const {
+    return _window->Seconds();
 }
 
 ScreenFit WindowApp::InputFit() const {

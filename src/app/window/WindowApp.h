@@ -23,8 +23,8 @@ class FrameStats;
 class InputScript;
 class OpenAlBackend;
 class SceneRenderer;
-class SdlWindow;
 class UiRenderer;
+class WindowHost;
 struct ScreenFit;
 
 /// The game in a window: each frame takes the window's events (touch or mouse
@@ -36,9 +36,11 @@ struct ScreenFit;
 /// One frame is one call of Frame(), so a browser's main loop can drive it; on
 /// the desktop Run() loops.
 ///
-/// Test hooks, read from the environment: SKYPUTT_GLES=1 asks for an OpenGL ES
-/// 3.0 context; SKYPUTT_TEST_POINTER=mouse|finger|synthetic says who makes the
-/// input script's events (synthetic: SDL's own echoes, which must be dropped);
+/// The host (a desktop window or a browser canvas) brings the GL context and
+/// the events; the drawing, sound and game are the same in both.
+///
+/// Test hooks, read from the environment: SKYPUTT_TEST_POINTER=mouse|finger|synthetic says who
+/// makes the input script's events (synthetic: SDL's own echoes, which must be dropped);
 /// SKYPUTT_TEST_MINIMISE=AT:FOR minimises the window at AT seconds of game time
 /// for FOR seconds of wall time; SKYPUTT_FRAME_STATS=FILE writes frame timings
 /// there at exit and lets frames run unpaced.
@@ -55,15 +57,15 @@ public:
 
     /// `launched` is when the program started, for the time to the first frame.
     WindowApp(const Options& options, platform::Engine& engine,
-              std::chrono::steady_clock::time_point launched);
+              std::chrono::steady_clock::time_point launched, std::unique_ptr<WindowHost> host);
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
 
-    /// Opens the window, GL, the font and sound; false with the reason in `error`.
-    /// `alongside` (the scene's load) runs on a second thread meanwhile and must
-    /// touch nothing of the window; when it says false, Open gives up once the
-    /// window is up and returns false with `error` empty.
+    /// Opens the host, GL, the font and sound; false with the reason in `error`.
+    /// `alongside` (the scene's load) runs on a second thread meanwhile, where
+    /// there are threads, and must touch nothing of the window; when it says
+    /// false, Open gives up once the host is up and returns false with `error` empty.
     bool Open(std::string& error, const std::function<bool()>& alongside = {});
     void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
     /// Timed pointer events, delivered as mouse events through the window's own
@@ -77,6 +79,8 @@ public:
     void Run();
 
     bool paused() const { return _paused; }
+    /// The host's clock: seconds since it opened.
+    double Seconds() const;
     /// Seconds from the program's start to the first frame on screen, or nothing yet.
     std::optional<double> firstFrameSeconds() const { return _firstFrame; }
 
@@ -98,7 +102,7 @@ private:
     std::chrono::steady_clock::time_point _launched;
     Hooks _hooks;
     ScriptedInput _scripted;
-    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<WindowHost> _window;
     std::unique_ptr<FontAtlas> _font;
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<UiRenderer> _ui;

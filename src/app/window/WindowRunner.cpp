@@ -1,6 +1,7 @@
 #include "app/window/WindowRunner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,15 @@
 #include "app/window/WindowApp.h"
 
 namespace app {
+
+namespace {
+
+bool EnvironmentSays(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value && std::string(value) != "0";
+}
+
+}  // namespace
 
 std::optional<std::string> WindowRunner::PreferencesPath() {
     return SdlWindow::PreferencesPath();
@@ -25,7 +35,11 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
     if (auto failed = run_steps::ReadScript(_options, _script, err)) return *failed;
     GameSession session(_options);
     std::unique_ptr<TouchRecorder> recorder;
-    WindowApp window(_options, session.engine(), _launched);
+    SdlWindow::Settings settings;
+    settings.size = _options.window;
+    // A test hook: SKYPUTT_GLES=1 asks for an OpenGL ES 3.0 context, as a browser has.
+    settings.gles = EnvironmentSays("SKYPUTT_GLES");
+    WindowApp window(_options, session.engine(), _launched, std::make_unique<SdlWindow>(settings));
     // The scene loads while the window opens; its messages wait until then, and
     // a scene that does not load ends the run before the window is shown.
     std::optional<int> failed;
@@ -42,28 +56,12 @@ int WindowRunner::Run(std::ostream& out, std::ostream& err) {
         return kExitFailure;
     }
     if (_script) window.SetScript(&*_script);
-    window.SetHooks({[&](float dt) { Frame(session, dt); }, [&] { return Finished(session); }});
+    window.SetHooks({[&](float dt) { run_steps::PlayFrame(_options, session, dt); },
+                     [&] { return run_steps::LimitsReached(_options, session); }});
 
     auto started = std::chrono::steady_clock::now();
     window.Run();
     return run_steps::Finish(_options, session, recorder.get(), started, out, err);
-}
-
-void WindowRunner::Frame(GameSession& session, float dt) {
-    session.Frame(dt);
-    // The mode is pressed once the start screen is up, as a player would.
-    if (_options.mode && session.engine().time().frameCount == 1) session.PressMode(*_options.mode);
-}
-
-bool WindowRunner::Finished(GameSession& session) const {
-    // Without a limit the window stays until the player closes it.
-    const platform::Time& time = session.engine().time();
-    if (_options.frames && time.frameCount >= *_options.frames) return true;
-    if (_options.seconds && time.time >= *_options.seconds - 1e-9) return true;
-    if (_options.games) {
-        if (session.tally().GamesEnded() >= *_options.games) return true;
-    }
-    return false;
 }
 
 }  // namespace app

@@ -25,9 +25,6 @@ public:
     static std::optional<std::string> PreferencesPath();
 
 private:
-    void Frame(GameSession& session, float dt);
-    bool Finished(GameSession& session) const;
-
     Options _options;
     std::chrono::steady_clock::time_point _launched;
     std::optional<InputScript> _script;

@@ -8,6 +8,12 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // a page without shared memory
+#else
+constexpr bool kThreads = true;
+#endif
+
 bool Later(const auto& a, const auto& b) {
     return a.due != b.due ? a.due > b.due : a.order > b.order;
 }
@@ -73,7 +79,9 @@ private:
 };
 
 SimulatedAdSdk::SimulatedAdSdk(AdSettings settings, uint64_t seed)
-    : _settings(settings), _random(seed), _thread([this] { Run(); }) {}
+    : _settings(settings), _random(seed) {
+    if constexpr (kThreads) _thread = std::thread([this] { Run(); });
+}
 
 SimulatedAdSdk::~SimulatedAdSdk() {
     {
@@ -81,7 +89,7 @@ SimulatedAdSdk::~SimulatedAdSdk() {
         _stop = true;
     }
     _wake.notify_all();
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
 }
 
 void SimulatedAdSdk::Initialize(std::function<void()> done) {
@@ -158,6 +166,11 @@ void SimulatedAdSdk::AdvanceTo(double gameTime) {
     if (_screen && gameTime + kEpsilon >= _screen->endsAt) PlayedToEnd();
     std::unique_lock<std::mutex> lock(_lock);
     _now = gameTime;
+    if constexpr (!kThreads) {
+        while (RunOneDue(lock)) {
+        }
+        return;
+    }
     if (!DueLocked()) return;
     // The thread delivers only while the main thread waits here: between frames
     // nothing arrives, so every frame sees the same answers whatever the timing.
@@ -210,21 +223,27 @@ void SimulatedAdSdk::Run() {
     while (true) {
         _wake.wait(lock, [this] { return _stop || (_advancing && DueLocked()); });
         if (_stop) return;
-        std::pop_heap(_pending.begin(), _pending.end(), Later<Delivery, Delivery>);
-        Delivery delivery = std::move(_pending.back());
-        _pending.pop_back();
-        _busy = true;
-        lock.unlock();
-        try {
-            delivery.run();
-        } catch (...) {
-            // A callback that throws must not take the network's thread down;
-            // the game's own callbacks catch and log what they care about.
-        }
-        lock.lock();
-        _busy = false;
+        RunOneDue(lock);
         _idle.notify_all();
     }
+}
+
+bool SimulatedAdSdk::RunOneDue(std::unique_lock<std::mutex>& lock) {
+    if (!DueLocked()) return false;
+    std::pop_heap(_pending.begin(), _pending.end(), Later<Delivery, Delivery>);
+    Delivery delivery = std::move(_pending.back());
+    _pending.pop_back();
+    _busy = true;
+    lock.unlock();
+    try {
+        delivery.run();
+    } catch (...) {
+        // A callback that throws must not take the network's thread down;
+        // the game's own callbacks catch and log what they care about.
+    }
+    lock.lock();
+    _busy = false;
+    return true;
 }
 
 }  // namespace platform

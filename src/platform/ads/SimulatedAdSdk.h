@@ -23,6 +23,9 @@ namespace platform {
 /// thread before that frame's game code runs. So a seed gives the same run,
 /// headless or in a window, while every callback still comes from another thread.
 ///
+/// A browser page without shared memory has no threads: there the due answers
+/// run on the main thread at the same point of the frame, in the same order.
+///
 /// One advert is on screen at a time; it plays for `duration` seconds of game
 /// time unless the player closes it first (then no reward). An advert object
 /// shows once: asking again shows nothing.
@@ -82,6 +85,8 @@ private:
     /// Main thread: the advert on screen has played to the end.
     void PlayedToEnd();
     void Run();
+    /// Pops and runs one due delivery, unlocking around it; false when none is due.
+    bool RunOneDue(std::unique_lock<std::mutex>& lock);
     bool DueLocked() const;
 
     const AdSettings _settings;
@@ -105,7 +110,7 @@ private:
             closedEarly{0}, playedToEnd{0}, rewardsCalledBack{0}, interstitialsShown{0};
     } _count;
 
-    std::thread _thread;  // last: it starts once everything above exists
+    std::thread _thread;  // last: it starts once everything above exists (where there are threads)
 };
 
 }  // namespace platform

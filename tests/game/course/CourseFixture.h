@@ -47,46 +47,24 @@ public:
     Value(std::vector<Value> v) : _kind(Kind::Array), _items(std::move(v)) {}
     Value(const glm::vec3& v) : Value(std::vector<Value>{v.x, v.y, v.z}) {}
 
-    bool IsNull() const override { return _kind == Kind::Null; }
-    bool IsArray() const override { return _kind == Kind::Array; }
-    bool IsObject() const override { return false; }
-    int AsInt() const override { return _kind == Kind::Int ? _int : Throw("an integer"); }
-    float AsFloat() const override {
-        if (_kind == Kind::Int) return static_cast<float>(_int);
-        return _kind == Kind::Float ? _float : static_cast<float>(Throw("a number"));
-    }
-    bool AsBool() const override { return Throw("a flag") != 0; }
-    std::string AsString() const override {
-        if (_kind != Kind::Text) Throw("a text");
-        return _text;
-    }
-    size_t Size() const override { return _items.size(); }
-    std::unique_ptr<FieldSource> At(size_t i) const override {
-        return std::make_unique<Value>(_items.at(i));
-    }
-    std::vector<std::string> Keys() const override { return {}; }
-    std::unique_ptr<FieldSource> Member(const std::string&) const override {
-        Throw("an object");
-        return nullptr;
-    }
-    platform::SceneObject* AsObject() const override {
-        if (_kind != Kind::Null && _kind != Kind::Object) Throw("a reference");
-        return _object;
-    }
-    platform::Prefab AsPrefab() const override {
-        if (_kind != Kind::Prefab) Throw("a prefab");
-        return _prefab;
-    }
-    [[noreturn]] void Fail(const std::string& expected) const override {
-        Throw(expected);
-        std::abort();
-    }
+    bool IsNull() const override;
+    bool IsArray() const override;
+    bool IsObject() const override;
+    int AsInt() const override;
+    float AsFloat() const override;
+    bool AsBool() const override;
+    std::string AsString() const override;
+    size_t Size() const override;
+    std::unique_ptr<FieldSource> At(size_t i) const override;
+    std::vector<std::string> Keys() const override;
+    std::unique_ptr<FieldSource> Member(const std::string&) const override;
+    platform::SceneObject* AsObject() const override;
+    platform::Prefab AsPrefab() const override;
+    [[noreturn]] void Fail(const std::string& expected) const override;
 
 private:
     enum class Kind { Null, Int, Float, Text, Object, Prefab, Array };
-    static int Throw(const std::string& expected) {
-        throw std::invalid_argument("test field: expected " + expected);
-    }
+    static int Throw(const std::string& expected);
 
     Kind _kind = Kind::Null;
     int _int = 0;
@@ -142,67 +120,14 @@ struct PlatformLook {
 /// score zone (a box trigger 1 high over the top), and with `look.animation`
 /// the landing animation, the flag holder with its "Flag" and the target
 /// picture with two labels.
-inline platform::SceneObject* BuildPlatform(platform::Scene& s, platform::SceneObject* parent,
-                                            const std::string& name,
-                                            const PlatformLook& look = {}) {
-    platform::SceneObject* root = s.CreateObject(name, parent);
-    auto* solid = root->AddComponent<platform::CylinderCollider>();
-    solid->radius = look.radius;
-    solid->height = 1.0f;
-    solid->center = {0.0f, -0.5f, 0.0f};
-    auto* platform = root->AddComponent<game::Platform>();
-
-    platform::SceneObject* zone = s.CreateObject("Zone", root);
-    zone->localPosition = {0.0f, 0.5f, 0.0f};
-    auto* box = zone->AddComponent<platform::BoxCollider>();
-    box->isTrigger = true;
-    box->size = {2.0f * look.zoneHalfWidth, 1.0f, 2.0f * look.zoneHalfWidth};
-    auto* tracker = zone->AddComponent<game::ScoreSystemTracker>();
-    SetField(*tracker, "_boxCollider", zone);
-    platform->ScoreSystemTracker = tracker;
-    if (!look.animation) return root;
-
-    platform::SceneObject* target = s.CreateObject("Target", root);
-    auto* aim = target->AddComponent<platform::SpriteRenderer>();
-    auto* fade = target->AddComponent<game::ScoreSystemAnimation>();
-    fade->aim = aim;
-    for (const char* label : {"Label100", "Label50"}) {
-        auto* text = s.CreateObject(label, target)->AddComponent<platform::TextLabel>();
-        fade->scoreTextBoxes.push_back(text);
-    }
-    platform::SceneObject* puff = s.CreateObject("Puff", root);
-    auto* particles = puff->AddComponent<platform::ParticleSystem>();
-    platform::SceneObject* holder = s.CreateObject("FlagHolder", root);
-    holder->localScale = glm::vec3(0.01f);
-    auto* flag = holder->AddComponent<game::FlagAnimation>();
-    platform::SceneObject* cloth = s.CreateObject("Flag", holder);
-    cloth->localPosition = {0.0f, 100.0f, 0.0f};
-    cloth->AddComponent<platform::MeshRenderer>()->mesh = "flag";
-    flag->flag = cloth;
-    flag->particles = particles;
-    auto* animation = root->AddComponent<game::PlatformAnimation>();
-    SetField(*animation, "_flagAnimation", holder);
-    animation->scoreSystemAnimator = fade;
-    return root;
-}
+platform::SceneObject* BuildPlatform(platform::Scene& s, platform::SceneObject* parent,
+                                     const std::string& name, const PlatformLook& look = {});
 
 /// The platform template of the tests.
-inline platform::Prefab PlatformPrefab(PlatformLook look = {}) {
-    return platform::Prefab(std::make_shared<CodePrefab>(
-        "Platform", [look](platform::Scene& s, platform::SceneObject* parent) {
-            return BuildPlatform(s, parent, "Platform", look);
-        }));
-}
+platform::Prefab PlatformPrefab(PlatformLook look = {});
 
 /// The marker template: a world text label.
-inline platform::Prefab MarkerPrefab() {
-    return platform::Prefab(std::make_shared<CodePrefab>(
-        "Marker", [](platform::Scene& s, platform::SceneObject* parent) {
-            platform::SceneObject* root = s.CreateObject("Marker", parent);
-            root->AddComponent<platform::TextLabel>()->fontSize = 2.0f;
-            return root;
-        }));
-}
+platform::Prefab MarkerPrefab();
 
 /// The course objects of a scene: queue, spawner, difficulty, hub, markers,
 /// the score hub with its labels, the start platform and the ball.
@@ -232,46 +157,7 @@ struct Course {
         glm::vec3 ballAt{1000.0f, 0.0f, 0.0f};
     };
 
-    void Add(platform::Scene& s, const Tuning& tuning) {
-        platform::SceneObject* course = s.CreateObject("Course");
-        queue = course->AddComponent<game::PlatformQueue>();
-        spawner = course->AddComponent<game::PlatformSpawner>();
-        difficulty = course->AddComponent<game::Difficulty>();
-        hub = course->AddComponent<game::EventQueueController>();
-        bonus = course->AddComponent<game::MultiplayerJumpBonus>();
-        scores = course->AddComponent<game::ScoresCalculator>();
-        spawner->xOffsetSpawn = tuning.xOffsetSpawn;
-        spawner->zOffsetSpawn = tuning.zOffsetSpawn;
-        SetField(*spawner, "_platform", PlatformPrefab(tuning.look));
-        difficulty->platformScale = tuning.platformScale;
-        bonus->textTemplate = MarkerPrefab();
-        scores->awardForRiskyJump = tuning.awardForRiskyJump;
-        scores->startPointsToIncreaseMultiplayer = tuning.startPoints;
-        scores->startDecreaseSpeed = tuning.startDecrease;
-
-        platform::SceneObject* ui = s.CreateObject("Ui");
-        presenter = ui->AddComponent<game::ScoresPresenter>();
-        presenter->textBox = s.CreateObject("Landing", ui)->AddComponent<platform::Text>();
-        presenter->allScoresTextBox = s.CreateObject("Total", ui)->AddComponent<platform::Text>();
-        presenter->allScoresTextBox->text = "0";
-        SetField(*scores, "_scoresPresenter", presenter);
-
-        platform::SceneObject* start = BuildPlatform(s, nullptr, "StartPlatform", tuning.look);
-        start->localPosition = {0.0f, 6.0f, 0.0f};
-        first = start->GetComponent<game::Platform>();
-        SetField(*queue, "_firstPlatfrom", first);
-
-        platform::SceneObject* b = s.CreateObject("Ball");
-        b->localPosition = tuning.ballAt;
-        ballCollider = b->AddComponent<platform::SphereCollider>();
-        ballCollider->radius = 0.3f;
-        if (tuning.dynamicBall) {
-            auto* body = b->AddComponent<platform::Rigidbody>();
-            body->continuousCollision = true;
-            body->freezeRotation = true;
-        }
-        ball = b->AddComponent<game::Ball>();
-    }
+    void Add(platform::Scene& s, const Tuning& tuning);
 
     /// The ball touches the platform, as a contact report would deliver it.
     void Land(game::Platform* platform) const { platform->OnCollisionEnter(*ballCollider); }
@@ -280,11 +166,7 @@ struct Course {
         platform->ScoreSystemTracker->scoresEvent.Raise(points);
     }
     /// A copy of the queue as it stands.
-    std::vector<game::Platform*> Snapshot() const {
-        std::vector<game::Platform*> out;
-        for (auto& p : *queue->Platforms()) out.push_back(p.get());
-        return out;
-    }
+    std::vector<game::Platform*> Snapshot() const;
 };
 
 }  // namespace coursefixture

@@ -1,0 +1,132 @@
+#include "app/UrlOptions.h"
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+struct UrlParameter {
+    const char* name;
+    bool flag;  // switched on or off, with no value of its own on the command line
+};
+
+/// The options a page takes; the ones that name files or stop the run have no
+/// place in a browser.
+constexpr std::array<UrlParameter, 5> kParameters{{
+    {"mode", false},
+    {"seed", false},
+    {"autoplay", false},
+    {"ads", false},
+    {"mute", true},
+}};
+
+const UrlParameter* FindParameter(const std::string& name) {
+    for (const UrlParameter& p : kParameters)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// A flag's value as on or off; false when it is neither.
+bool FlagValue(const std::string& value, bool& on) {
+    if (value.empty() || value == "1" || value == "true") {
+        on = true;
+        return true;
+    }
+    if (value == "0" || value == "false") {
+        on = false;
+        return true;
+    }
+    return false;
+}
+
+/// The command-line argument of one parameter, or nothing for a flag left off.
+bool ToArgument(const UrlParameter& p, const std::string& value, bool hasValue,
+                std::vector<std::string>& args, std::string& error) {
+    std::string option = std::string("--") + p.name;
+    if (p.flag) {
+        bool on = false;
+        if (!FlagValue(value, on)) {
+            error = std::string(p.name) + ": expected 1, true, 0 or false, got \"" + value + "\"";
+            return false;
+        }
+        if (on) args.push_back(option);
+        return true;
+    }
+    // "?autoplay" alone is the bot at its default skill, as a bare --autoplay is.
+    if (!hasValue || (value.empty() && std::string(p.name) == "autoplay")) {
+        if (std::string(p.name) == "autoplay") {
+            args.push_back(option);
+            return true;
+        }
+        error = std::string(p.name) + " needs a value";
+        return false;
+    }
+    args.push_back(option + "=" + value);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeUrlComponent(std::string_view text, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%') {
+            int hi = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+            int lo = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+            if (hi < 0 || lo < 0) return false;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return true;
+}
+
+UrlOptionsResult ParseUrlOptions(std::string_view query) {
+    UrlOptionsResult result;
+    if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+    std::vector<std::string> args;
+    while (!query.empty()) {
+        size_t amp = query.find('&');
+        std::string_view part = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (part.empty()) continue;
+        size_t eq = part.find('=');
+        std::string name, value;
+        if (!DecodeUrlComponent(part.substr(0, eq), name) ||
+            (eq != std::string_view::npos && !DecodeUrlComponent(part.substr(eq + 1), value))) {
+            result.error = "a broken %-escape in \"" + std::string(part) + "\"";
+            return result;
+        }
+        const UrlParameter* p = FindParameter(name);
+        if (!p) {
+            result.ignored.push_back(name);
+            continue;
+        }
+        if (!ToArgument(*p, value, eq != std::string_view::npos, args, result.error)) return result;
+    }
+    ParseResult parsed = ParseOptions(args);
+    if (!parsed.ok()) {
+        // The command line's words name options with dashes; a page names parameters.
+        std::string error = parsed.error;
+        if (error.rfind("--", 0) == 0) error = error.substr(2);
+        result.error = error;
+        return result;
+    }
+    result.options = parsed.options;
+    return result;
+}
+
+}  // namespace app

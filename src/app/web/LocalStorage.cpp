@@ -1,0 +1,52 @@
+#include "app/web/LocalStorage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// Each call catches what the browser throws (storage blocked, quota exceeded).
+// clang-format off
+EM_JS(int, skyputt_storage_available, (), {
+    try { return window.localStorage ? 1 : 0; } catch (e) { return 0; }
+});
+EM_JS(char*, skyputt_storage_get, (const char* key), {
+    var text;
+    try { text = window.localStorage.getItem(UTF8ToString(key)); } catch (e) { return 0; }
+    if (text === null) return 0;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+EM_JS(int, skyputt_storage_set, (const char* key, const char* text), {
+    try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text)); return 1; }
+    catch (e) { return 0; }
+});
+EM_JS(void, skyputt_storage_remove, (const char* key), {
+    try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
+});
+// clang-format on
+
+namespace app {
+
+bool LocalStorage::Available() {
+    return skyputt_storage_available() != 0;
+}
+
+std::optional<std::string> LocalStorage::Get(const std::string& key) {
+    char* text = skyputt_storage_get(key.c_str());
+    if (!text) return std::nullopt;
+    std::string out(text);
+    std::free(text);
+    return out;
+}
+
+bool LocalStorage::Set(const std::string& key, const std::string& text) {
+    return skyputt_storage_set(key.c_str(), text.c_str()) != 0;
+}
+
+void LocalStorage::Remove(const std::string& key) {
+    skyputt_storage_remove(key.c_str());
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "app/RunReport.h"
+#include "app/RunSteps.h"
+#include "app/TouchRecorder.h"
+#include "app/UrlOptions.h"
+#include "app/web/BrowserCanvas.h"
+#include "app/web/LocalStorage.h"
+#include "app/window/WindowApp.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/store/StorageSettingsStore.h"
+
+// Browsers hold sound back until a gesture; emscripten's OpenAL tries once, on
+// the first touchstart, which is not a gesture to every browser. Try on each
+// touch end and click until it runs.
+// clang-format off
+EM_JS(void, skyputt_resume_audio, (), {
+    if (typeof AL === 'undefined' || !AL.currentCtx) return;
+    var audio = AL.currentCtx.audioCtx;
+    if (audio && audio.state === 'suspended') audio.resume();
+});
+// clang-format on
+
+namespace app {
+
+namespace {
+
+std::unique_ptr<platform::SettingsStore> BrowserStore(platform::Log& log) {
+    if (!LocalStorage::Available()) {
+        log.Warning("this browser keeps no local storage here: progress lasts only for this visit");
+        return std::make_unique<platform::MemorySettingsStore>();
+    }
+    return std::make_unique<platform::StorageSettingsStore>(std::make_unique<LocalStorage>(), log);
+}
+
+}  // namespace
+
+WebGame::WebGame(std::chrono::steady_clock::time_point launched) : _launched(launched) {}
+
+WebGame::~WebGame() {
+    _app.reset();
+    _session.reset();
+}
+
+bool WebGame::Start(const std::string& query, std::string& error) {
+    UrlOptionsResult parsed = ParseUrlOptions(query);
+    if (!parsed.ok()) {
+        error = "the address asks for something the game cannot do: " + parsed.error;
+        return false;
+    }
+    _options = parsed.options;
+    _session = std::make_unique<GameSession>(_options, &BrowserStore);
+    for (const std::string& name : parsed.ignored)
+        _session->log().Info("the address's \"" + name + "\" is not the game's: ignored");
+
+    std::ostringstream problems;
+    std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
+    if (run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems)) {
+        error = problems.str();
+        return false;
+    }
+    auto canvas = std::make_unique<BrowserCanvas>();
+    BrowserCanvas* host = canvas.get();
+    _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
+    if (!_app->Open(error)) return false;
+    host->SetOnHidden([this] { SaveNow(); });
+    host->SetOnGesture([] { skyputt_resume_audio(); });
+    _app->SetHooks({[this](float dt) { run_steps::PlayFrame(_options, *_session, dt); },
+                    [this] { return run_steps::LimitsReached(_options, *_session); }});
+    _started = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool WebGame::Frame() {
+    return _app && _app->Frame();
+}
+
+std::string WebGame::Report() {
+    if (!_session) return "null";
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    return RunReport::Make(*_session, wall).dump();
+}
+
+void WebGame::SaveNow() {
+    if (_session) _session->engine().store().Save();
+}
+
+}  // namespace app

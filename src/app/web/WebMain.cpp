@@ -1,0 +1,79 @@
+// The browser build's entry: the page calls main once, then the browser calls
+// the game's frame at its own pace. The page reaches the game through the
+// functions below (Module._skyputt_report and the like).
+#include <emscripten/emscripten.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/web/WebGame.h"
+
+namespace {
+
+app::WebGame* game = nullptr;  // lives as long as the page
+std::string lastReport;
+
+// clang-format off
+EM_JS(void, skyputt_show_problem, (const char* text), {
+    if (Module.showProblem) Module.showProblem(UTF8ToString(text));
+});
+EM_JS(void, skyputt_mark_first_frame, (), {
+    performance.mark('skyputt-first-frame');
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+// clang-format on
+
+bool framed = false;
+
+void Frame() {
+    bool more = false;
+    try {
+        more = game->Frame();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "[error] skyputt: %s\n", e.what());
+        skyputt_show_problem(e.what());
+    }
+    if (!framed) {
+        framed = true;
+        skyputt_mark_first_frame();
+    }
+    if (!more) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+extern "C" {
+
+/// The same JSON object as --report writes, as text (window.skyputtReport parses it).
+EMSCRIPTEN_KEEPALIVE const char* skyputt_report() {
+    lastReport = game ? game->Report() : "null";
+    return lastReport.c_str();
+}
+
+/// Writes unsaved progress now: the page calls it when it is being left.
+EMSCRIPTEN_KEEPALIVE void skyputt_save() {
+    if (game) game->SaveNow();
+}
+
+}  // extern "C"
+
+int main() {
+    auto launched = std::chrono::steady_clock::now();
+    game = new app::WebGame(launched);
+    std::string error;
+    bool started = false;
+    try {
+        started = game->Start(emscripten_run_script_string("location.search"), error);
+    } catch (const std::exception& e) {
+        error = e.what();  // as the desktop program's last words, not a silent page
+    }
+    if (!started) {
+        std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
+        skyputt_show_problem(error.c_str());
+        return 1;
+    }
+    emscripten_set_main_loop(&Frame, 0, false);
+    return 0;
+}

@@ -1,0 +1,50 @@
+# The browser build: the game, the window app's drawing and sound (GL ES 3.0 on
+# WebGL 2, OpenAL on Web Audio) and the browser host, with the scene and fonts
+# packed in, and the page beside it in ${SKYPUTT_SITE}.
+set(SKYPUTT_SITE ${CMAKE_BINARY_DIR}/site)
+file(GLOB_RECURSE WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/window/*.cpp)
+list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|WindowRunner)\\.cpp$")
+file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+
+add_executable(skyputt_web ${WEB_WINDOW_SOURCES} ${WEB_HOST_SOURCES})
+set_target_properties(skyputt_web PROPERTIES OUTPUT_NAME skyputt SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${SKYPUTT_SITE})
+target_compile_options(skyputt_web PRIVATE ${SKYPUTT_WARNINGS})
+target_link_libraries(skyputt_web PRIVATE skyputt_app)
+
+set(FONTS /usr/share/fonts/truetype/dejavu)
+set(PACKED
+  ${CMAKE_SOURCE_DIR}/assets/scene.json@/assets/scene.json
+  ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json
+  ${FONTS}/DejaVuSans-Bold.ttf@${FONTS}/DejaVuSans-Bold.ttf
+  ${FONTS}/DejaVuSans.ttf@${FONTS}/DejaVuSans.ttf)
+set(PACK_FLAGS "")
+foreach(entry ${PACKED})
+  list(APPEND PACK_FLAGS "SHELL:--preload-file ${entry}")
+endforeach()
+target_link_options(skyputt_web PRIVATE
+  ${PACK_FLAGS}
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  -lopenal)
+set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json)
+
+# The page, its manifest and icons.
+set(PAGE_FILES index.html page.js manifest.webmanifest)
+set(PAGE_OUTPUTS "")
+foreach(name ${PAGE_FILES})
+  add_custom_command(OUTPUT ${SKYPUTT_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/app/web/page/${name} ${SKYPUTT_SITE}/${name}
+    DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/page/${name})
+  list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/${name})
+endforeach()
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${SKYPUTT_SITE}/icon-${size}.png
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py ${size} ${SKYPUTT_SITE}/icon-${size}.png
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
+  list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/icon-${size}.png)
+endforeach()
+add_custom_target(skyputt_page ALL DEPENDS ${PAGE_OUTPUTS})

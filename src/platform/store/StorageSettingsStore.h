@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store/DelayedSaveStore.h"
+
+namespace platform {
+
+class KeyValueStorage;
+class Log;
+
+/// A settings store kept as one text in a key-value storage (the browser's
+/// local storage), in the very format of the settings file. Each save replaces
+/// the text at once, so a save that has been made is never half there. A text
+/// that cannot be read at all is moved aside under a new key and the store
+/// starts empty; a text with some unreadable values is copied aside, its good
+/// values are loaded and only the bad ones are dropped. When the text cannot be
+/// kept aside the store never writes over it.
+class StorageSettingsStore : public DelayedSaveStore {
+public:
+    /// The storage key of the settings text.
+    static constexpr const char* kKey = "skyputt/settings.json";
+    /// At most this many set-aside keys are tried before giving up.
+    static constexpr int kMaxAsideNames = 1000;
+
+    /// Reads the text now.
+    StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log);
+    /// Saves what is still unsaved.
+    ~StorageSettingsStore() override;
+
+protected:
+    bool Write() override;
+
+private:
+    void Load();
+    /// Keeps `text` under a free key beside the settings; the key, or nothing
+    /// (logged, and the store stops writing) when it cannot.
+    std::optional<std::string> KeepAside(const std::string& text, const std::string& head);
+    void SetAside(const std::string& text, const std::string& why);
+    void KeepCopyAndDrop(const std::string& text, const std::vector<std::string>& dropped);
+
+    std::unique_ptr<KeyValueStorage> _storage;
+    Log& _log;
+};
+
+}  // namespace platform

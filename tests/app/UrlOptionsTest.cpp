@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/UrlOptions.h"
+
+using app::ParseUrlOptions;
+using app::StartMode;
+
+TEST(UrlOptions, NoQueryGivesTheDefaults) {
+    for (const char* query : {"", "?", "?&&"}) {
+        SCOPED_TRACE(query);
+        app::UrlOptionsResult r = ParseUrlOptions(query);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_FALSE(r.options.mode);
+        EXPECT_FALSE(r.options.seed);
+        EXPECT_FALSE(r.options.autoplay);
+        EXPECT_FALSE(r.options.mute);
+        EXPECT_TRUE(r.ignored.empty());
+    }
+}
+
+TEST(UrlOptions, GoodQueries) {
+    struct Case {
+        const char* query;
+        std::function<bool(const app::Options&)> check;
+    };
+    const Case cases[] = {
+        {"?mode=story", [](const app::Options& o) { return o.mode == StartMode::Story; }},
+        {"mode=endless", [](const app::Options& o) { return o.mode == StartMode::Endless; }},
+        {"?mode=%65ndless", [](const app::Options& o) { return o.mode == StartMode::Endless; }},
+        {"?seed=42", [](const app::Options& o) { return o.seed == 42u; }},
+        {"?seed=1&seed=2", [](const app::Options& o) { return o.seed == 2u; }},  // the last wins
+        {"?autoplay", [](const app::Options& o) { return o.autoplay == 1.0f; }},
+        {"?autoplay=", [](const app::Options& o) { return o.autoplay == 1.0f; }},
+        {"?autoplay=0.25", [](const app::Options& o) { return o.autoplay == 0.25f; }},
+        {"?mute", [](const app::Options& o) { return o.mute; }},
+        {"?mute=1", [](const app::Options& o) { return o.mute; }},
+        {"?mute=true", [](const app::Options& o) { return o.mute; }},
+        {"?mute=0", [](const app::Options& o) { return !o.mute; }},
+        {"?mute=false", [](const app::Options& o) { return !o.mute; }},
+        {"?ads=off", [](const app::Options& o) { return o.ads && o.ads->off; }},
+        {"?ads=fill=0.5,latency=2",
+         [](const app::Options& o) {
+             return o.ads && o.ads->fill == 0.5 && o.ads->latency == 2.0;
+         }},
+        {"?ads=fill%3D0.25", [](const app::Options& o) { return o.ads && o.ads->fill == 0.25; }},
+        {"?mode=story&autoplay&seed=7&mute",
+         [](const app::Options& o) {
+             return o.mode == StartMode::Story && o.autoplay == 1.0f && o.seed == 7u && o.mute;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        app::UrlOptionsResult r = ParseUrlOptions(c.query);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(c.check(r.options));
+    }
+}
+
+TEST(UrlOptions, BadValuesSayWhatIsWrong) {
+    struct Case {
+        const char* query;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"?mode=golf", "mode: expected story or endless, got \"golf\""},
+        {"?mode", "mode needs a value"},
+        {"?seed=-1", "seed: expected a whole number"},
+        {"?seed=1%2B1", "seed: expected a whole number"},  // "1+1" decoded
+        {"?seed=+1", "seed: expected a whole number"},     // '+' is a space
+        {"?autoplay=2", "autoplay: expected a skill from 0 to 1"},
+        {"?mute=maybe", "mute: expected 1, true, 0 or false"},
+        {"?ads=fill=2", "ads: expected fill from 0 to 1"},
+        {"?ads", "ads needs a value"},
+        {"?mode=%6", "broken %-escape"},
+        {"?mode=%zz", "broken %-escape"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        app::UrlOptionsResult r = ParseUrlOptions(c.query);
+        ASSERT_FALSE(r.ok());
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(UrlOptions, OtherParametersAreListedAndNeverApplied) {
+    // A page address is outside input: options that name files or stop the run
+    // stay on the command line.
+    app::UrlOptionsResult r = ParseUrlOptions(
+        "?utm_source=feed&save-dir=/tmp/x&scene=/etc/passwd&report=/tmp/r&frames=1&mode=story");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.ignored,
+              (std::vector<std::string>{"utm_source", "save-dir", "scene", "report", "frames"}));
+    EXPECT_FALSE(r.options.saveDir);
+    EXPECT_FALSE(r.options.scene);
+    EXPECT_FALSE(r.options.report);
+    EXPECT_FALSE(r.options.frames);
+    EXPECT_EQ(r.options.mode, StartMode::Story);
+}
+
+TEST(UrlOptions, DecodesPercentEscapesAndPluses) {
+    struct Case {
+        const char* text;
+        const char* decoded;
+    };
+    const Case cases[] = {{"a%20b", "a b"}, {"a+b", "a b"}, {"%41%62", "Ab"}, {"plain", "plain"}};
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_TRUE(app::DecodeUrlComponent(c.text, out)) << c.text;
+        EXPECT_EQ(out, c.decoded);
+    }
+    std::string out;
+    for (const char* bad : {"%", "%4", "%g0", "a%"})
+        EXPECT_FALSE(app::DecodeUrlComponent(bad, out)) << bad;
+}

@@ -1,0 +1,59 @@
+// What the browser tests and the bench share: the build's server and headless
+// Debian chromium with a phone's touch screen.
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+/// Chromium as these closed machines run it headless: no GPU, nothing fetched.
+export const CHROMIUM_ARGS = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+];
+
+/// Serves `site` on a free port; resolves to { url, stop }.
+export function serve(repo, site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(repo, 'scripts/serve-web.py'), site, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    const lines = createInterface({ input: server.stdout });
+    lines.once('line', (url) => resolve({ url, stop: () => server.kill() }));
+  });
+}
+
+/// Headless chromium; each context is a fresh profile, as Playwright makes one per launch.
+export async function launch() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true, args: CHROMIUM_ARGS });
+}
+
+/// A phone-sized page with touch: a context of its own keeps its own storage.
+export async function phone(browser) {
+  return browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+    hasTouch: true, isMobile: true });
+}
+
+/// Resolves once the game has shown its first frame.
+export async function firstFrame(page, timeout = 60000) {
+  await page.waitForFunction(() => performance.getEntriesByName('skyputt-first-frame').length > 0,
+    null, { timeout });
+}
+
+export async function report(page) {
+  return page.evaluate(() => window.skyputtReport());
+}
+
+/// Waits until `test(report)` holds, polling the page's report.
+export async function reportUntil(page, test, timeout) {
+  const handle = await page.waitForFunction((source) => {
+    const r = window.skyputtReport && window.skyputtReport();
+    return r && (0, eval)(source)(r) ? r : null;
+  }, test.toString(), { timeout, polling: 100 });
+  return handle.jsonValue();
+}

@@ -1,0 +1,172 @@
+// The browser tests: the web build in Debian's headless chromium with a phone's
+// touch screen. run-tests.mjs REPO SITE; exits non-zero when a check fails.
+import { firstFrame, launch, phone, report, reportUntil, serve } from './browser.mjs';
+
+const [repo, site] = process.argv.slice(2);
+const checks = [];
+function check(name, run) { checks.push({ name, run }); }
+
+/// Where a point of the game's 1080 x 1920 screen (y up) is on the page, with
+/// the same fit as the game: scaled whole and centred.
+async function pagePoint(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height };
+  });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  const left = box.x + (box.w - 1080 * scale) / 2;
+  const top = box.y + (box.h - 1920 * scale) / 2;
+  return { x: left + x * scale, y: top + (1920 - y) * scale };
+}
+
+/// One finger's drag through DevTools touch events, the way a phone sends them.
+async function touchDrag(page, from, to, steps = 6) {
+  const cdp = await page.context().newCDPSession(page);
+  const a = await pagePoint(page, ...from);
+  const b = await pagePoint(page, ...to);
+  const point = (p) => [{ x: p.x, y: p.y, id: 0, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(a) });
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
+      touchPoints: point({ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t }) });
+  }
+  await page.waitForTimeout(30);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+/// The number of distinct colours in a screenshot, counted by the page itself.
+async function distinctColours(page) {
+  const png = (await page.screenshot({ type: 'png' })).toString('base64');
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const pixels = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 7) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, png);
+}
+
+function consoleErrors(page) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()}: ${r.url()}`); });
+  return errors;
+}
+
+function expect(ok, what) { if (!ok) throw new Error(what); }
+
+check('the page loads with no console error and draws more than one colour', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url);
+  await firstFrame(page);
+  await page.waitForTimeout(1000);
+  const colours = await distinctColours(page);
+  expect(colours >= 8, `the canvas shows ${colours} colours after a second`);
+  const r = await report(page);
+  expect(r && r.frames > 10, 'the report counts frames: ' + JSON.stringify(r));
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return [c.width, c.height, window.innerWidth * devicePixelRatio, window.innerHeight * devicePixelRatio];
+  });
+  expect(size[0] === size[2] && size[1] === size[3], 'the canvas has the device pixels: ' + size);
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+  await context.close();
+});
+
+check('in story mode one touch drag shoots once and the ball goes forward', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url + '?mode=story&seed=5&mute');
+  await firstFrame(page);
+  const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+  expect(before.shots === 0, 'no shot before the drag');
+  await touchDrag(page, [540, 1200], [540, 900]);
+  const after = await reportUntil(page, (r) => r.shots >= 1, 10000);
+  await page.waitForTimeout(700);
+  const later = await report(page);
+  expect(later.shots === 1, `shots ${later.shots} after one drag`);
+  expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
+  expect(after.mode === 'story', 'story mode');
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+  await context.close();
+});
+
+check('a mouse drag shoots too', async (browser, url) => {
+  const context = await browser.newContext({ viewport: { width: 500, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(url + '?mode=story&seed=5&mute');
+  await firstFrame(page);
+  await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+  const a = await pagePoint(page, 540, 1200);
+  const b = await pagePoint(page, 540, 900);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move(b.x, b.y, { steps: 6 });
+  await page.mouse.up();
+  const r = await reportUntil(page, (r) => r.shots >= 1, 10000);
+  expect(r.shots === 1, `shots ${r.shots}`);
+  await context.close();
+});
+
+check('a game the bot wins is still there after a reload', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url + '?mode=story&autoplay&seed=3&mute');
+  await firstFrame(page);
+  const won = await reportUntil(page, (r) => r.wins >= 1 && r.money > 0, 240000);
+  // Reloaded at once: the page's last save, not the store's timer, keeps the coins.
+  await page.goto(url + '?mute');
+  await firstFrame(page);
+  const back = await report(page);
+  expect(back.money === won.money, `coins ${won.money} before, ${back.money} after the reload`);
+  expect(back.level === won.level, `level ${won.level} before, ${back.level} after the reload`);
+  expect(won.level >= 1, 'the won level counts');
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+  await context.close();
+});
+
+check('a bad address parameter is shown to the player and nothing runs', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await page.goto(url + '?mode=golf');
+  await page.waitForFunction(() => document.getElementById('status').className === 'problem', null,
+    { timeout: 30000 });
+  const text = await page.textContent('#status');
+  expect(text.includes('mode') && text.includes('golf'), 'the problem names the parameter: ' + text);
+  expect((await report(page)) === null, 'no game runs');
+  await context.close();
+});
+
+const { url, stop } = await serve(repo, site);
+const browser = await launch();
+let failed = 0;
+for (const { name, run } of checks) {
+  const begun = Date.now();
+  try {
+    await run(browser, url);
+    console.log(`ok    ${name} (${((Date.now() - begun) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL  ${name}: ${e.message}`);
+  }
+}
+await browser.close();
+stop();
+console.log(failed ? `${failed} of ${checks.length} browser checks failed` : `all ${checks.length} browser checks passed`);
+process.exit(failed ? 1 : 0);

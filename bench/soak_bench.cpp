@@ -74,14 +74,15 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.saveDir = dir.string();
     // The simulated advert network answers as the game's default unless "noads".
-    options.ads.off = argc > 4 && std::string(argv[4]) == "noads";
+    options.ads = platform::AdSettings{};
+    options.ads->off = argc > 4 && std::string(argv[4]) == "noads";
     app::GameSession session(options);
     session.Load(app::GameSession::SceneFile(options));
     session.log().SetCaptureLimit(1000);
     session.log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);
 
     std::printf("endless soak: %ld landings, skill %.2f, seed %llu, adverts %s\n", target, skill,
-                static_cast<unsigned long long>(seed), options.ads.off ? "off" : "on");
+                static_cast<unsigned long long>(seed), options.ads->off ? "off" : "on");
     std::printf("%9s %6s %10s %12s %9s %11s %7s %10s\n", "landings", "games", "frames",
                 "residentKiB", "objects", "components", "tweens", "sequences");
     const auto start = Clock::now();

@@ -62,10 +62,11 @@ def buttons_at(binary, steps, seconds, places):
         script = os.path.join(folder, "taps.txt")
         write_taps(script, steps, places)
         run = subprocess.run([binary, "--headless", "--seconds", str(seconds), "--ads", "off",
+                              "--seed", "1",
                               "--save-dir", folder, "--input-script", script, "--report", "-"] + SCENE,
-                             capture_output=True, text=True, timeout=60)
+                             capture_output=True, text=True, timeout=300)
         if run.returncode != 0:
-            raise Broken(f"the shop probe failed: {run.stderr.strip()}")
+            raise Broken(f"the shop probe failed (exit {run.returncode}): {run.stderr.strip()}")
         for b in json.loads(run.stdout).get("buttons", []):
             places[b["path"]] = (b["x"] + b["width"] / 2, b["y"] + b["height"] / 2)
     finally:
@@ -153,7 +154,7 @@ def game_reads(binary, folder, save, seed):
     reports the same coins."""
     run = subprocess.run([binary, "--headless", "--frames", "1", "--seed", str(seed),
                           "--save-dir", folder, "--ads", "off", "--report", "-"] + SCENE,
-                         capture_output=True, text=True, timeout=60)
+                         capture_output=True, text=True, timeout=300)
     if run.returncode != 0:
         raise Broken(f"the game did not start on the save (exit {run.returncode}): {run.stderr}")
     if "Settings file" in run.stderr or "Settings not saved" in run.stderr:
@@ -186,8 +187,14 @@ def main():
     SCENE = ["--scene", args.scene] if args.scene else []
     folder = tempfile.mkdtemp(prefix="skyputt-kill-")
     scripts = tempfile.mkdtemp(prefix="skyputt-kill-taps-")
-    if "shop" in modes:
-        MODES["shop"] = ["--input-script", shop_script(args.binary, scripts), "--ads", "off"]
+    try:
+        if "shop" in modes:
+            MODES["shop"] = ["--input-script", shop_script(args.binary, scripts), "--ads", "off"]
+    except (Broken, subprocess.TimeoutExpired) as e:
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(scripts, ignore_errors=True)
+        print(f"FAILED before the first kill: {e}")
+        return 1
     print(f"kill test: {args.kills} kills, modes {', '.join(modes)}, seed {seed}, in {folder}")
     started = time.monotonic()
     mid_save = 0

@@ -2,9 +2,12 @@
 # test-web.sh: builds the browser version and drives it in headless chromium.
 # playwright-core comes from npm at the version in tests/web/package-lock.json,
 # installed once into build-web/npm (its own browser download is never used).
+#   scripts/test-web.sh [--install-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-web.sh build-web
+install_only=0
+[ "${1:-}" = "--install-only" ] && install_only=1
+[ "$install_only" = 1 ] || scripts/build-web.sh build-web
 npm_dir=build-web/npm
 mkdir -p "$npm_dir"
 if ! cmp -s tests/web/package-lock.json "$npm_dir/package-lock.json" || [ ! -d "$npm_dir/node_modules" ]; then
@@ -12,4 +15,5 @@ if ! cmp -s tests/web/package-lock.json "$npm_dir/package-lock.json" || [ ! -d "
   (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 cp tests/web/*.mjs "$npm_dir/"
+[ "$install_only" = 1 ] && exit 0
 node "$npm_dir/run-tests.mjs" "$PWD" "$PWD/build-web/game/site"

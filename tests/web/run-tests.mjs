@@ -141,6 +141,38 @@ check('a game the bot wins is still there after a reload', async (browser, url) 
   await context.close();
 });
 
+/// Hides or shows the page as a phone does when the player switches away.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+      get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+check('a hidden page pauses the game; shown again it goes on without counting the time away', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url + '?mode=story&seed=5&mute');
+  await firstFrame(page);
+  await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 0.5, 30000);
+  await setHidden(page, true);
+  await page.waitForTimeout(200);  // the frame that hears of it
+  const hidden = await report(page);
+  await page.waitForTimeout(800);
+  const still = await report(page);
+  expect(still.gameTime === hidden.gameTime, `game time ran on while hidden: ${hidden.gameTime} -> ${still.gameTime}`);
+  await setHidden(page, false);
+  await page.waitForTimeout(500);
+  const back = await report(page);
+  expect(back.gameTime > still.gameTime, 'the game goes on once shown');
+  expect(back.gameTime - still.gameTime < 0.8, `the time away counted as game time: ${back.gameTime - still.gameTime}`);
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+  await context.close();
+});
+
 check('a bad address parameter is shown to the player and nothing runs', async (browser, url) => {
   const context = await phone(browser);
   const page = await context.newPage();

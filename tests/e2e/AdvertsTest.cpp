@@ -1,39 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "e2e/E2eGame.h"
+#include "e2e/E2eProgram.h"
 #include "game/common/SettingsKeys.h"
 #include "platform/ads/AdvertCard.h"
 
 using e2e::Game;
+using e2e::RunProgram;
 using e2e::SaveDir;
 using game::GameState;
 namespace keys = game::keys;
-
-namespace {
-
-/// Runs the game program headless with `args` and returns its report.
-nlohmann::json RunProgram(const std::string& args) {
-    const char* bin = std::getenv("SKYPUTT_BIN");
-    EXPECT_NE(bin, nullptr) << "SKYPUTT_BIN names the game program";
-    if (!bin) return {};
-    const std::string command =
-        std::string(bin) + " --headless " + args + " --report - 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return nlohmann::json::parse(out, nullptr, false);
-}
-
-}  // namespace
 
 TEST(Adverts, TheBotsStoryGamePaysFiveTimesOnceWithAnAdvertAndOnceWithout) {
     struct Case {

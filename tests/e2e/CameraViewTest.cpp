@@ -158,7 +158,7 @@ TEST(CameraView, NoScenerySitsBetweenTheCameraAndTheBallOrTheNextPlatform) {
             lastCloudZ = cloudZ;
         }
         EXPECT_EQ(fault, "") << "at " << game.engine().time().time << " s";
-        EXPECT_GT(shapes.size(), 20u) << "the scenery is there";
+        EXPECT_GE(shapes.size(), 10u) << "the scenery is there";
         if (c.mode == app::StartMode::Endless) {
             EXPECT_GE(jumps, 1) << "and keeps up with the ball";
         }

@@ -1,44 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "e2e/E2eGame.h"
+#include "e2e/E2eProgram.h"
 
-namespace {
-
-/// Runs the game program headless with `args` and returns its report.
-nlohmann::json RunGame(const std::string& args) {
-    const char* bin = std::getenv("SKYPUTT_BIN");
-    EXPECT_NE(bin, nullptr) << "SKYPUTT_BIN names the game program";
-    if (!bin) return {};
-    const std::string command =
-        std::string(bin) + " --headless " + args + " --report - 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return nlohmann::json::parse(out, nullptr, false);
-}
-
-}  // namespace
+using e2e::RunProgram;
 
 TEST(Program, TheBotWinsTheFirstLevelAndTheNextLaunchOpensOnTheMenu) {
     e2e::SaveDir dir("run-story");
     const std::string save = " --save-dir " + dir.path().string();
-    nlohmann::json report = RunGame("--autoplay --mode story --seed 4" + save);
+    nlohmann::json report = RunProgram("--autoplay --mode story --seed 4" + save);
     EXPECT_EQ(report["state"], "Win");
     EXPECT_EQ(report["level"], 1);
     EXPECT_EQ(report["wins"], 1);
     EXPECT_EQ(report["gamesEnded"], 1);
     // The bot watched the x5 advert on the end panel.
     EXPECT_EQ(report["money"], 5 * report["allScores"].get<int>());
-    nlohmann::json relaunch = RunGame("--frames 5" + save);
+    nlohmann::json relaunch = RunProgram("--frames 5" + save);
     EXPECT_EQ(relaunch["state"], "Start");
     EXPECT_EQ(relaunch["level"], 1);
     EXPECT_EQ(relaunch["money"], report["money"]);
@@ -46,8 +26,8 @@ TEST(Program, TheBotWinsTheFirstLevelAndTheNextLaunchOpensOnTheMenu) {
 
 TEST(Program, AWeakBotsEndlessGameEndsOverWithItsPointsAsCoins) {
     e2e::SaveDir dir("run-endless");
-    nlohmann::json report = RunGame("--autoplay=0.3 --mode endless --games 1 --seed 9 --save-dir " +
-                                    dir.path().string());
+    nlohmann::json report = RunProgram(
+        "--autoplay=0.3 --mode endless --games 1 --seed 9 --save-dir " + dir.path().string());
     EXPECT_EQ(report["state"], "Lose");
     EXPECT_EQ(report["mode"], "endless");
     EXPECT_EQ(report["gamesEnded"], 1);
@@ -60,7 +40,8 @@ TEST(Program, AWeakBotsEndlessGameEndsOverWithItsPointsAsCoins) {
 TEST(Program, ModeWithoutTheBotPressesTheStartScreensButton) {
     e2e::SaveDir dir("run-mode");
     // Without the bot, --mode presses the start screen's button: one story game.
-    nlohmann::json report = RunGame("--mode story --frames 30 --save-dir " + dir.path().string());
+    nlohmann::json report =
+        RunProgram("--mode story --frames 30 --save-dir " + dir.path().string());
     EXPECT_EQ(report["state"], "Play");
     EXPECT_EQ(report["mode"], "story");
 }
@@ -68,8 +49,8 @@ TEST(Program, ModeWithoutTheBotPressesTheStartScreensButton) {
 TEST(Program, TheBotPlaysTheSameGameForTheSameSeed) {
     auto play = [](const std::string& seed) {
         e2e::SaveDir dir("run-seed-" + seed);
-        nlohmann::json report = RunGame("--autoplay=0.6 --mode endless --games 1 --seed " + seed +
-                                        " --save-dir " + dir.path().string());
+        nlohmann::json report = RunProgram("--autoplay=0.6 --mode endless --games 1 --seed " +
+                                           seed + " --save-dir " + dir.path().string());
         report.erase("wallTime");
         report.erase("seed");
         return report;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "e2e/E2eGame.h"
+#include "e2e/E2eProgram.h"
 
 namespace {
 
@@ -38,20 +37,9 @@ public:
         }
         const std::string file = (_dir.path() / "taps.txt").string();
         std::ofstream(file) << script.str();
-        const char* bin = std::getenv("SKYPUTT_BIN");
-        EXPECT_NE(bin, nullptr) << "SKYPUTT_BIN names the game program";
-        if (!bin) return {};
-        const std::string command = std::string(bin) + " --headless --seed 3 --seconds " +
-                                    std::to_string(seconds) + " --input-script " + file +
-                                    " --save-dir " + _dir.path().string() +
-                                    " --report - 2>/dev/null";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {};
-        std::string out;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        EXPECT_EQ(pclose(pipe), 0) << command;
-        nlohmann::json report = nlohmann::json::parse(out, nullptr, false);
+        nlohmann::json report =
+            e2e::RunProgram("--seed 3 --seconds " + std::to_string(seconds) + " --input-script " +
+                            file + " --save-dir " + _dir.path().string());
         if (report.is_object())
             for (const auto& b : report["buttons"]) _where[b["path"].get<std::string>()] = b;
         return report;

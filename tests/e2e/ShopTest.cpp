@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "e2e/E2eGame.h"
+#include "e2e/E2eProgram.h"
 #include "game/collection/BallsName.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
@@ -17,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 
 using e2e::Game;
+using e2e::RunProgram;
 using e2e::SaveDir;
 using game::GameState;
 
@@ -65,22 +65,6 @@ std::string NewSkin(nlohmann::json report) {
     for (const auto& name : report["balls"]["open"])
         if (name != "Golf") return name;
     return "";
-}
-
-/// Runs the program headless with `args` and returns its report.
-nlohmann::json RunProgram(const std::string& args) {
-    const char* bin = std::getenv("SKYPUTT_BIN");
-    EXPECT_NE(bin, nullptr) << "SKYPUTT_BIN names the game program";
-    if (!bin) return {};
-    const std::string command =
-        std::string(bin) + " --headless " + args + " --report - 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return nlohmann::json::parse(out, nullptr, false);
 }
 
 }  // namespace

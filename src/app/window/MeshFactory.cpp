@@ -169,32 +169,32 @@ MeshData MeshFactory::Scenery(const std::string& name) {
     // mesh, its parts painted, so it costs one draw of a few hundred corners.
     MeshData mesh;
     if (name == "island") {
-        // A grassy cap over a rock that tapers to a point, both eight-sided.
+        // A grassy cap over a rock that tapers to a point, both six-sided.
         const glm::vec4 grass(0.42f, 0.78f, 0.36f, 1.0f), rock(0.6f, 0.5f, 0.42f, 1.0f);
         glm::vec2 side = glm::normalize(glm::vec2(1.0f, -0.45f));
         Append(mesh,
                Lathe({{{0.0f, 0.5f, 0.0f, 1.0f}, {0.5f, 0.5f, 0.0f, 1.0f}},
                       {{0.5f, 0.5f, 1.0f, 0.0f}, {0.5f, 0.3f, 1.0f, 0.0f}}},
-                     8),
+                     6),
                glm::vec3(0.0f), grass);
         Append(mesh,
                Lathe({{{0.5f, 0.3f, 0.0f, -1.0f}, {0.47f, 0.3f, side.x, side.y}},
                       {{0.47f, 0.3f, side.x, side.y}, {0.0f, -0.5f, side.x, side.y}}},
-                     8),
+                     6),
                glm::vec3(0.0f), rock);
     } else if (name == "cloud") {
         // Three puffs side by side, the middle one the biggest.
         const glm::vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
-        Append(mesh, Lathe(SphereProfile(0.25f, 0.2f, 0.0f, 0.0f, kPi, 6), 12), {0, 0.04f, 0},
+        Append(mesh, Lathe(SphereProfile(0.25f, 0.2f, 0.0f, 0.0f, kPi, 4), 8), {0, 0.04f, 0},
                white);
-        Append(mesh, Lathe(SphereProfile(0.18f, 0.15f, 0.0f, 0.0f, kPi, 6), 12),
+        Append(mesh, Lathe(SphereProfile(0.18f, 0.15f, 0.0f, 0.0f, kPi, 4), 8),
                {-0.3f, -0.03f, 0.03f}, white);
-        Append(mesh, Lathe(SphereProfile(0.2f, 0.16f, 0.0f, 0.0f, kPi, 6), 12),
+        Append(mesh, Lathe(SphereProfile(0.2f, 0.16f, 0.0f, 0.0f, kPi, 4), 8),
                {0.3f, -0.03f, -0.03f}, white);
     } else {
         // A hot-air balloon: the envelope takes the material, a gold band, a basket.
-        mesh = Lathe(SphereProfile(0.4f, 0.42f, 0.08f, 0.0f, kPi, 8), 12);
-        Append(mesh, Lathe({{{0.405f, -0.02f, 1.0f, 0.0f}, {0.405f, -0.12f, 1.0f, 0.0f}}}, 12),
+        mesh = Lathe(SphereProfile(0.4f, 0.42f, 0.08f, 0.0f, kPi, 7), 10);
+        Append(mesh, Lathe({{{0.405f, -0.02f, 1.0f, 0.0f}, {0.405f, -0.12f, 1.0f, 0.0f}}}, 10),
                glm::vec3(0.0f), glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
         MeshData basket = Box();
         for (MeshVertex& v : basket.vertices) v.position *= glm::vec3(0.16f, 0.12f, 0.16f);

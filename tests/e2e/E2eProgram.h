@@ -1,0 +1,13 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace e2e {
+
+/// Runs the game program (SKYPUTT_BIN) headless with `args`, its report going to
+/// standard output, and returns that report. An unset program, a failed start or
+/// a non-zero exit fail the calling test; text that is no JSON comes back as a
+/// discarded value.
+nlohmann::json RunProgram(const std::string& args);
+
+}  // namespace e2e

@@ -41,6 +41,12 @@ bool ReadNumber(const std::string& text, double& out) {
     return ReadWhole(text, out);
 }
 
+std::string KeepText(const std::string& text, std::optional<std::string>& out, const char* what) {
+    if (text.empty()) return what;
+    out = text;
+    return {};
+}
+
 namespace detail {
 
 CommandLineResult ScanCommandLine(

@@ -2,7 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app {
@@ -40,6 +43,29 @@ bool ReadNumber(const std::string& text, int64_t& out);
 bool ReadNumber(const std::string& text, uint64_t& out);
 bool ReadNumber(const std::string& text, float& out);
 bool ReadNumber(const std::string& text, double& out);
+
+/// A row's value as a whole number of `out`'s kind, `least` or more, kept in `out`;
+/// otherwise `out` stays as it was and the row's error says `what` was expected.
+template <class N>
+std::string KeepWholeNumber(const std::string& text, N& out, const char* what,
+                            std::type_identity_t<N> least = std::numeric_limits<N>::lowest()) {
+    static_assert(std::is_integral_v<N>, "a whole number");
+    N n = 0;
+    if (!ReadNumber(text, n) || n < least) return what;
+    out = n;
+    return {};
+}
+template <class N>
+std::string KeepWholeNumber(const std::string& text, std::optional<N>& out, const char* what,
+                            std::type_identity_t<N> least = std::numeric_limits<N>::lowest()) {
+    N n = 0;
+    std::string error = KeepWholeNumber(text, n, what, least);
+    if (error.empty()) out = n;
+    return error;
+}
+/// A row's value as a text that is not empty (a file, a folder), kept in `out`;
+/// otherwise the row's error says `what` was expected.
+std::string KeepText(const std::string& text, std::optional<std::string>& out, const char* what);
 
 namespace detail {
 /// Walks the arguments against the shapes. `option(row, value)` keeps one option's value

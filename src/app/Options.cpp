@@ -19,12 +19,6 @@ std::string Size(const std::string& text, glm::ivec2& out) {
     return {};
 }
 
-std::string Text(const std::string& text, std::optional<std::string>& out, const char* what) {
-    if (text.empty()) return what;
-    out = text;
-    return {};
-}
-
 const OptionTable<Options>& Table() {
     static const OptionTable<Options> table({
         {"headless", Takes::Nothing, "", "run without a window and without sound",
@@ -52,11 +46,7 @@ const OptionTable<Options>& Table() {
          }},
         {"frames", Takes::Value, " N", "stop after N frames",
          [](Options& o, const std::string& v) {
-             int64_t n = 0;
-             if (!ReadNumber(v, n) || n < 0)
-                 return std::string("a whole number of frames, 0 or more");
-             o.frames = n;
-             return std::string();
+             return KeepWholeNumber(v, o.frames, "a whole number of frames, 0 or more", 0);
          }},
         {"seconds", Takes::Value, " S", "stop after S seconds of game time",
          [](Options& o, const std::string& v) {
@@ -68,37 +58,30 @@ const OptionTable<Options>& Table() {
          }},
         {"games", Takes::Value, " N", "stop after N games have ended with a result",
          [](Options& o, const std::string& v) {
-             int n = 0;
-             if (!ReadNumber(v, n) || n < 1)
-                 return std::string("a whole number of games, 1 or more");
-             o.games = n;
-             return std::string();
+             return KeepWholeNumber(v, o.games, "a whole number of games, 1 or more", 1);
          }},
         {"seed", Takes::Value, " N",
          "seed of the random source (default: a fresh one, written in the report)",
          [](Options& o, const std::string& v) {
-             uint64_t n = 0;
-             if (!ReadNumber(v, n)) return std::string("a whole number 0 or more");
-             o.seed = n;
-             return std::string();
+             return KeepWholeNumber(v, o.seed, "a whole number 0 or more");
          }},
         {"save-dir", Takes::Value, " DIR",
          "where the saved progress lives (default: the preferences path)",
-         [](Options& o, const std::string& v) { return Text(v, o.saveDir, "a directory"); }},
+         [](Options& o, const std::string& v) { return KeepText(v, o.saveDir, "a directory"); }},
         {"scene", Takes::Value, " FILE", "scene file (default: assets/scene.json)",
-         [](Options& o, const std::string& v) { return Text(v, o.scene, "a file"); }},
+         [](Options& o, const std::string& v) { return KeepText(v, o.scene, "a file"); }},
         {"input-script", Takes::Value, " FILE",
          "timed touch events, a line each: \"<seconds> <down|move|up|cancel> <x> <y>\"",
-         [](Options& o, const std::string& v) { return Text(v, o.inputScript, "a file"); }},
+         [](Options& o, const std::string& v) { return KeepText(v, o.inputScript, "a file"); }},
         {"record", Takes::Value, " FILE",
          "write the game's touches as an input script, the seed first, to replay headless",
-         [](Options& o, const std::string& v) { return Text(v, o.record, "a file"); }},
+         [](Options& o, const std::string& v) { return KeepText(v, o.record, "a file"); }},
         {"report", Takes::Value, " FILE|-", "write a JSON summary at exit (- for standard output)",
          [](Options& o, const std::string& v) {
-             return Text(v, o.report, "a file, or - for standard output");
+             return KeepText(v, o.report, "a file, or - for standard output");
          }},
         {"screenshot", Takes::Value, " FILE", "write a PNG of the last frame (window only)",
-         [](Options& o, const std::string& v) { return Text(v, o.screenshot, "a file"); }},
+         [](Options& o, const std::string& v) { return KeepText(v, o.screenshot, "a file"); }},
         {"screen", Takes::Value, " WxH", "headless screen size in pixels (default 1080x1920)",
          [](Options& o, const std::string& v) { return Size(v, o.screen); }},
         {"window", Takes::Value, " WxH", "window size in pixels (default 540x960)",

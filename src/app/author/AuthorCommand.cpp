@@ -62,31 +62,20 @@ const std::vector<CommandSpec>& Commands() {
     return commands;
 }
 
-std::string WholeNumber(const std::string& v, int min, std::optional<int>& out, const char* what) {
-    int n = 0;
-    if (!ReadNumber(v, n) || n < min) return what;
-    out = n;
-    return {};
-}
-
 const OptionTable<AuthorCommand>& Options() {
     static const OptionTable<AuthorCommand> options(
         {
             {"scene", Takes::Value, " FILE",
              "the scene file (default: the game's own assets/scene.json)",
-             [](AuthorCommand& c, const std::string& v) {
-                 if (v.empty()) return std::string("a file");
-                 c.scene = v;
-                 return std::string();
-             }},
+             [](AuthorCommand& c, const std::string& v) { return KeepText(v, c.scene, "a file"); }},
             {"level", Takes::Value, " N", "the level, from 1 in play order (as list shows them)",
              [](AuthorCommand& c, const std::string& v) {
-                 return WholeNumber(v, 1, c.level, "a level number, 1 or more");
+                 return KeepWholeNumber(v, c.level, "a level number, 1 or more", 1);
              }},
             {"count", Takes::Value, " C",
              "sets the level's platformCount: how many platforms it should have",
              [](AuthorCommand& c, const std::string& v) {
-                 return WholeNumber(v, 0, c.count, "a whole number of platforms, 0 or more");
+                 return KeepWholeNumber(v, c.count, "a whole number of platforms, 0 or more", 0);
              }},
             {"scale-modify", Takes::Value, " S",
              "sets the level's scaleModify: taken off each new platform's scale",
@@ -99,24 +88,16 @@ const OptionTable<AuthorCommand>& Options() {
             {"range-modify", Takes::Value, " R",
              "sets the level's rangeModify: added to each new platform's gap",
              [](AuthorCommand& c, const std::string& v) {
-                 int r = 0;
-                 if (!ReadNumber(v, r)) return std::string("a whole number");
-                 c.rangeModify = r;
-                 return std::string();
+                 return KeepWholeNumber(v, c.rangeModify, "a whole number");
              }},
             {"seed", Takes::Value, " N", "seed of the layout's random source (default 1)",
              [](AuthorCommand& c, const std::string& v) {
-                 uint64_t n = 0;
-                 if (!ReadNumber(v, n)) return std::string("a whole number 0 or more");
-                 c.seed = n;
-                 return std::string();
+                 return KeepWholeNumber(v, c.seed, "a whole number 0 or more");
              }},
             {"save-dir", Takes::Value, " DIR",
              "the folder of the saved progress (as the game's --save-dir)",
              [](AuthorCommand& c, const std::string& v) {
-                 if (v.empty()) return std::string("a directory");
-                 c.saveDir = v;
-                 return std::string();
+                 return KeepText(v, c.saveDir, "a directory");
              }},
             {"help", Takes::Nothing, "", "this text",
              [](AuthorCommand& c, const std::string&) {

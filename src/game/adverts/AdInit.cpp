@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/adverts/MainThreadWorker.h"
 #include "game/adverts/RestartJustAd.h"
 #include "game/adverts/ReviveAd.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

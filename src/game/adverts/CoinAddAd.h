@@ -3,7 +3,7 @@
 
 #include "game/adverts/RewardedAdShower.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace game {
 

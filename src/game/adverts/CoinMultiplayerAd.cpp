@@ -3,6 +3,7 @@
 #include "game/game_flow/TotalScore.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/core/Log.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/adverts/MainThreadWorker.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

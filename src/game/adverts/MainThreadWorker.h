@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 class Log;

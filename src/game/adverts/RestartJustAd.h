@@ -5,7 +5,7 @@
 
 #include "game/adverts/AdShower.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 class InterstitialAd;

@@ -1,6 +1,7 @@
 #include "game/adverts/ReviveAd.h"
 
 #include "game/game_flow/Reviver.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/collection/BallItem.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

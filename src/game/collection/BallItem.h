@@ -2,7 +2,6 @@
 #include "game/collection/BallsName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

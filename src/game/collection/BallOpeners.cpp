@@ -9,6 +9,7 @@
 #include "game/collection/BallsHolder.h"
 #include "game/common/SettingsKeys.h"
 #include "platform/core/Log.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "game/collection/BallItem.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {

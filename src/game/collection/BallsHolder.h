@@ -8,7 +8,6 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "game/collection/BallsHolder.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/scoring/MoneyKeeper.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 

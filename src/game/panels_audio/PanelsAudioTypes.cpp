@@ -9,6 +9,7 @@
 #include "game/panels_audio/SettingsAnimation.h"
 #include "game/panels_audio/ThreeDTextAnimation.h"
 #include "game/panels_audio/WinSound.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

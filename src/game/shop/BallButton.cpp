@@ -1,5 +1,6 @@
 #include "game/shop/BallButton.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/collection/BallsName.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 class Button;

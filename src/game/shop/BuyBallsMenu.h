@@ -5,7 +5,6 @@
 #include "game/shop/BallButton.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace platform {

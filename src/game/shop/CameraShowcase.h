@@ -2,7 +2,6 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

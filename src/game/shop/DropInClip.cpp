@@ -1,5 +1,6 @@
 #include "game/shop/DropInClip.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

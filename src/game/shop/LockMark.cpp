@@ -1,5 +1,6 @@
 #include "game/shop/LockMark.h"
 
+#include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 
 namespace game {

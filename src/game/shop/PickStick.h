@@ -4,7 +4,6 @@
 #include "game/shop/StickPresentersItem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

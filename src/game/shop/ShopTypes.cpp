@@ -7,6 +7,7 @@
 #include "game/shop/PickStick.h"
 #include "game/shop/Spin.h"
 #include "game/shop/UnlockRandom.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "game/collection/GolfSticksName.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/TypeInfo.h"
+#include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
 class Button;

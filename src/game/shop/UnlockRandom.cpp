@@ -6,6 +6,7 @@
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "platform/core/Random.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

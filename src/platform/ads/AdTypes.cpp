@@ -1,4 +1,5 @@
 #include "platform/ads/AdvertCard.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace platform {
 

@@ -5,6 +5,7 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdUnitIds.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/TypeInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -6,8 +6,20 @@
 namespace autoplay {
 
 namespace {
-constexpr float kStillSpeed = 0.005f;  // slower than this is not moving
-constexpr float kBobSpeed = 1.0f;      // faster than any bob
+constexpr float kStillSpeed = 0.005f;             // slower than this is not moving
+constexpr float kKeepSpeed = 0.5f * kStillSpeed;  // ... once moving, slower than this stops
+constexpr float kBobSpeed = 1.0f;                 // faster than any bob
+
+/// The way it moves at `speed`, having moved `current`. A bob near the still
+/// speed reads a hair above and below it from frame to frame (the height is a
+/// float): without a margin each flicker would start a new leg (or a pause at
+/// its turn would make the next leg look like the drop ringing), and the
+/// platform would never be readable. So a moving platform keeps moving, or
+/// turns straight round, down to half the still speed.
+int Heading(float speed, int current) {
+    const float threshold = current != 0 ? kKeepSpeed : kStillSpeed;
+    return speed > threshold ? 1 : (speed < -threshold ? -1 : 0);
+}
 }  // namespace
 
 void TargetWatch::Reset() {
@@ -22,7 +34,7 @@ void TargetWatch::Observe(const glm::vec3& at, double now, float dt) {
     }
     _speed = (at.y - _at.y) / dt;
     _at = at;
-    const int direction = _speed > kStillSpeed ? 1 : (_speed < -kStillSpeed ? -1 : 0);
+    const int direction = Heading(_speed, _direction);
     if (reading == 1 || direction != _direction) {
         // A turn starts a leg; the first motion seen may be a leg already under
         // way, and a leg that follows a very short one is the drop ringing.

@@ -167,13 +167,13 @@ TEST_F(WindowSound, EachLandingChimesAtItsOwnPitchBetweenSevenTenthsAndThirteenT
     std::filesystem::create_directories(Path("save"));
     harness.Write("save/settings.json", "{\"Sound\": 0}");
     Outcome run = harness.Run({"--scene", Path("game.json"), "--autoplay", "--mode", "endless",
-                               "--seconds", "16", "--seed", "4", "--save-dir", Path("save")},
+                               "--seconds", "22", "--seed", "4", "--save-dir", Path("save")},
                               {{"ALSOFT_CONF", Path("alsoft.conf")}});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     Sound heard = WindowHarness::LoadWav(Path("out.wav"));
     const std::vector<float> mono = Mono(heard);
     const std::vector<size_t> onsets = Onsets(mono, heard.rate);
-    ASSERT_GE(onsets.size(), 2u) << "landings heard";
+    ASSERT_GE(onsets.size(), 2u) << "landings heard; the run said: " << run.err;
     std::vector<double> pitches;
     for (size_t at : onsets) {
         // The chime rings from 30 ms on; the bump under it is far lower.
@@ -183,8 +183,8 @@ TEST_F(WindowSound, EachLandingChimesAtItsOwnPitchBetweenSevenTenthsAndThirteenT
         pitches.push_back(f / 1046.5);
     }
     for (double p : pitches) {
-        EXPECT_GE(p, 0.7 - 0.01);
-        EXPECT_LE(p, 1.3 + 0.01);
+        EXPECT_GE(p, 0.7 - 0.01) << testing::PrintToString(pitches);
+        EXPECT_LE(p, 1.3 + 0.01) << testing::PrintToString(pitches);
     }
     // The pitch reaches the device: not every landing rings at the clip's own
     // pitch (the draws themselves are checked in the game's tests).

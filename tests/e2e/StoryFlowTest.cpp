@@ -153,3 +153,43 @@ TEST(StoryFlow, ModePressesNothingWhenTheGameWentStraightIntoStory) {
     EXPECT_EQ(game.store().GetInt(keys::kMode), 1);
     EXPECT_TRUE(game.Shown("EndlessPlay"));
 }
+
+TEST(StoryFlow, TheHomeButtonLeavesTheStoryForTheStartMenuAndEndlessInTheSameRun) {
+    SaveDir dir("home");
+    Game game(dir, {});
+    game.Frames(2);
+    game.Tap("StoryButton");
+    game.Frames(2);
+    ASSERT_EQ(game.state(), GameState::Play);
+    // A restart in story goes straight back into story...
+    game.controller().Restart();
+    game.Frames(2);
+    ASSERT_EQ(game.state(), GameState::Play);
+    ASSERT_TRUE(game.Shown("StoryPlay"));
+    // ...the home button does not: the start menu, from which endless is one tap.
+    game.Tap("HomeButton");
+    game.Frames(2);
+    EXPECT_EQ(game.state(), GameState::Start);
+    EXPECT_TRUE(game.Shown("StartMenu"));
+    EXPECT_FALSE(game.Shown("StoryPlay"));
+    game.Tap("EndlessButton");
+    game.Frames(2);
+    EXPECT_EQ(game.state(), GameState::Play);
+    EXPECT_TRUE(game.Shown("EndlessPlay"));
+}
+
+TEST(StoryFlow, TheHomeButtonStillWorksUnderTheLosePanel) {
+    SaveDir dir("home-lost");
+    Game game(dir, {});
+    game.Frames(2);
+    game.Tap("StoryButton");
+    game.Frames(2);
+    game.ball().object().SetPosition({0.0f, -20.0f, 5.0f});
+    game.Frames(3);
+    ASSERT_EQ(game.state(), GameState::Lose);
+    ASSERT_TRUE(game.Shown("LoseScreen"));
+    game.Tap("HomeButton");
+    game.Frames(2);
+    EXPECT_EQ(game.state(), GameState::Start);
+    EXPECT_TRUE(game.Shown("StartMenu"));
+}

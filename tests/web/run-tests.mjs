@@ -106,6 +106,46 @@ check('in story mode one touch drag shoots once and the ball goes forward', asyn
   await context.close();
 });
 
+/// Two fingers: the first drags straight back; a second one comes down after it,
+/// sweeps far to the side and lifts first. Only the first finger is the game's touch.
+async function twoFingerDrag(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const a0 = await pagePoint(page, 540, 1200), a1 = await pagePoint(page, 540, 900);
+  const b0 = await pagePoint(page, 900, 600), b1 = await pagePoint(page, 100, 1500);
+  const at = (p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1 });
+  const mix = (p, q, t) => ({ x: p.x + (q.x - p.x) * t, y: p.y + (q.y - p.y) * t });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(a0, 0)] });
+  await page.waitForTimeout(30);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(a0, 0), at(b0, 1)] });
+  for (let i = 1; i <= 6; ++i) {
+    await page.waitForTimeout(30);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
+      touchPoints: [at(mix(a0, a1, i / 6), 0), at(mix(b0, b1, i / 6), 1)] });
+  }
+  await page.waitForTimeout(30);
+  // DevTools lifts the points a touchEnd lists: the second finger first.
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [at(b1, 1)] });
+  await page.waitForTimeout(60);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+check('a second finger is not the game\'s touch: the first finger\'s drag shoots straight', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await page.goto(url + '?mode=story&seed=5&mute');
+  await firstFrame(page);
+  const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+  await twoFingerDrag(page);
+  await reportUntil(page, (r) => r.shots >= 1, 10000);
+  await page.waitForTimeout(700);
+  const later = await report(page);
+  expect(later.shots === 1, `shots ${later.shots} after one drag`);
+  expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
+  expect(Math.abs(later.ball[0] - before.ball[0]) < 0.3, `the ball went sideways: x ${before.ball[0]} -> ${later.ball[0]}`);
+  await context.close();
+});
+
 check('a mouse drag shoots too', async (browser, url) => {
   const context = await browser.newContext({ viewport: { width: 500, height: 800 } });
   const page = await context.newPage();

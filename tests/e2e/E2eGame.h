@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     }
     ~SaveDir() { std::filesystem::remove_all(_path); }
     const std::filesystem::path& path() const { return _path; }
+    /// A save that holds only a balance, as a player's file would.
+    void SaveMoney(int money) const {
+        std::ofstream(_path / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
+    }
 
 private:
     std::filesystem::path _path;

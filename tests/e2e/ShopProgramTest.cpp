@@ -54,7 +54,7 @@ private:
 
 TEST(ShopProgram, TapsOnReportedButtonsBuyASkinAndTheMediumStickAndARelaunchReportsTheSame) {
     e2e::SaveDir dir("shop-program");
-    std::ofstream(dir.path() / "settings.json") << "{\n  \"Money\": 20000\n}\n";
+    dir.SaveMoney(20000);
     Program game(dir);
     const std::string shop = "/Canvas/BallShop/", sticks = "/Canvas/StickShop/";
     const std::string balls = "/Canvas/StartMenu/BallShopButton";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,11 +20,6 @@ using e2e::SaveDir;
 using game::GameState;
 
 namespace {
-
-/// A save that holds only a balance, as a player's file would.
-void SaveMoney(const SaveDir& dir, int money) {
-    std::ofstream(dir.path() / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
-}
 
 Game::Setup NoBot() {
     return Game::Setup{};
@@ -60,6 +54,13 @@ void OpenBallShop(Game& game) {
     EXPECT_FALSE(game.scene().Find("/Main Camera/Title3D")->activeInHierarchy());
 }
 
+/// One tap on the open ball shop's buy button: the balance changes once.
+void BuyRandomSkin(Game& game) {
+    EXPECT_EQ(
+        MoneyChanges(game, [&] { ASSERT_TRUE(game.TapReported("/Canvas/BallShop/BuyRandom")); }),
+        1);
+}
+
 /// The open skin that is not Golf, from the report.
 std::string NewSkin(nlohmann::json report) {
     for (const auto& name : report["balls"]["open"])
@@ -71,15 +72,13 @@ std::string NewSkin(nlohmann::json report) {
 
 TEST(Shops, FromTwentyThousandCoinsASkinAndTheMediumStickAreBoughtAndKept) {
     SaveDir dir("shops-20000");
-    SaveMoney(dir, 20000);
+    dir.SaveMoney(20000);
     nlohmann::json before;
     {
         Game game(dir, NoBot());
         game.FramesWithoutBot(2);
         OpenBallShop(game);
-        EXPECT_EQ(MoneyChanges(
-                      game, [&] { ASSERT_TRUE(game.TapReported("/Canvas/BallShop/BuyRandom")); }),
-                  1);
+        BuyRandomSkin(game);
         nlohmann::json report = game.Report();
         EXPECT_EQ(report["money"], 15000);
         ASSERT_EQ(report["balls"]["open"].size(), 2u);
@@ -126,15 +125,13 @@ TEST(Shops, FromTwentyThousandCoinsASkinAndTheMediumStickAreBoughtAndKept) {
 
 TEST(Shops, FiveThousandCoinsUnlockOneSkinThatTheBallWearsInPlayAndAfterARelaunch) {
     SaveDir dir("shops-5000");
-    SaveMoney(dir, 5000);
+    dir.SaveMoney(5000);
     std::string fresh;
     {
         Game game(dir, NoBot());
         game.FramesWithoutBot(2);
         OpenBallShop(game);
-        EXPECT_EQ(MoneyChanges(
-                      game, [&] { ASSERT_TRUE(game.TapReported("/Canvas/BallShop/BuyRandom")); }),
-                  1);
+        BuyRandomSkin(game);
         EXPECT_EQ(game.store().GetInt("Money"), 0);
         // With nothing left, a second tap takes nothing.
         game.TapReported("/Canvas/BallShop/BuyRandom");
@@ -161,7 +158,7 @@ TEST(Shops, FiveThousandCoinsUnlockOneSkinThatTheBallWearsInPlayAndAfterARelaunc
 
 TEST(Shops, TheStickChosenInTheShopSwingsTheNextShotAndSetsThePreviewLength) {
     SaveDir dir("shops-stick");
-    SaveMoney(dir, 7000);
+    dir.SaveMoney(7000);
     Game game(dir, NoBot());
     game.FramesWithoutBot(2);
     ASSERT_TRUE(game.TapReported("/Canvas/StartMenu/StickShopButton"));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -78,6 +79,16 @@ protected:
         run.out = ReadFile(out);
         run.err = ReadFile(err);
         return run;
+    }
+
+    /// A run that must end well: its report, less the wall time (the one figure of the
+    /// machine, not the game), so that two plays of the same game compare equal.
+    nlohmann::json Played(std::vector<std::string> args) {
+        Outcome run = Start(std::move(args));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+        if (json.is_object()) json.erase("wallTime");
+        return json;
     }
 
     static size_t Lines(const std::string& text) {
@@ -188,22 +199,15 @@ TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameReport) {
 
 TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
     fs::path recording = _dir / "game.txt";
-    auto report = [&](std::vector<std::string> args) {
-        Outcome run = Start(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
-        if (json.is_object()) json.erase("wallTime");
-        return json;
-    };
     nlohmann::json played =
-        report({"--headless", "--autoplay=0.3", "--mode", "story", "--seed", "11", "--seconds",
+        Played({"--headless", "--autoplay=0.3", "--mode", "story", "--seed", "11", "--seconds",
                 "80", "--record", recording.string(), "--report", "-"});
     // 80 s: the bot watches the revive and x5 adverts on its way through a level.
     std::string text = ReadFile(recording);
     EXPECT_EQ(text.rfind("seed 11\n", 0), 0u) << text;
     fs::remove_all(_dir / "save");  // the replay starts from the same (empty) progress
     // No --seed: the recording's own, and no bot: its touches are the recording's.
-    nlohmann::json replayed = report(
+    nlohmann::json replayed = Played(
         {"--headless", "--input-script", recording.string(), "--seconds", "80", "--report", "-"});
     EXPECT_EQ(played, replayed);
     EXPECT_GT(played["landings"].get<int>(), 0) << played.dump();
@@ -212,16 +216,9 @@ TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
 
 TEST_F(HeadlessRun, ARecordingKeepsTheAdvertNetworkItWasPlayedWith) {
     fs::path recording = _dir / "ads.txt";
-    auto report = [&](std::vector<std::string> args) {
-        Outcome run = Start(args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
-        if (json.is_object()) json.erase("wallTime");
-        return json;
-    };
     // Short adverts that half the time do not come: a replay on the default
     // network would play another game.
-    nlohmann::json played = report({"--headless", "--autoplay=0.1", "--mode", "endless", "--seed",
+    nlohmann::json played = Played({"--headless", "--autoplay=0.1", "--mode", "endless", "--seed",
                                     "6", "--seconds", "60", "--ads", "fill=0.5,duration=2",
                                     "--record", recording.string(), "--report", "-"});
     std::string text = ReadFile(recording);
@@ -229,7 +226,7 @@ TEST_F(HeadlessRun, ARecordingKeepsTheAdvertNetworkItWasPlayedWith) {
               std::string::npos)
         << text;
     fs::remove_all(_dir / "save");
-    nlohmann::json replayed = report(
+    nlohmann::json replayed = Played(
         {"--headless", "--input-script", recording.string(), "--seconds", "60", "--report", "-"});
     EXPECT_EQ(played, replayed);
     // Several games: some adverts came and were watched, some did not.

@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
         if (now - lastLanding > 600.0) {
             std::printf("STUCK: no landing for %.0f s of game time; the report:\n%s\n",
                         now - lastLanding, report.dump(1).c_str());
+            std::filesystem::remove_all(dir);
             return 1;
         }
         if (landings >= next) {

@@ -1,6 +1,8 @@
 #include "game/adverts/AdShower.h"
 
 #include "platform/ads/AdSdk.h"
+#include "platform/ads/AdUnitIds.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -14,6 +16,11 @@ platform::SequenceHandle AdShower::ShowWhenLoaded(std::shared_ptr<platform::Inte
                                                   Action action) {
     return StartSequence(
         WaitForLoad([ad = std::move(ad)] { return ad && ad->IsLoaded(); }, std::move(action)));
+}
+
+const std::string& AdShower::ResolveUnitId(std::string& unitId) const {
+    if (unitId.empty()) unitId = engine().adUnits().Get(TypeName());
+    return unitId;
 }
 
 platform::Sequence AdShower::WaitForLoad(std::function<bool()> ready, Action action) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"
@@ -30,6 +31,9 @@ public:
     platform::SequenceHandle ShowWhenLoaded(CurrentAdvert current, Action action);
 
 protected:
+    /// The placement's advert unit: an empty identifier (what the scene gives)
+    /// becomes the one configured for this placement's type, kept in `unitId`.
+    const std::string& ResolveUnitId(std::string& unitId) const;
     /// The interstitial wait: ready once the SDK reports `ad` as loaded.
     platform::SequenceHandle ShowWhenLoaded(std::shared_ptr<platform::InterstitialAd> ad,
                                             Action action);

@@ -2,7 +2,6 @@
 
 #include "game/game_flow/GameController.h"
 #include "platform/ads/AdSdk.h"
-#include "platform/ads/AdUnitIds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeInfo.h"
@@ -29,7 +28,7 @@ void RestartJustAd::Start() {
     if (!store().HasKey(key)) setCurrentRestarts(0);
     gm->GameEnd().WinEvent.Add(this, &RestartJustAd::CountingAndShowAd);
     _listening = gm;
-    if (adUnitId.empty()) adUnitId = engine().adUnits().Get(TypeName());
+    ResolveUnitId(adUnitId);
     platform::AdSdk& ads = engine().ads();
     interstitialAd = ads.CreateInterstitial(adUnitId);
     const platform::AdRequest request = ads.BuildRequest();

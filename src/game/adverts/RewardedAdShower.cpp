@@ -3,7 +3,6 @@
 #include "game/adverts/AdvertSlot.h"
 #include "game/adverts/MainThreadWorker.h"
 #include "platform/ads/AdSdk.h"
-#include "platform/ads/AdUnitIds.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Ref.h"
 
@@ -14,14 +13,12 @@ RewardedAdShower::RewardedAdShower() : _slot(std::make_shared<AdvertSlot>()) {}
 RewardedAdShower::~RewardedAdShower() = default;
 
 void RewardedAdShower::Start() {
-    std::string& unitId = UnitId();
-    if (unitId.empty()) unitId = engine().adUnits().Get(TypeName());
-    _unitId = unitId;
+    _unitId = ResolveUnitId(UnitId());
     platform::AdSdk& ads = engine().ads();
     // Only what outlives the placement goes into the callback: it may come on
     // the network's thread after a restart has destroyed this component.
     ads.LoadRewardedInterstitial(
-        unitId, ads.BuildRequest(),
+        _unitId, ads.BuildRequest(),
         [slot = _slot, report = MakeLoadReport(), &log = log()](
             std::shared_ptr<platform::RewardedInterstitialAd> ad, const platform::AdError* error) {
             if (report) report(log, error);

@@ -57,7 +57,7 @@ void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
 }
 
 void BuyBallsMenu::OnEnable() {
-    ShowCovered(false);
+    ShowCovered(covers, false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
     RectAt(*_whatchByMoney, kWatchStart);
@@ -81,7 +81,7 @@ void BuyBallsMenu::Start() {
 }
 
 void BuyBallsMenu::OnDisable() {
-    ShowCovered(true);
+    ShowCovered(covers, true);
 }
 
 void BuyBallsMenu::OnDestroy() {
@@ -98,11 +98,6 @@ void BuyBallsMenu::Disable() {
         .LocalMove(*panel, glm::vec3(0.0f, kHiddenY, 0.0f), 0.8f)
         .SetEase(platform::Ease::InBack)
         .OnComplete([panel] { panel->SetActive(false); });
-}
-
-void BuyBallsMenu::ShowCovered(bool shown) {
-    for (const auto& covered : covers)
-        if (covered && !covered->destroyPending()) covered->SetActive(shown);
 }
 
 platform::Sequence BuyBallsMenu::SetUp() {

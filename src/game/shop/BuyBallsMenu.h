@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/shop/BallButton.h"
+#include "game/shop/CoveredScreens.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
@@ -38,9 +39,8 @@ public:
     std::vector<BallButton> ballButtons;
     platform::Ref<BallOpeners> _openers;
     platform::Ref<BallsHolder> holder;
-    /// Authored, may be empty: what the shop hides while it is shown (the start
-    /// screen and its 3D title).
-    std::vector<platform::Ref<platform::SceneObject>> covers;
+    /// Authored, may be empty: what the shop hides while it is shown.
+    CoveredScreens covers;
     /// Whether the skin buttons' click handlers were added (once per scene load).
     bool isListenrsSet = false;
 
@@ -64,7 +64,6 @@ private:
     platform::Sequence SetUp();
     void RefreshOpened();
     void ShowCurrent();
-    void ShowCovered(bool shown);
     platform::Button& ButtonOf(BallsName name) const;
 
     std::vector<std::pair<BallsName, platform::Ref<platform::Button>>> _ballButtonsDictionary;

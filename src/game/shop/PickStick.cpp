@@ -56,8 +56,7 @@ void PickStick::Close() {
 
 void PickStick::ShowDisplay(bool shown) {
     if (display && display->activeSelf() != shown) display->SetActive(shown);
-    for (const auto& covered : covers)
-        if (covered && !covered->destroyPending()) covered->SetActive(!shown);
+    ShowCovered(covers, !shown);
 }
 
 void PickStick::ShowCurrent() {

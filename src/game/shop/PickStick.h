@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/shop/CoveredScreens.h"
 #include "game/shop/StickPresentersItem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -25,9 +26,8 @@ public:
     StickPresentersItem ultra;
     /// Authored: the turning sticks, shown while the shop is open.
     platform::Ref<platform::SceneObject> display;
-    /// Authored, may be empty: what the shop hides while it is shown (the start
-    /// screen and its 3D title).
-    std::vector<platform::Ref<platform::SceneObject>> covers;
+    /// Authored, may be empty: what the shop hides while it is shown.
+    CoveredScreens covers;
 
     /// Finds the stick holder and the balance.
     void Awake() override;

@@ -89,9 +89,7 @@ TEST(Adverts, TapsOnTheCardNeverReachTheGameOrTheButtonsUnderIt) {
     platform::Button* under = game.Button("ContinueButton");
     ASSERT_TRUE(under && under->Clickable());
     const int credited = game.tally().credited;
-    auto* rect = under->object().GetComponent<platform::RectTransform>();
-    auto* canvas = game.scene().FindObjectOfType<platform::Canvas>();
-    const glm::vec2 at = canvas->CanvasToScreen(rect->CanvasRect().center());
+    const glm::vec2 at = game.ScreenMiddle(*under);
     game.Drag(at, at);
     game.FramesWithoutBot(30);
     EXPECT_EQ(game.tally().credited, credited);

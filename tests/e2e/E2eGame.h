@@ -105,11 +105,15 @@ public:
     void Tap(const std::string& button) {
         platform::Button* b = Button(button);
         ASSERT_TRUE(b && b->Clickable()) << button;
-        auto* rect = b->object().GetComponent<platform::RectTransform>();
-        auto* canvas = scene().FindObjectOfType<platform::Canvas>();
-        const glm::vec2 at = canvas->CanvasToScreen(rect->CanvasRect().center());
+        const glm::vec2 at = ScreenMiddle(*b);
         Push(platform::PointerEvent::Type::Down, at);
         Push(platform::PointerEvent::Type::Up, at);
+    }
+    /// The middle of the button on the screen, where a finger taps it.
+    glm::vec2 ScreenMiddle(platform::Button& button) {
+        auto* rect = button.object().GetComponent<platform::RectTransform>();
+        auto* canvas = scene().FindObjectOfType<platform::Canvas>();
+        return canvas->CanvasToScreen(rect->CanvasRect().center());
     }
     /// The run report the program would write now.
     nlohmann::json Report() { return app::RunReport::Make(*_session, 0.0); }

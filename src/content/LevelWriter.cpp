@@ -6,8 +6,8 @@
 
 #include "content/ObjectPath.h"
 #include "content/ValueWriter.h"
-#include "platform/scene/Scene.h"
 #include "game/scenery/FlagAnimation.h"
+#include "platform/scene/Scene.h"
 
 namespace content {
 

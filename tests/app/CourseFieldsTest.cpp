@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ReportFields.h"
-#include "game/course/CourseFixture.h"
 #include "game/common/SettingsKeys.h"
+#include "game/course/CourseFixture.h"
 #include "support/GameTestContext.h"
 
 TEST(CourseFields, ReportTheLevelTheLandingsAndTheDifficultyOfTheLiveGame) {

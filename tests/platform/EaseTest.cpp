@@ -18,20 +18,43 @@ struct NamedEase {
 
 const std::vector<NamedEase> kAll = {
     {"Linear", Ease::Linear},
-    {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},       {"InOutSine", Ease::InOutSine},
-    {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
-    {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},     {"InOutCubic", Ease::InOutCubic},
-    {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
-    {"InQuint", Ease::InQuint},     {"OutQuint", Ease::OutQuint},     {"InOutQuint", Ease::InOutQuint},
-    {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
-    {"InCirc", Ease::InCirc},       {"OutCirc", Ease::OutCirc},       {"InOutCirc", Ease::InOutCirc},
-    {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},       {"InOutBack", Ease::InOutBack},
-    {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
-    {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
-    {"Shake", Ease::Shake},         {"Punch", Ease::Punch},
+    {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},
+    {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},
+    {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},
+    {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},
+    {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},
+    {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart},
+    {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint},
+    {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},
+    {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},
+    {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},
+    {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack},
+    {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},
+    {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},
+    {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},
+    {"OutBounce", Ease::OutBounce},
+    {"InOutBounce", Ease::InOutBounce},
+    {"Shake", Ease::Shake},
+    {"Punch", Ease::Punch},
 };
 
-bool Returns(Ease e) { return e == Ease::Shake || e == Ease::Punch; }
+bool Returns(Ease e) {
+    return e == Ease::Shake || e == Ease::Punch;
+}
 
 // The largest value a curve reaches over [from, to], sampled finely.
 float PeakOver(Ease e, float from, float to, float* at = nullptr) {
@@ -88,12 +111,12 @@ TEST(Ease, KnownValues) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
+        {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},    {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},
         {Ease::InExpo, 0.5f, 1.0f / 32.0f}, {Ease::InCirc, 0.6f, 0.2f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -116,7 +139,8 @@ TEST(Ease, PunchHitsTheTargetEarlyThenSettlesBack) {
     EXPECT_NEAR(peak, 1.0f, 0.01f);
     EXPECT_LT(at, 0.15f);
     // The swings die away: the last fifth stays small.
-    for (float t = 0.8f; t <= 1.0f; t += 1e-3f) EXPECT_LT(std::fabs(Evaluate(Ease::Punch, t)), 0.05f);
+    for (float t = 0.8f; t <= 1.0f; t += 1e-3f)
+        EXPECT_LT(std::fabs(Evaluate(Ease::Punch, t)), 0.05f);
     EXPECT_LT(PeakOver(Ease::Punch, 0.3f, 1.0f), 0.7f);
 }
 

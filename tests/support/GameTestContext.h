@@ -23,7 +23,9 @@ public:
     /// keeps the builder for scene reloads.
     void Build(std::function<void(platform::Scene&)> builder);
     /// Builds an empty scene.
-    void BuildEmpty() { Build([](platform::Scene&) {}); }
+    void BuildEmpty() {
+        Build([](platform::Scene&) {});
+    }
 
     void Frames(int count);
     /// Runs frames of 1/60 s until `seconds` of game time have passed.
@@ -52,7 +54,9 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
 private:
-    void Push(platform::PointerEvent::Type type, float x, float y) { _engine->input().Push({type, {x, y}}); }
+    void Push(platform::PointerEvent::Type type, float x, float y) {
+        _engine->input().Push({type, {x, y}});
+    }
 
     platform::MemorySettingsStore _store;
     platform::Log _log;

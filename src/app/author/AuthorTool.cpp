@@ -8,8 +8,8 @@
 #include "content/LevelWriter.h"
 #include "content/LoadError.h"
 #include "content/SceneLoader.h"
-#include "game/course/Platform.h"
 #include "game/common/SettingsKeys.h"
+#include "game/course/Platform.h"
 #include "platform/scene/Scene.h"
 
 namespace app {

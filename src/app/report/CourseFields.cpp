@@ -1,8 +1,8 @@
 #include "app/ReportFields.h"
+#include "game/common/SettingsKeys.h"
 #include "game/course/Difficulty.h"
 #include "game/course/EventQueueController.h"
 #include "game/course/LevelManager.h"
-#include "game/common/SettingsKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 

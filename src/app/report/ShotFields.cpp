@@ -1,7 +1,7 @@
 #include "app/ReportFields.h"
-#include "platform/scene/Scene.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
+#include "platform/scene/Scene.h"
 
 namespace app {
 

@@ -4,16 +4,17 @@ namespace game {
 
 /// Every key the game keeps in the settings store, in one place.
 namespace keys {
-inline constexpr const char* kMode = "Mode";          ///< ModeEnum of the next game; absent: story
-inline constexpr const char* kLastMode = "LastMode";  ///< mode last chosen in this run; absent: endless
-inline constexpr const char* kLevel = "Level";        ///< zero-based story level index; absent: 0
-inline constexpr const char* kMoney = "Money";        ///< coin balance; absent: 0
+inline constexpr const char* kMode = "Mode";  ///< ModeEnum of the next game; absent: story
+inline constexpr const char* kLastMode =
+    "LastMode";                                 ///< mode last chosen in this run; absent: endless
+inline constexpr const char* kLevel = "Level";  ///< zero-based story level index; absent: 0
+inline constexpr const char* kMoney = "Money";  ///< coin balance; absent: 0
 inline constexpr const char* kBallOpen = "BallOpen";  ///< unlocked balls as decimal digits
 inline constexpr const char* kCurrentBall = "CurrentBall";
-inline constexpr const char* kStickId = "StickId";    ///< GolfSticksName of the selected stick
-inline constexpr const char* kBoughtSuffix = "buy";   ///< "<stick name>buy" = 1 once bought
-inline constexpr const char* kSound = "Sound";        ///< music switch: 1 on, 0 off
-inline constexpr const char* kRestart = "Restart";    ///< ended games since the last interstitial
+inline constexpr const char* kStickId = "StickId";   ///< GolfSticksName of the selected stick
+inline constexpr const char* kBoughtSuffix = "buy";  ///< "<stick name>buy" = 1 once bought
+inline constexpr const char* kSound = "Sound";       ///< music switch: 1 on, 0 off
+inline constexpr const char* kRestart = "Restart";   ///< ended games since the last interstitial
 }  // namespace keys
 
 }  // namespace game

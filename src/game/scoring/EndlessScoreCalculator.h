@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "game/scoring/BaseScoreCalculator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Event.h"
-#include "game/scoring/BaseScoreCalculator.h"
 
 namespace game {
 

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Engine& Component::engine() const { return scene().engine(); }
+Engine& Component::engine() const {
+    return scene().engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == _enabled) return;
@@ -22,20 +24,39 @@ void Component::SetEnabled(bool enabled) {
 SequenceHandle Component::StartSequence(Sequence sequence) {
     if (!_object->activeInHierarchy()) {
         // Like the engine we model: a sequence cannot start on an inactive object.
-        throw std::runtime_error(std::string("cannot start a sequence on inactive ") + _object->Path());
+        throw std::runtime_error(std::string("cannot start a sequence on inactive ") +
+                                 _object->Path());
     }
     return scene().sequences().Start(this, std::move(sequence));
 }
 
-void Component::StopAllSequences() { scene().sequences().StopAllOf(this); }
+void Component::StopAllSequences() {
+    scene().sequences().StopAllOf(this);
+}
 
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
-SettingsStore& Component::store() const { return engine().store(); }
-Random& Component::random() const { return engine().random(); }
-Log& Component::log() const { return engine().log(); }
-Tweens& Component::tweens() const { return scene().tweens(); }
-PhysicsWorld& Component::physics() const { return scene().physics(); }
-AudioSystem& Component::audio() const { return engine().audio(); }
+const Time& Component::time() const {
+    return engine().time();
+}
+Input& Component::input() const {
+    return engine().input();
+}
+SettingsStore& Component::store() const {
+    return engine().store();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Tweens& Component::tweens() const {
+    return scene().tweens();
+}
+PhysicsWorld& Component::physics() const {
+    return scene().physics();
+}
+AudioSystem& Component::audio() const {
+    return engine().audio();
+}
 
 }  // namespace platform

@@ -83,7 +83,9 @@ struct FieldReader<glm::vec4> {
 /// Rotations are written as Euler angles in degrees, [x, y, z].
 template <>
 struct FieldReader<glm::quat> {
-    static glm::quat Read(const FieldSource& s) { return glm::quat(glm::radians(ReadVector<3>(s))); }
+    static glm::quat Read(const FieldSource& s) {
+        return glm::quat(glm::radians(ReadVector<3>(s)));
+    }
 };
 template <>
 struct FieldReader<Prefab> {
@@ -100,7 +102,9 @@ struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         SceneObject* o = s.AsObject();
         if (!o) return {};
         T* found = o->GetComponent<T>();
-        if (!found) s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() + " has none)");
+        if (!found)
+            s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() +
+                   " has none)");
         return Ref<T>(found);
     }
 };
@@ -115,11 +119,14 @@ struct FieldReader<std::vector<V>> {
 };
 
 /// A plain record edited with the scene (a struct with a static Describe).
+// clang-format 14 breaks requires-clauses apart.
+// clang-format off
 template <class R>
 struct FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
                                        requires(TypeBuilder<R>& b) { R::Describe(b); }>> {
     static R Read(const FieldSource& s);
 };
+// clang-format on
 
 /// What the content loader knows of a component type: how to make one, its
 /// fields and the operations a button may call.
@@ -136,6 +143,8 @@ class TypeBuilder {
 public:
     using Setter = std::function<void(T&, const FieldSource&)>;
 
+    // clang-format 14 breaks requires-clauses apart.
+    // clang-format off
     /// A field by its member; members of base classes work too.
     template <class V, class B>
         requires std::is_base_of_v<B, T>
@@ -154,6 +163,7 @@ public:
         _operations[name] = [op](T& target) { (target.*op)(); };
         return *this;
     }
+    // clang-format on
     const std::map<std::string, Setter>& fields() const { return _fields; }
     const std::map<std::string, std::function<void(T&)>>& operations() const { return _operations; }
 
@@ -162,9 +172,11 @@ private:
     std::map<std::string, std::function<void(T&)>> _operations;
 };
 
+// clang-format off
 template <class R>
 R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
                                   requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
+    // clang-format on
     if (!s.IsObject()) s.Fail("an object");
     TypeBuilder<R> builder;
     R::Describe(builder);

@@ -3,11 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "game/common/CameraEdge.h"
 #include "game/camera/FollowBall.h"
 #include "game/camera/FollowRotate.h"
 #include "game/camera/LookAtNextPlatform.h"
 #include "game/camera/ViewDrag.h"
+#include "game/common/CameraEdge.h"
 #include "game/course/CourseFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"

@@ -14,7 +14,7 @@ namespace stickfixture {
 
 /// A template written in code: a root named `name` with one shape child.
 class CodePrefab : public platform::PrefabSource {
-  public:
+public:
     CodePrefab(std::string name, std::string mesh)
         : _name(std::move(name)), _mesh(std::move(mesh)) {}
     platform::SceneObject* Build(platform::Scene& scene,
@@ -26,7 +26,7 @@ class CodePrefab : public platform::PrefabSource {
     }
     const std::string& name() const override { return _name; }
 
-  private:
+private:
     std::string _name;
     std::string _mesh;
 };

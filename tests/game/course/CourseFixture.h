@@ -13,13 +13,6 @@
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/scene/Prefab.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/TypeInfo.h"
-#include "platform/ui/UiComponents.h"
 #include "game/scenery/FlagAnimation.h"
 #include "game/scenery/PlatformAnimation.h"
 #include "game/score_display/ScoreSystemAnimation.h"
@@ -27,6 +20,13 @@
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeInfo.h"
+#include "platform/ui/UiComponents.h"
 
 namespace coursefixture {
 
@@ -40,9 +40,12 @@ public:
     Value(double v) : _kind(Kind::Float), _float(static_cast<float>(v)) {}
     Value(const char* v) : _kind(Kind::Text), _text(v) {}
     Value(platform::SceneObject* v) : _kind(v ? Kind::Object : Kind::Null), _object(v) {}
+    // clang-format 14 breaks requires-clauses apart.
+    // clang-format off
     template <class C>
     requires std::is_base_of_v<platform::Component, C> Value(C* c)
         : Value(c ? &c->object() : static_cast<platform::SceneObject*>(nullptr)) {}
+    // clang-format on
     Value(platform::Prefab v) : _kind(Kind::Prefab), _prefab(std::move(v)) {}
     Value(std::vector<Value> v) : _kind(Kind::Array), _items(std::move(v)) {}
     Value(const glm::vec3& v) : Value(std::vector<Value>{v.x, v.y, v.z}) {}

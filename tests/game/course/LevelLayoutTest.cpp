@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/course/Level.h"
 #include "game/course/CourseFixture.h"
+#include "game/course/Level.h"
 #include "support/GameTestContext.h"
 
 using game::Level;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/SettingsKeys.h"
+#include "game/course/CourseFixture.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
-#include "game/course/CourseFixture.h"
-#include "game/common/SettingsKeys.h"
 #include "support/GameTestContext.h"
 
 using game::Level;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "game/scoring/EndlessScoreCalculator.h"
+#include "platform/core/Log.h"
 
 using game::EndlessScoreCalculator;
 

@@ -15,7 +15,9 @@ struct MoneyFixture : ::testing::Test {
     std::vector<int> seenDuringRaise;
 
     void SetUp() override {
-        ctx.Build([this](platform::Scene& s) { keeper = s.CreateObject("Money")->AddComponent<game::MoneyKeeper>(); });
+        ctx.Build([this](platform::Scene& s) {
+            keeper = s.CreateObject("Money")->AddComponent<game::MoneyKeeper>();
+        });
         keeper->MoneyChange.Add([this] {
             ++changes;
             seenDuringRaise.push_back(keeper->Money());
@@ -39,7 +41,8 @@ TEST_F(MoneyFixture, DecreaseRefusesOnlyWhenTheBalanceIsBelowThePrice) {
         bool paid;
         int32_t after;
     };
-    for (Case c : {Case{5000, 5000, true, 0}, Case{4999, 5000, false, 4999}, Case{6000, 2500, true, 3500}}) {
+    for (Case c :
+         {Case{5000, 5000, true, 0}, Case{4999, 5000, false, 4999}, Case{6000, 2500, true, 3500}}) {
         SetBalance(c.balance);
         changes = 0;
         EXPECT_EQ(keeper->DecreaseMoney(c.price), c.paid) << c.balance << " - " << c.price;

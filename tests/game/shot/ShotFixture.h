@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "game/collection/StickFixture.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/RenderComponents.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/ShotEffector.h"
 #include "game/shot/ShotSounds.h"
 #include "game/shot/Trajectory.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderComponents.h"
 #include "support/GameTestContext.h"
 
 namespace shotfixture {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
 #include "game/shot/ShotSounds.h"
+#include "platform/audio/AudioSource.h"
 #include "support/GameTestContext.h"
 
 namespace {

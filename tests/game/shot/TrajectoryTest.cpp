@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/collection/StickFixture.h"
+#include "game/shot/Trajectory.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
-#include "game/shot/Trajectory.h"
 #include "support/GameTestContext.h"
 
 namespace {

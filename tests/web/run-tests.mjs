@@ -4,7 +4,10 @@ import { firstFrame, launch, phone, report, reportUntil, serve } from './browser
 
 const [repo, site] = process.argv.slice(2);
 const checks = [];
-function check(name, run) { checks.push({ name, run }); }
+// WEB_ONLY=text runs only the checks whose names hold it, while working on one.
+function check(name, run) {
+  if (!process.env.WEB_ONLY || name.includes(process.env.WEB_ONLY)) checks.push({ name, run });
+}
 
 /// Where a point of the game's 1080 x 1920 screen (y up) is on the page, with
 /// the same fit as the game: scaled whole and centred.
@@ -209,6 +212,114 @@ check('a hidden page pauses the game; shown again it goes on without counting th
   const back = await report(page);
   expect(back.gameTime > still.gameTime, 'the game goes on once shown');
   expect(back.gameTime - still.gameTime < 0.8, `the time away counted as game time: ${back.gameTime - still.gameTime}`);
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+  await context.close();
+});
+
+/// One finger's tap through DevTools touch events: the gesture a browser wants before sound.
+async function touchTap(page, at) {
+  const cdp = await page.context().newCDPSession(page);
+  const p = await pagePoint(page, ...at);
+  const point = [{ x: p.x, y: p.y, id: 0, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+  await page.waitForTimeout(30);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+/// Keeps every Web Audio context the page makes in window.audioContextsMade, and
+/// holds each one back until the page's first gesture as a phone's browser does:
+/// made or resumed before one, it stays suspended. Headless chromium lets sound
+/// start at once, and counts a DevTools touch as a gesture from its very start,
+/// where a phone counts it only as the finger lifts; the gestures below are the
+/// ones that let a page start sound.
+async function phoneAudioPolicy(context) {
+  await context.addInitScript(() => {
+    const made = [];
+    window.audioContextsMade = made;
+    let gestured = false;
+    const gesture = (test) => (e) => { if (test(e)) gestured = true; };
+    const always = () => true;
+    window.addEventListener('keydown', gesture(always), true);
+    window.addEventListener('mousedown', gesture(always), true);
+    window.addEventListener('touchend', gesture(always), true);
+    window.addEventListener('pointerdown', gesture((e) => e.pointerType === 'mouse'), true);
+    window.addEventListener('pointerup', gesture((e) => e.pointerType !== 'mouse'), true);
+    for (const name of ['AudioContext', 'webkitAudioContext']) {
+      const Base = window[name];
+      if (!Base) continue;
+      window[name] = class extends Base {
+        constructor(...args) {
+          super(...args);
+          made.push(this);
+          if (!gestured) super.suspend();
+        }
+        resume() { return gestured ? super.resume() : Promise.resolve(); }
+      };
+    }
+  });
+}
+
+const audioState = (page) => page.evaluate(() => window.skyputtAudioState());
+const runningContexts = (page) =>
+  page.evaluate(() => window.audioContextsMade.filter((c) => c.state === 'running').length);
+
+check('sound waits for the first touch and runs after it; muted, no audio runs', async (browser, url) => {
+  const context = await phone(browser);
+  await phoneAudioPolicy(context);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url + '?mode=story&seed=5');
+  await firstFrame(page);
+  await reportUntil(page, (r) => r.state === 'Play', 30000);
+  await page.waitForTimeout(300);
+  const before = await audioState(page);
+  expect(before !== null, 'the game has a Web Audio context');
+  expect(before !== 'running', `sound runs before any gesture: ${before}`);
+  expect((await runningContexts(page)) === 0, 'some audio context runs before any gesture');
+  await touchTap(page, [540, 300]);
+  await page.waitForFunction(() => window.skyputtAudioState() === 'running', null, { timeout: 3000 })
+    .catch(() => {});
+  const after = await audioState(page);
+  expect(after === 'running', `sound after the first touch: ${after}`);
+  expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+
+  await page.goto(url + '?mode=story&seed=5&mute=1');
+  await firstFrame(page);
+  await touchTap(page, [540, 300]);
+  await page.waitForTimeout(300);
+  const muted = await audioState(page);
+  expect(muted === null, `muted, the game still has a Web Audio context: ${muted}`);
+  expect((await runningContexts(page)) === 0, 'muted, an audio context runs');
+  await context.close();
+});
+
+check('coins won while the page is shown are in storage the moment it is hidden', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = consoleErrors(page);
+  await page.goto(url + '?mode=story&autoplay&seed=3&mute');
+  await firstFrame(page);
+  const start = await report(page);
+  // Polled every frame, so the store's own delayed save has not come yet.
+  await page.waitForFunction((coins) => {
+    const r = window.skyputtReport();
+    return r && r.money > coins;
+  }, start.money, { timeout: 240000, polling: 'raf' });
+  const seen = await page.evaluate(() => {
+    const stored = () => {
+      const text = window.localStorage.getItem('skyputt/settings.json');
+      return text === null ? null : JSON.parse(text).Money;
+    };
+    const coins = window.skyputtReport().money;
+    const before = stored();
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return { coins, before, after: stored() };
+  });
+  expect(seen.before !== seen.coins, `the coins were saved before the page was hidden: ${JSON.stringify(seen)}`);
+  expect(seen.after === seen.coins, `storage holds ${seen.after} coins once hidden, the game ${seen.coins}`);
   expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
   await context.close();
 });

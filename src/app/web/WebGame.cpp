@@ -25,6 +25,15 @@ EM_JS(void, skyputt_resume_audio, (), {
     var audio = AL.currentCtx.audioCtx;
     if (audio && audio.state === 'suspended') audio.resume();
 });
+// Read-only, for tests and tools: the state of the game's Web Audio context
+// ("suspended", "running", ...), or null when the game has none (muted, or no
+// sound device).
+EM_JS(void, skyputt_expose_audio_state, (), {
+    window.skyputtAudioState = function() {
+        if (typeof AL === 'undefined' || !AL.currentCtx || !AL.currentCtx.audioCtx) return null;
+        return AL.currentCtx.audioCtx.state;
+    };
+});
 // clang-format on
 
 namespace app {
@@ -71,6 +80,7 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     if (!_app->Open(error)) return false;
     host->SetOnHidden([this] { SaveNow(); });
     host->SetOnGesture([] { skyputt_resume_audio(); });
+    skyputt_expose_audio_state();
     _app->SetHooks({[this](float dt) { run_steps::PlayFrame(_options, *_session, dt); },
                     [this] { return run_steps::LimitsReached(_options, *_session); }});
     _started = std::chrono::steady_clock::now();

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,18 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/ProgramRun.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-/// What one run of the program left behind.
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = support::ProgramOutcome;
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file);
@@ -58,27 +52,7 @@ protected:
     /// Runs the program with these arguments (no shell), saves in the test's directory.
     Outcome Start(std::vector<std::string> args) {
         args.insert(args.begin(), {_bin, "--save-dir", (_dir / "save").string()});
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        fs::path out = _dir / "stdout", err = _dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t pid = 0;
-        Outcome run;
-        if (posix_spawn(&pid, _bin.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        run.out = ReadFile(out);
-        run.err = ReadFile(err);
-        return run;
+        return support::RunProgram(std::move(args), environ, _dir);
     }
 
     /// A run that must end well: its report, less the wall time (the one figure of the

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
+
 namespace windowtest {
 
 /// What one windowed run left behind.
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = support::ProgramOutcome;
 
 /// A decoded screenshot, RGB rows from the top.
 struct Picture {

@@ -4,6 +4,8 @@
 
 #include "game/adverts/AdvertsTypes.h"
 #include "platform/ads/AdUnitIds.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace support {
 
@@ -53,6 +55,15 @@ std::vector<std::string> GameTestContext::Errors() const {
     for (const auto& e : _log.Entries())
         if (e.level == platform::LogLevel::Error) out.push_back(e.text);
     return out;
+}
+
+void GameTestContext::TapMiddle(const platform::Canvas& canvas, platform::SceneObject& object) {
+    const glm::vec2 at = canvas.CanvasToScreen(
+        object.GetComponent<platform::RectTransform>()->CanvasRect().center());
+    Down(at.x, at.y);
+    Frames(1);
+    Up(at.x, at.y);
+    Frames(1);
 }
 
 }  // namespace support

@@ -10,6 +10,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 
+namespace platform {
+class Canvas;
+}  // namespace platform
+
 namespace support {
 
 /// A headless game for tests: a memory store, a captured log, frames of 1/60 s,
@@ -37,6 +41,9 @@ public:
     void Move(float x, float y) { Push(platform::PointerEvent::Type::Move, x, y); }
     void Up(float x, float y) { Push(platform::PointerEvent::Type::Up, x, y); }
     void Cancel() { Push(platform::PointerEvent::Type::Cancel, 0, 0); }
+    /// A tap at the middle of the object's rectangle, through the canvas: down,
+    /// a frame, up, a frame.
+    void TapMiddle(const platform::Canvas& canvas, platform::SceneObject& object);
 
     platform::Engine& engine() { return *_engine; }
     platform::Scene& scene() { return _engine->scene(); }

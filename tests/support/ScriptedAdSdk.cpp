@@ -54,31 +54,28 @@ ScriptedAdSdk::Load* ScriptedAdSdk::Oldest(const std::string& unitId) {
     return nullptr;
 }
 
+std::optional<ScriptedAdSdk::RewardedLoadCallback> ScriptedAdSdk::Answer(
+    const std::string& unitId) {
+    std::lock_guard<std::mutex> hold(_lock);
+    Load* load = Oldest(unitId);
+    if (!load) return std::nullopt;
+    load->answered = true;
+    return load->callback;
+}
+
 bool ScriptedAdSdk::Deliver(const std::string& unitId) {
-    RewardedLoadCallback callback;
-    {
-        std::lock_guard<std::mutex> hold(_lock);
-        Load* load = Oldest(unitId);
-        if (!load) return false;
-        load->answered = true;
-        callback = load->callback;
-    }
-    callback(std::make_shared<ScriptedRewarded>(*this, unitId), nullptr);
+    const auto callback = Answer(unitId);
+    if (!callback) return false;
+    (*callback)(std::make_shared<ScriptedRewarded>(*this, unitId), nullptr);
     return true;
 }
 
 bool ScriptedAdSdk::Fail(const std::string& unitId, const std::string& message,
                          const std::string& info) {
-    RewardedLoadCallback callback;
-    {
-        std::lock_guard<std::mutex> hold(_lock);
-        Load* load = Oldest(unitId);
-        if (!load) return false;
-        load->answered = true;
-        callback = load->callback;
-    }
+    const auto callback = Answer(unitId);
+    if (!callback) return false;
     const platform::AdError error{message, info};
-    callback(nullptr, &error);
+    (*callback)(nullptr, &error);
     return true;
 }
 

@@ -59,6 +59,9 @@ private:
     friend class ScriptedRewarded;
     void Present(Showing showing);
     Load* Oldest(const std::string& unitId);
+    /// Marks the oldest unanswered load of the unit answered and hands back its
+    /// callback, to be called outside the lock; nothing when none waits.
+    std::optional<RewardedLoadCallback> Answer(const std::string& unitId);
     void NextOnScreenLocked();
 
     mutable std::mutex _lock;

@@ -1,10 +1,10 @@
 #include <cstdint>
-#include <string>
 
 #include "app/ReportFields.h"
 #include "game/collection/BallRecord.h"
 #include "game/collection/BallsHolder.h"
 #include "game/collection/GolfStickDataHolder.h"
+#include "game/collection/GolfSticksName.h"
 #include "game/common/SettingsKeys.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -13,11 +13,9 @@ namespace app {
 
 namespace {
 
-const char* kStickNames[] = {"Simple", "Medium", "Ultra"};
-
-nlohmann::json StickName(int32_t id) {
-    if (id >= 0 && id < 3) return kStickNames[id];
-    return id;
+nlohmann::json StickName(game::GolfSticksName name) {
+    if (const char* text = game::GolfSticksNameText(name)) return text;
+    return static_cast<int32_t>(name);
 }
 
 void AddBalls(nlohmann::json& report, platform::Scene& scene, platform::SettingsStore& store) {
@@ -39,12 +37,12 @@ void AddSticks(nlohmann::json& report, platform::Scene& scene, platform::Setting
     auto* holder = scene.FindObjectOfType<game::GolfStickDataHolder>(true);
     if (!holder) return;
     nlohmann::json bought = nlohmann::json::array();
-    for (const char* name : kStickNames)
-        if ((store.GetInt(std::string(name) + game::keys::kBoughtSuffix) & 0xFFFF) == 1)
-            bought.push_back(name);
-    report["sticks"] = {
-        {"bought", bought},
-        {"current", StickName(static_cast<int32_t>(holder->GetCurrentStickIdByName()))}};
+    for (int k = 0; k < game::kGolfSticksNameCount; ++k) {
+        const auto name = static_cast<game::GolfSticksName>(k);
+        if (game::StickBoughtFlag(store, name) == 1) bought.push_back(StickName(name));
+    }
+    report["sticks"] = {{"bought", bought},
+                        {"current", StickName(holder->GetCurrentStickIdByName())}};
 }
 
 }  // namespace

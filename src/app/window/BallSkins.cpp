@@ -230,14 +230,7 @@ MeshData BallSkins::Build(int id) {
         }
     }
     // Outward winding, as every generated shape has.
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const MeshVertex& p = mesh.vertices[mesh.indices[i]];
-        const MeshVertex& q = mesh.vertices[mesh.indices[i + 1]];
-        const MeshVertex& s = mesh.vertices[mesh.indices[i + 2]];
-        glm::vec3 face = glm::cross(q.position - p.position, s.position - p.position);
-        if (glm::dot(face, p.normal + q.normal + s.normal) < 0.0f)
-            std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-    }
+    MeshFactory::OrientTriangles(mesh);
     return mesh;
 }
 

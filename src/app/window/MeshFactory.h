@@ -33,6 +33,8 @@ public:
     static MeshData Build(const std::string& name, bool* known = nullptr);
     /// Every name Build knows.
     static const std::vector<std::string>& Names();
+    /// Turns every triangle so that it winds counter-clockwise around its normals.
+    static void OrientTriangles(MeshData& mesh);
 
 private:
     /// A point of a profile turned around the y axis: radius, height and the
@@ -54,8 +56,6 @@ private:
     static void Append(MeshData& mesh, const MeshData& part, glm::vec3 offset, glm::vec4 paint);
     static std::vector<Strip> SphereProfile(float radius, float halfHeight, float centreY,
                                             float from, float to, int steps);
-    /// Turns every triangle so that it winds counter-clockwise around its normals.
-    static void OrientTriangles(MeshData& mesh);
 };
 
 }  // namespace app

@@ -199,8 +199,7 @@ void SceneRenderer::DrawSky(const View& view) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*>& renderers) {
-    if (renderers.empty()) return;
+void SceneRenderer::UseMeshShader(const View& view) {
     _mesh.Use();
     _mesh.Set("uViewProjection", view.viewProjection);
     _mesh.Set("uLightDir", view.lightDirection);
@@ -209,6 +208,11 @@ void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*
     _mesh.Set("uCameraPosition", view.cameraPosition);
     _mesh.Set("uFog", view.fog);
     SetSky(_mesh, view);
+}
+
+void SceneRenderer::DrawMeshes(const View& view, const std::vector<MeshRenderer*>& renderers) {
+    if (renderers.empty()) return;
+    UseMeshShader(view);
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
@@ -222,14 +226,7 @@ void SceneRenderer::DrawScenery(const View& view, const std::vector<MeshRenderer
     if (renderers.empty()) return;
     if (!_scenery.Gather(renderers, [&](const glm::mat4& model) { return InView(view, model); }))
         return;
-    _mesh.Use();
-    _mesh.Set("uViewProjection", view.viewProjection);
-    _mesh.Set("uLightDir", view.lightDirection);
-    _mesh.Set("uLightColor", view.lightColor);
-    _mesh.Set("uAmbient", view.ambient);
-    _mesh.Set("uCameraPosition", view.cameraPosition);
-    _mesh.Set("uFog", view.fog);
-    SetSky(_mesh, view);
+    UseMeshShader(view);
     // The corners are in world space already, their colours painted in.
     _mesh.Set("uModel", glm::mat4(1.0f));
     _mesh.Set("uNormalMatrix", glm::mat3(1.0f));

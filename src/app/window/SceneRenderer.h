@@ -74,6 +74,8 @@ private:
     /// Orders renderers by the distance of their objects from `eye`.
     static void SortByDistance(std::vector<platform::MeshRenderer*>& renderers, glm::vec3 eye,
                                bool nearFirst);
+    /// Makes the mesh shader current with the view's camera, light, fog and sky.
+    void UseMeshShader(const View& view);
     void DrawMeshes(const View& view, const std::vector<platform::MeshRenderer*>& renderers);
     void DrawMesh(const View& view, const platform::MeshRenderer& renderer);
     /// The islands, clouds and balloons in one draw.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/collection/GolfStickDataHolder.h"
-#include "game/common/SettingsKeys.h"
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shop/UiSelection.h"
@@ -14,22 +13,6 @@
 
 namespace game {
 
-namespace {
-
-const char* StickName(GolfSticksName name) {
-    switch (name) {
-        case GolfSticksName::Simple:
-            return "Simple";
-        case GolfSticksName::Medium:
-            return "Medium";
-        case GolfSticksName::Ultra:
-            return "Ultra";
-    }
-    return "Unknown";
-}
-
-}  // namespace
-
 void StickPresentersItem::Describe(platform::TypeBuilder<StickPresentersItem>& t) {
     t.Field("name", &StickPresentersItem::name)
         .Field("select", &StickPresentersItem::select)
@@ -39,11 +22,11 @@ void StickPresentersItem::Describe(platform::TypeBuilder<StickPresentersItem>& t
 }
 
 std::string StickPresentersItem::KeyBuy() const {
-    return std::string(StickName(name)) + keys::kBoughtSuffix;
+    return StickBoughtKey(name);
 }
 
 int16_t StickPresentersItem::buying() const {
-    return static_cast<int16_t>(_holder->engine().store().GetInt(KeyBuy()) & 0xFFFF);
+    return StickBoughtFlag(_holder->engine().store(), name);
 }
 
 void StickPresentersItem::Init(GolfStickDataHolder& holder, MoneyKeeper& money, BuySound* sound) {

@@ -6,13 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/SettingsText.h"
 
 namespace platform {
 
@@ -24,20 +23,6 @@ constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempName = "settings.json.tmp";
 constexpr const char* kAsidePrefix = "settings.json.unreadable-";
 
-bool IsInt32(const nlohmann::json& v) {
-    if (!v.is_number_integer()) return false;  // neither fractions nor booleans
-    if (v.is_number_unsigned())
-        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-    auto n = v.get<int64_t>();
-    return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
-}
-
-/// A key as JSON text: quoted, with control characters escaped, so a key from
-/// a damaged file cannot break the log line it is named in.
-std::string Quoted(const std::string& key) {
-    return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
@@ -47,32 +32,6 @@ FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
 
 FileSettingsStore::~FileSettingsStore() {
     Save();
-}
-
-void FileSettingsStore::Changed() {
-    _dirty = true;
-}
-
-void FileSettingsStore::Save() {
-    if (!_dirty || !_writable) return;
-    _lastSaveOk = Write();
-    if (!_lastSaveOk) return;
-    _dirty = false;
-    _saveAt.reset();
-    ++_saves;
-}
-
-void FileSettingsStore::Tick(double now) {
-    if (!_dirty || !_writable) return;
-    // The first tick after a change starts the wait; the frame's own change
-    // happened in this same frame, so the wait counts from now.
-    if (!_saveAt) {
-        _saveAt = now + kSaveDelay;
-        return;
-    }
-    if (now + 1e-9 < *_saveAt) return;
-    Save();
-    if (!_lastSaveOk) _saveAt = now + kRetryDelay;
 }
 
 // ---- loading --------------------------------------------------------------
@@ -90,35 +49,13 @@ void FileSettingsStore::Load() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    Parsed parsed = Parse(text.str());
+    settings_text::Parsed parsed = settings_text::Parse(text.str(), _values);
     if (parsed.unreadable) {
         _values.clear();
         SetAside(*parsed.unreadable);
     } else if (!parsed.dropped.empty()) {
         KeepCopyAndDrop(text.str(), parsed.dropped);
     }
-}
-
-FileSettingsStore::Parsed FileSettingsStore::Parse(const std::string& text) {
-    Parsed parsed;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        parsed.unreadable = "it is not valid JSON";
-        return parsed;
-    }
-    if (!doc.is_object()) {
-        parsed.unreadable = "it is not a JSON object";
-        return parsed;
-    }
-    // One bad value loses that value only: the player's level, coins and
-    // unlocks in the other keys still count.
-    for (const auto& [key, value] : doc.items()) {
-        if (IsInt32(value))
-            _values[key] = value.get<int32_t>();
-        else
-            parsed.dropped.push_back(Quoted(key));
-    }
-    return parsed;
 }
 
 std::optional<fs::path> FileSettingsStore::FreeAsideName(const std::string& head) {
@@ -139,7 +76,7 @@ std::optional<fs::path> FileSettingsStore::FreeAsideName(const std::string& head
 }
 
 void FileSettingsStore::CannotKeepAside(const std::string& head, const std::string& why) {
-    _writable = false;
+    StopWriting();
     _log.Error(head + " and cannot be kept aside (" + why +
                "); the file is left as it is and this run's progress is kept in memory only");
 }
@@ -172,10 +109,10 @@ void FileSettingsStore::KeepCopyAndDrop(const std::string& text,
     for (const auto& key : dropped)
         _log.Warning("Settings file " + _file.string() + ": the value of " + key +
                      " is not a 32-bit integer; dropped it, the other values are loaded" + kept);
-    if (!_writable) return;
+    if (!writable()) return;
     // The file on disk now holds the values that read, so the next launch
     // neither drops them again nor keeps another copy.
-    _dirty = true;
+    Changed();
     Save();
 }
 
@@ -188,9 +125,8 @@ bool FileSettingsStore::Write() {
         Fail("cannot make the directory (" + ec.message() + ")");
         return false;
     }
-    nlohmann::json doc(_values);
-    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (auto failure = ReplaceFileAtomically(_file, _directory / kTempName, text)) {
+    if (auto failure =
+            ReplaceFileAtomically(_file, _directory / kTempName, settings_text::Format(_values))) {
         Fail(*failure);
         return false;
     }

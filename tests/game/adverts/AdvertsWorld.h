@@ -43,13 +43,7 @@ struct AdvertsWorld {
     void Tap(const std::string& path) {
         platform::Button* b = Button(path);
         ASSERT_TRUE(b && b->Clickable()) << path;
-        auto* rect = b->object().GetComponent<platform::RectTransform>();
-        auto* canvas = ctx.scene().FindObjectOfType<platform::Canvas>();
-        const glm::vec2 at = canvas->CanvasToScreen(rect->CanvasRect().center());
-        ctx.Down(at.x, at.y);
-        ctx.Frames(1);
-        ctx.Up(at.x, at.y);
-        ctx.Frames(1);
+        ctx.TapMiddle(*ctx.scene().FindObjectOfType<platform::Canvas>(), b->object());
     }
     bool CardShown() { return Find<platform::AdvertCard>()->Showing(); }
     int Money() { return ctx.store().GetInt("Money"); }

@@ -167,12 +167,7 @@ void FlowWorld::Fall() {
 }
 
 void FlowWorld::Tap(const platform::Button& button) {
-    glm::vec2 at = canvas->CanvasToScreen(
-        button.object().GetComponent<platform::RectTransform>()->CanvasRect().center());
-    ctx.Down(at.x, at.y);
-    ctx.Frames(1);
-    ctx.Up(at.x, at.y);
-    ctx.Frames(1);
+    ctx.TapMiddle(*canvas, button.object());
 }
 
 }  // namespace flowfixture

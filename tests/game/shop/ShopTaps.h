@@ -11,13 +11,7 @@ namespace shopscene {
 inline void Tap(support::GameTestContext& ctx, const std::string& path) {
     platform::SceneObject* object = ctx.scene().Find(path);
     ASSERT_NE(object, nullptr) << path;
-    auto* rect = object->GetComponent<platform::RectTransform>();
-    auto* canvas = ctx.scene().FindObjectOfType<platform::Canvas>();
-    const glm::vec2 at = canvas->CanvasToScreen(rect->CanvasRect().center());
-    ctx.Down(at.x, at.y);
-    ctx.Frames(1);
-    ctx.Up(at.x, at.y);
-    ctx.Frames(1);
+    ctx.TapMiddle(*ctx.scene().FindObjectOfType<platform::Canvas>(), *object);
 }
 
 /// The named object's button.

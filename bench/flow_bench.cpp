@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EndlessBotOptions.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "game/game_flow/GameController.h"
@@ -32,19 +33,9 @@ std::filesystem::path TempDir(const char* name) {
     return dir;
 }
 
-app::Options BenchOptions(const std::filesystem::path& dir, float skill, uint64_t seed) {
-    app::Options options;
-    options.headless = true;
-    options.autoplay = skill;
-    options.mode = app::StartMode::Endless;
-    options.seed = seed;
-    options.saveDir = dir.string();
-    return options;
-}
-
 void WholeEndlessGame(float skill, uint64_t seed) {
     const auto dir = TempDir("endless");
-    app::Options options = BenchOptions(dir, skill, seed);
+    app::Options options = bench::EndlessBotOptions(dir, skill, seed);
     app::GameSession session(options);
     session.Load(app::GameSession::SceneFile(options));
     platform::Engine& engine = session.engine();
@@ -64,7 +55,7 @@ void WholeEndlessGame(float skill, uint64_t seed) {
 
 void SceneReload() {
     const auto dir = TempDir("reload");
-    app::Options options = BenchOptions(dir, 1.0f, 1);
+    app::Options options = bench::EndlessBotOptions(dir, 1.0f, 1);
     options.autoplay.reset();
     app::GameSession session(options);
     session.Load(app::GameSession::SceneFile(options));

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "EndlessBotOptions.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/RunReport.h"
@@ -67,12 +68,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("skyputt-soak-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
 
-    app::Options options;
-    options.headless = true;
-    options.autoplay = skill;
-    options.mode = app::StartMode::Endless;
-    options.seed = seed;
-    options.saveDir = dir.string();
+    app::Options options = bench::EndlessBotOptions(dir, skill, seed);
     // The simulated advert network answers as the game's default unless "noads".
     options.ads = platform::AdSettings{};
     options.ads->off = argc > 4 && std::string(argv[4]) == "noads";

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +16,7 @@
 #include "game/course/Level.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/GameTestContext.h"
+#include "support/ProgramRun.h"
 
 extern char** environ;
 
@@ -367,20 +365,9 @@ TEST_F(AuthorTest, ListShowsEachLevelsPlatformCountAndFinish) {
 TEST_F(AuthorTest, TheProgramRunsTheAuthorCommands) {
     const char* bin = std::getenv("SKYPUTT_BIN");
     if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
-    std::vector<std::string> args{bin,          "author",  "--scene", scene.string(),
-                                  "delete-all", "--level", "2"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    ASSERT_EQ(posix_spawn(&pid, bin, &actions, nullptr, argv.data(), environ), 0);
-    waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    support::ProgramOutcome run = support::RunProgram(
+        {bin, "author", "--scene", scene.string(), "delete-all", "--level", "2"}, environ, dir);
+    ASSERT_NE(run.exitCode, -1) << "the program did not start";
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Children(1), json::array());
 }

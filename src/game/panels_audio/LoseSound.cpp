@@ -1,7 +1,7 @@
 #include "game/panels_audio/LoseSound.h"
 
 #include "game/game_flow/GameController.h"
-#include "platform/audio/AudioSource.h"
+#include "game/game_flow/GameEnd.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {
@@ -10,13 +10,8 @@ void LoseSound::Describe(platform::TypeBuilder<LoseSound>& t) {
     t.Field("_controller", &LoseSound::_controller);
 }
 
-void LoseSound::Start() {
-    audio = object().GetComponent<platform::AudioSource>();
-    _controller->GameEnd().LoseEvent.Add(this, &LoseSound::Play);
-}
-
-void LoseSound::Play() {
-    audio->Play();
+platform::Event<>& LoseSound::Heard(GameEnd& end) const {
+    return end.LoseEvent;
 }
 
 }  // namespace game

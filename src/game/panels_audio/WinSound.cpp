@@ -1,7 +1,7 @@
 #include "game/panels_audio/WinSound.h"
 
 #include "game/game_flow/GameController.h"
-#include "platform/audio/AudioSource.h"
+#include "game/game_flow/GameEnd.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {
@@ -10,13 +10,8 @@ void WinSound::Describe(platform::TypeBuilder<WinSound>& t) {
     t.Field("_controller", &WinSound::_controller);
 }
 
-void WinSound::Start() {
-    audio = object().GetComponent<platform::AudioSource>();
-    _controller->GameEnd().WinEvent.Add(this, &WinSound::Play);
-}
-
-void WinSound::Play() {
-    audio->Play();
+platform::Event<>& WinSound::Heard(GameEnd& end) const {
+    return end.WinEvent;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/DataFolder.h"
 #include "app/SettingsStoreFactory.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
@@ -57,11 +58,11 @@ GameSession::~GameSession() {
 
 std::filesystem::path GameSession::SceneFile(const Options& options) {
     return options.scene ? std::filesystem::path(*options.scene)
-                         : std::filesystem::path(SKYPUTT_ASSETS_DIR) / "scene.json";
+                         : DataFolder::File(DataFolder::kMarker);
 }
 
 std::filesystem::path GameSession::AdUnitsFile() {
-    return std::filesystem::path(SKYPUTT_ASSETS_DIR) / "adverts.json";
+    return DataFolder::File("adverts.json");
 }
 
 void GameSession::Load(const std::filesystem::path& sceneFile) {

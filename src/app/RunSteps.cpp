@@ -1,5 +1,6 @@
 #include "app/RunSteps.h"
 
+#include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
@@ -35,6 +36,9 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     } catch (const platform::AdUnitError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    } catch (const DataFolderError& e) {
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     }

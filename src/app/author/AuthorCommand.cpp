@@ -66,7 +66,7 @@ const OptionTable<AuthorCommand>& Options() {
     static const OptionTable<AuthorCommand> options(
         {
             {"scene", Takes::Value, " FILE",
-             "the scene file (default: the game's own assets/scene.json)",
+             "the scene file (default: the game's own, in its data folder)",
              [](AuthorCommand& c, const std::string& v) { return KeepText(v, c.scene, "a file"); }},
             {"level", Takes::Value, " N", "the level, from 1 in play order (as list shows them)",
              [](AuthorCommand& c, const std::string& v) {

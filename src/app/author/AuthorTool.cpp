@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "content/LevelWriter.h"
 #include "content/LoadError.h"
@@ -61,7 +62,7 @@ AuthorTool::~AuthorTool() {
 
 std::filesystem::path AuthorTool::SceneFile(const AuthorCommand& command) {
     return command.scene ? std::filesystem::path(*command.scene)
-                         : std::filesystem::path(SKYPUTT_ASSETS_DIR) / "scene.json";
+                         : DataFolder::File(DataFolder::kMarker);
 }
 
 int AuthorTool::Run(std::ostream& out, std::ostream& err) {

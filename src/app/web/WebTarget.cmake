@@ -16,8 +16,8 @@ set(FONTS /usr/share/fonts/truetype/dejavu)
 set(PACKED
   ${CMAKE_SOURCE_DIR}/assets/scene.json@/assets/scene.json
   ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json
-  ${FONTS}/DejaVuSans-Bold.ttf@${FONTS}/DejaVuSans-Bold.ttf
-  ${FONTS}/DejaVuSans.ttf@${FONTS}/DejaVuSans.ttf)
+  ${FONTS}/DejaVuSans-Bold.ttf@/assets/fonts/DejaVuSans-Bold.ttf
+  ${FONTS}/DejaVuSans.ttf@/assets/fonts/DejaVuSans.ttf)
 set(PACK_FLAGS "")
 foreach(entry ${PACKED})
   list(APPEND PACK_FLAGS "SHELL:--preload-file ${entry}")

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
@@ -26,11 +27,20 @@ namespace app {
 
 namespace {
 
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
 const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
+
+/// The fonts from the data folder; on the second thread, so a fault is an error, never a throw.
+bool LoadFonts(FontAtlas& font, std::string& error) {
+    try {
+        return font.Load(DataFolder::FontFile(FontWeight::Bold).string(),
+                         DataFolder::FontFile(FontWeight::Regular).string(), error);
+    } catch (const DataFolderError& e) {
+        error = e.what();
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -54,7 +64,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     std::string fontError;
     auto side = [&] {
         loaded = !alongside || alongside();
-        fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+        fonts = loaded && LoadFonts(*_font, fontError);
         if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
     };
     auto open = [&] {

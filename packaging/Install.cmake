@@ -11,14 +11,18 @@ set(SKYPUTT_LICENSE LicenseRef-proprietary)  # packaging/copyright says the same
 set(SKYPUTT_RELEASE_DATE 2026-12-25)
 set(SKYPUTT_RELEASE_DATE_RFC2822 "Fri, 25 Dec 2026 12:00:00 +0000")
 set(SKYPUTT_GENERATED ${CMAKE_BINARY_DIR}/packaging)
+# The game's own data; Debian's package keeps it where Debian keeps games' data
+# (share/games/skyputt beside games/skyputt: scripts/package.sh).
+set(SKYPUTT_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/skyputt CACHE STRING
+  "Folder of the game's data under the prefix")
 
 # An installed program finds its data from its own folder: tell it the way there.
-file(RELATIVE_PATH SKYPUTT_INSTALLED_DATA /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/skyputt)
+file(RELATIVE_PATH SKYPUTT_INSTALLED_DATA /${CMAKE_INSTALL_BINDIR} /${SKYPUTT_INSTALL_DATA_DIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/DataFolder.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS SKYPUTT_INSTALLED_DATA="${SKYPUTT_INSTALLED_DATA}")
 
 install(TARGETS skyputt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${SKYPUTT_BUILD_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skyputt)
+install(DIRECTORY ${SKYPUTT_BUILD_DATA_DIR}/ DESTINATION ${SKYPUTT_INSTALL_DATA_DIR})
 
 # Icons: drawn by scripts/make-icon.py at the menu's sizes and the largest one.
 set(SKYPUTT_ICON_OUTPUTS "")
@@ -74,14 +78,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKYPUTT_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# CPack indents the lines after the first and writes an empty one as " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "golf arcade game of floating platforms
- Skyputt is a casual 3D game made for touch screens. Drag like a slingshot:
- a dotted line previews the flight, and on release a golf stick swings and
- the ball flies to the next floating platform. Landings are rated by the ring
- of the target the ball hits, skipping platforms multiplies the points, and a
- fall ends the game.
- .
- Story mode plays twenty prepared levels; endless mode spawns platforms
- without end. Points become coins for ball skins and golf sticks, and
- progress is saved.")
+Skyputt is a casual 3D game made for touch screens. Drag like a slingshot:
+a dotted line previews the flight, and on release a golf stick swings and
+the ball flies to the next floating platform. Landings are rated by the ring
+of the target the ball hits, skipping platforms multiplies the points, and a
+fall ends the game.
+
+Story mode plays twenty prepared levels; endless mode spawns platforms
+without end. Points become coins for ball skins and golf sticks, and
+progress is saved.")
 include(CPack)

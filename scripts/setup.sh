@@ -26,6 +26,7 @@ packages=(
   python3 clang-format
   emscripten chromium dpkg-dev
   clang libclang-rt-14-dev llvm
+  desktop-file-utils appstream lintian man-db
 )
 missing=()
 for p in "${packages[@]}"; do

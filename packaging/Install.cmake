@@ -61,8 +61,12 @@ install(FILES ${SKYPUTT_GENERATED}/${SKYPUTT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${SKYPUTT_CHANGELOG}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME skyputt)
+# Lintian's overrides name the package's own paths: only the package carries them.
+option(SKYPUTT_DEBIAN_PACKAGE "The install makes the Debian package (scripts/package.sh)" OFF)
+if(SKYPUTT_DEBIAN_PACKAGE)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME skyputt)
+endif()
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

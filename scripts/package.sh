@@ -16,6 +16,7 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 # program goes where Debian keeps games (/usr/games), its data in /usr/share/games.
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON \
   -DCMAKE_INSTALL_BINDIR=games -DSKYPUTT_INSTALL_DATA_DIR=share/games/skyputt \
+  -DSKYPUTT_DEBIAN_PACKAGE=ON \
   -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$dir" -j "$jobs" --target skyputt skyputt_data skyputt_install_files

@@ -11,21 +11,13 @@
 
 namespace app {
 
-namespace {
-
-std::optional<std::filesystem::path> NamedFolder() {
-    const char* value = std::getenv(DataFolder::kEnvironment);
-    if (!value || !*value) return std::nullopt;
-    return std::filesystem::path(value);
-}
-
-}  // namespace
-
 std::filesystem::path DataFolder::Path() {
 #ifdef __EMSCRIPTEN__
     return "/assets";  // packed into the page's file system
 #else
-    return Find(NamedFolder(), ProgramFolder());
+    std::optional<std::filesystem::path> named;
+    if (const char* value = std::getenv(kEnvironment); value && *value) named = value;
+    return Find(named, ProgramFolder());
 #endif
 }
 

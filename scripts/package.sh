@@ -22,7 +22,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON \
 cmake --build "$dir" -j "$jobs" --target skyputt skyputt_data skyputt_install_files
 rm -f "$dir"/skyputt_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
-deb=$(ls "$dir"/skyputt_*.deb)
+deb=$(realpath "$dir"/skyputt_*.deb)
 if command -v lintian >/dev/null; then
   lintian --fail-on error --display-info "$deb"
 else

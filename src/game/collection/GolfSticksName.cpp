@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/common/SettingsKeys.h"
-#include "platform/store/SettingsStore.h"
 
 namespace game {
 
@@ -22,10 +21,6 @@ const char* GolfSticksNameText(GolfSticksName name) {
 std::string StickBoughtKey(GolfSticksName name) {
     const char* text = GolfSticksNameText(name);
     return std::string(text ? text : "Unknown") + keys::kBoughtSuffix;
-}
-
-int16_t StickBoughtFlag(const platform::SettingsStore& store, GolfSticksName name) {
-    return static_cast<int16_t>(store.GetInt(StickBoughtKey(name)) & 0xFFFF);
 }
 
 }  // namespace game

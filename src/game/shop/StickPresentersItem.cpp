@@ -5,7 +5,7 @@
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
-#include "game/shop/UiSelection.h"
+#include "game/shop/ShopScreen.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

@@ -69,10 +69,4 @@ ComponentRegistry::Operation ComponentRegistry::FindOperation(
     return {type, &op->second};
 }
 
-std::vector<std::string> ComponentRegistry::TypeNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, type] : _types) names.push_back(name);
-    return names;
-}
-
 }  // namespace content

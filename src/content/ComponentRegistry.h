@@ -35,8 +35,6 @@ public:
     /// The operation "Type.Op". `type` is set when the type is known, `call` only
     /// when the operation is known too.
     Operation FindOperation(const std::string& qualifiedName) const;
-    /// Every registered name, sorted.
-    std::vector<std::string> TypeNames() const;
     size_t size() const { return _types.size(); }
 
 private:

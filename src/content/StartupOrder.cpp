@@ -2,11 +2,32 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
+
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/course/Difficulty.h"
+#include "game/course/EventQueueController.h"
+#include "game/course/LevelManager.h"
+#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/PlatformQueue.h"
+#include "game/course/PlatformSpawner.h"
+#include "game/game_flow/GameController.h"
+#include "game/scoring/ScoresCalculator.h"
 
 namespace content {
 
 namespace {
+
+struct Row {
+    std::string_view type;
+    int rank;
+};
+
+// A row names its type, not the type's text, so renaming a class breaks this
+// table's build instead of quietly sending the class to the middle rank.
+template <class T>
+constexpr Row RankFor(int rank) {
+    return {T::kTypeName, rank};
+}
 
 // Why this order: a story restart begins a game inside GameController's own
 // Start, and beginning a game reaches the platform queue (which builds its
@@ -15,23 +36,19 @@ namespace {
 // preview reads the current stick). Each of those must have found its
 // collaborators and subscribed first, so they start in this order, then every
 // other type, and GameController last.
-constexpr std::array<std::pair<std::string_view, int>, 9> kRanks{{
-    {"PlatformSpawner", -90},
-    {"Difficulty", -80},
-    {"ScoresCalculator", -70},
-    {"MultiplayerJumpBonus", -60},
-    {"EventQueueController", -50},
-    {"PlatformQueue", -40},
-    {"LevelManager", -30},
-    {"GolfStickDataHolder", -20},
-    {"GameController", 100},
-}};
+constexpr std::array kRanks{
+    RankFor<game::PlatformSpawner>(-90),      RankFor<game::Difficulty>(-80),
+    RankFor<game::ScoresCalculator>(-70),     RankFor<game::MultiplayerJumpBonus>(-60),
+    RankFor<game::EventQueueController>(-50), RankFor<game::PlatformQueue>(-40),
+    RankFor<game::LevelManager>(-30),         RankFor<game::GolfStickDataHolder>(-20),
+    RankFor<game::GameController>(100),
+};
 
 }  // namespace
 
-int StartupOrder::RankOf(const std::string& typeName) {
-    for (const auto& [name, rank] : kRanks)
-        if (name == typeName) return rank;
+int StartupOrder::RankOf(std::string_view typeName) {
+    for (const auto& [type, rank] : kRanks)
+        if (type == typeName) return rank;
     return kMiddle;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 
@@ -15,7 +15,12 @@ public:
     static constexpr int kMiddle = 0;
 
     /// The rank of a type name.
-    static int RankOf(const std::string& typeName);
+    static int RankOf(std::string_view typeName);
+    /// The rank of a component type.
+    template <class T>
+    static int RankOf() {
+        return RankOf(T::kTypeName);
+    }
     /// Stamps the component with the rank of its type.
     static void Apply(platform::Component& component);
 };

@@ -6,6 +6,16 @@
 #include "content/ComponentRegistry.h"
 #include "content/LoaderProbe.h"
 #include "content/StartupOrder.h"
+#include "game/collection/GolfStickDataHolder.h"
+#include "game/course/Difficulty.h"
+#include "game/course/EventQueueController.h"
+#include "game/course/LevelManager.h"
+#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/PlatformQueue.h"
+#include "game/course/PlatformSpawner.h"
+#include "game/game_flow/GameController.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "game/shot/Ball.h"
 
 using content::ComponentRegistry;
 using content::StartupOrder;
@@ -46,12 +56,15 @@ TEST(ComponentRegistry, RefusesATypeTwice) {
 }
 
 TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast) {
-    const char* order[] = {"PlatformSpawner",      "Difficulty",           "ScoresCalculator",
-                           "MultiplayerJumpBonus", "EventQueueController", "PlatformQueue",
-                           "LevelManager",         "GolfStickDataHolder"};
+    const char* order[] = {
+        game::PlatformSpawner::kTypeName,      game::Difficulty::kTypeName,
+        game::ScoresCalculator::kTypeName,     game::MultiplayerJumpBonus::kTypeName,
+        game::EventQueueController::kTypeName, game::PlatformQueue::kTypeName,
+        game::LevelManager::kTypeName,         game::GolfStickDataHolder::kTypeName};
     for (size_t i = 1; i < std::size(order); ++i)
         EXPECT_LT(StartupOrder::RankOf(order[i - 1]), StartupOrder::RankOf(order[i])) << order[i];
-    EXPECT_LT(StartupOrder::RankOf(order[std::size(order) - 1]), StartupOrder::RankOf("Ball"));
-    EXPECT_EQ(StartupOrder::RankOf("Ball"), StartupOrder::kMiddle);
-    EXPECT_LT(StartupOrder::RankOf("Ball"), StartupOrder::RankOf("GameController"));
+    const int ball = StartupOrder::RankOf<game::Ball>();
+    EXPECT_LT(StartupOrder::RankOf(order[std::size(order) - 1]), ball);
+    EXPECT_EQ(ball, StartupOrder::kMiddle);
+    EXPECT_LT(ball, StartupOrder::RankOf<game::GameController>());
 }

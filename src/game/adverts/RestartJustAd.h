@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/adverts/AdShower.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
@@ -26,7 +27,7 @@ public:
     /// The advert unit identifier; empty in the scene: the configured one.
     std::string adUnitId;
     int32_t restartnumberForShowAd = 4;
-    std::string key = "Restart";
+    std::string key = keys::kRestart;
     platform::Ref<game::GameController> gm;
 
     /// Counts the end of a game; on every fourth, the wait for the interstitial.

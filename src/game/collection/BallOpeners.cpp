@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "game/collection/BallRecord.h"
 #include "game/collection/BallsHolder.h"
-#include "game/common/SettingsKeys.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {
-
-static_assert(std::string_view(BallOpeners::KEY) == keys::kBallOpen);
 
 void BallOpeners::Describe(platform::TypeBuilder<BallOpeners>& t) {
     t.Field("_holder", &BallOpeners::_holder)
@@ -59,6 +55,16 @@ std::vector<BallsName> BallOpeners::ClosedBalls() const {
     std::vector<BallsName> out;
     for (BallsName name : allBalls)
         if (std::find(open.begin(), open.end(), name) == open.end()) out.push_back(name);
+    return out;
+}
+
+std::vector<BallsName> BallOpeners::OpenedBallsQuiet() const {
+    std::vector<BallsName> out;
+    if (!_holder) return out;
+    const int32_t record = ballOpenSates();
+    const BallsHolder::BallMap& all = _holder->AllBalls();
+    for (size_t k = 0; k < all.size(); ++k)
+        if (BallRecord::IsOpen(record, static_cast<int>(k))) out.push_back(all[k].first);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/collection/BallsName.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -17,7 +18,7 @@ public:
     SKYPUTT_COMPONENT(BallOpeners)
 
     /// Settings-store key of the unlock record.
-    static constexpr const char* KEY = "BallOpen";
+    static constexpr const char* KEY = keys::kBallOpen;
 
     /// Authored: the holder whose skins are unlocked.
     platform::Ref<BallsHolder> _holder;
@@ -32,14 +33,16 @@ public:
     std::vector<BallsName> OpenedBalls() const;
     /// The unlock list without the open skins, in its order.
     std::vector<BallsName> ClosedBalls() const;
+    /// The open skins in the holder's order, as OpenedBalls has them, but quiet:
+    /// no log line, and digits past the last skin are left out rather than
+    /// failing, so a reader outside the game (the run report) can ask any time.
+    std::vector<BallsName> OpenedBallsQuiet() const;
     /// Unlocks `name`; an open skin or a name not in the list keeps the record
     /// as it is. Raises OpenBallEvent in every case.
     void OpenBall(BallsName name);
     /// Development aids for scene buttons.
     void OpenBallTest();
     void OpenedBallsTest();
-    /// The unlock list, as copied at Start.
-    const std::vector<BallsName>& UnlockList() const { return allBalls; }
 
     /// The scene fields and the operations a button may call.
     static void Describe(platform::TypeBuilder<BallOpeners>& t);

@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "game/collection/BallItem.h"
-#include "game/common/SettingsKeys.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
 namespace game {
-
-static_assert(std::string_view(BallsHolder::KEY) == keys::kCurrentBall);
 
 void BallsHolder::Describe(platform::TypeBuilder<BallsHolder>& t) {
     t.Field("balls", &BallsHolder::balls);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/collection/BallsName.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
@@ -24,7 +25,7 @@ public:
     using BallMap = std::vector<std::pair<BallsName, platform::Prefab>>;
 
     /// Settings-store key of the current skin.
-    static constexpr const char* KEY = "CurrentBall";
+    static constexpr const char* KEY = keys::kCurrentBall;
 
     /// Authored: the skins; their order fixes the digits of the unlock record.
     std::vector<platform::Ref<BallItem>> balls;

@@ -2,10 +2,8 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "game/collection/GolfStickItem.h"
-#include "game/common/SettingsKeys.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
@@ -14,8 +12,6 @@ namespace game {
 void GolfStickDataHolder::Describe(platform::TypeBuilder<GolfStickDataHolder>& t) {
     t.Field("sticks", &GolfStickDataHolder::sticks);
 }
-
-static_assert(std::string_view(GolfStickDataHolder::KEY) == keys::kStickId);
 
 void GolfStickDataHolder::Awake() {
     // Exactly three are authored; a shorter list fails here, longer ones are cut.
@@ -26,7 +22,7 @@ void GolfStickDataHolder::Awake() {
 }
 
 const GolfStickItem& GolfStickDataHolder::CurrentStick() const {
-    if (!store().HasKey(keys::kStickId)) return *sticks.at(0);
+    if (!store().HasKey(KEY)) return *sticks.at(0);
     auto it = _sticksData.find(GetCurrentStickIdByName());
     if (it == _sticksData.end()) {
         throw std::out_of_range("no stick for the stored StickId " +
@@ -47,7 +43,7 @@ void GolfStickDataHolder::SetCurrentStick(const GolfStickItem& stick) {
     // The same asset, not an equal one: the map is searched in the order of its keys.
     for (const auto& [name, item] : _sticksData) {
         if (item.get() != &stick) continue;
-        store().SetInt(keys::kStickId, static_cast<int32_t>(name));
+        store().SetInt(KEY, static_cast<int32_t>(name));
         store().Save();
         OnStickChange();
         return;
@@ -56,11 +52,19 @@ void GolfStickDataHolder::SetCurrentStick(const GolfStickItem& stick) {
 }
 
 int32_t GolfStickDataHolder::GetCurrentStickId() const {
-    return store().GetInt(keys::kStickId);
+    return store().GetInt(KEY);
 }
 
 GolfSticksName GolfStickDataHolder::GetCurrentStickIdByName() const {
     return static_cast<GolfSticksName>(GetCurrentStickId());
+}
+
+int16_t GolfStickDataHolder::BoughtFlag(GolfSticksName name) const {
+    return static_cast<int16_t>(store().GetInt(StickBoughtKey(name)) & 0xFFFF);
+}
+
+void GolfStickDataHolder::SetBoughtFlag(GolfSticksName name, int16_t flag) {
+    store().SetInt(StickBoughtKey(name), flag);
 }
 
 void GolfStickDataHolder::OnStickChange() {

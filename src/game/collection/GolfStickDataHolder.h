@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/collection/GolfSticksName.h"
+#include "game/common/SettingsKeys.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -19,7 +20,7 @@ public:
     SKYPUTT_COMPONENT(GolfStickDataHolder)
 
     /// Settings-store key of the current stick.
-    static constexpr const char* KEY = "StickId";
+    static constexpr const char* KEY = keys::kStickId;
 
     /// Authored: the items of Simple, Medium and Ultra, in that order.
     std::vector<platform::Ref<GolfStickItem>> sticks;
@@ -41,6 +42,12 @@ public:
     int32_t GetCurrentStickId() const;
     /// The stored id as a name; Simple when absent.
     GolfSticksName GetCurrentStickIdByName() const;
+    /// The stick's bought flag: the low 16 bits of the value under its key
+    /// ("Mediumbuy"), 0 when absent; 1 means bought.
+    int16_t BoughtFlag(GolfSticksName name) const;
+    /// Stores the bought flag widened to 32 bits; no save follows, the store
+    /// keeps it on its own schedule.
+    void SetBoughtFlag(GolfSticksName name, int16_t flag);
 
     /// The scene fields of the holder.
     static void Describe(platform::TypeBuilder<GolfStickDataHolder>& t);

@@ -2,10 +2,6 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
-class SettingsStore;
-}
-
 namespace game {
 
 /// The three golf sticks; stored under "StickId" by the numeric value.
@@ -18,7 +14,5 @@ inline constexpr int kGolfSticksNameCount = 3;
 const char* GolfSticksNameText(GolfSticksName name);
 /// The settings-store key of the stick's bought flag ("Mediumbuy").
 std::string StickBoughtKey(GolfSticksName name);
-/// The stick's bought flag: the low 16 bits of the stored value; 1 means bought.
-int16_t StickBoughtFlag(const platform::SettingsStore& store, GolfSticksName name);
 
 }  // namespace game

@@ -47,9 +47,6 @@ public:
     /// A fresh launch always opens on the start menu.
     void OnApplicationQuit() override;
 
-    /// The owned menus and starter (tests, the bot's view of the screens).
-    const MenuController& Menus() const { return _menuController; }
-    const GameStarter& Starter() const { return _gameStarter; }
     /// The mode stored under "Mode"; story when absent.
     ModeEnum StoredMode() const { return mode(); }
 

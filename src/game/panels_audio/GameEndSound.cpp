@@ -1,7 +1,9 @@
 #include "game/panels_audio/GameEndSound.h"
 
 #include "game/game_flow/GameController.h"
+#include "game/game_flow/GameEnd.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 
@@ -12,6 +14,22 @@ void GameEndSound::Start() {
 
 void GameEndSound::Play() {
     audio->Play();
+}
+
+void WinSound::Describe(platform::TypeBuilder<WinSound>& t) {
+    t.Field("_controller", &WinSound::_controller);
+}
+
+platform::Event<>& WinSound::Heard(GameEnd& end) const {
+    return end.WinEvent;
+}
+
+void LoseSound::Describe(platform::TypeBuilder<LoseSound>& t) {
+    t.Field("_controller", &LoseSound::_controller);
+}
+
+platform::Event<>& LoseSound::Heard(GameEnd& end) const {
+    return end.LoseEvent;
 }
 
 }  // namespace game

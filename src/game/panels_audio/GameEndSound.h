@@ -13,7 +13,8 @@ class GameController;
 class GameEnd;
 
 /// Plays the source of its own object each time the game end raises the event
-/// the sound answers; WinSound and LoseSound say which.
+/// the sound answers. The scene names the two kinds, WinSound and LoseSound,
+/// which differ only in that event.
 class GameEndSound : public platform::Component {
 public:
     /// Authored: the controller whose game end is heard.
@@ -29,6 +30,28 @@ protected:
 
 private:
     platform::Ref<platform::AudioSource> audio;
+};
+
+/// Answers WinEvent: a story level won, and also the end of an endless game.
+class WinSound : public GameEndSound {
+public:
+    SKYPUTT_COMPONENT(WinSound)
+
+    static void Describe(platform::TypeBuilder<WinSound>& t);
+
+protected:
+    platform::Event<>& Heard(GameEnd& end) const override;
+};
+
+/// Answers LoseEvent: a story ball fell.
+class LoseSound : public GameEndSound {
+public:
+    SKYPUTT_COMPONENT(LoseSound)
+
+    static void Describe(platform::TypeBuilder<LoseSound>& t);
+
+protected:
+    platform::Event<>& Heard(GameEnd& end) const override;
 };
 
 }  // namespace game

@@ -2,13 +2,12 @@
 
 #include "game/panels_audio/BuySound.h"
 #include "game/panels_audio/CoinsPresenter.h"
+#include "game/panels_audio/GameEndSound.h"
 #include "game/panels_audio/LandingSound.h"
 #include "game/panels_audio/LosePanel.h"
-#include "game/panels_audio/LoseSound.h"
 #include "game/panels_audio/MusicControl.h"
 #include "game/panels_audio/SettingsAnimation.h"
 #include "game/panels_audio/ThreeDTextAnimation.h"
-#include "game/panels_audio/WinSound.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 #include "game/collection/BallOpeners.h"
 #include "game/collection/BallsHolder.h"
 #include "game/shop/DropInClip.h"
-#include "game/shop/UiSelection.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"

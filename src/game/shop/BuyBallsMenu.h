@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/shop/BallButton.h"
-#include "game/shop/CoveredScreens.h"
+#include "game/shop/ShopScreen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"

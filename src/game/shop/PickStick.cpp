@@ -6,7 +6,6 @@
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
-#include "game/shop/UiSelection.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/shop/CoveredScreens.h"
+#include "game/shop/ShopScreen.h"
 #include "game/shop/StickPresentersItem.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -5,10 +5,8 @@
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
-#include "game/shop/UiSelection.h"
-#include "platform/core/Engine.h"
+#include "game/shop/ShopScreen.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -26,7 +24,7 @@ std::string StickPresentersItem::KeyBuy() const {
 }
 
 int16_t StickPresentersItem::buying() const {
-    return StickBoughtFlag(_holder->engine().store(), name);
+    return _holder->BoughtFlag(name);
 }
 
 void StickPresentersItem::Init(GolfStickDataHolder& holder, MoneyKeeper& money, BuySound* sound) {
@@ -57,7 +55,7 @@ void StickPresentersItem::OnBuyStick() {
     if (_sound) _sound->Play();
     select->interactable = true;
     UiSelection::Select(*select);
-    _holder->engine().store().SetInt(KeyBuy(), 1);
+    _holder->SetBoughtFlag(name, 1);
     // Closed at once, so a second press can never charge again.
     buyButton->interactable = false;
     if (buyAnother) buyAnother->interactable = false;

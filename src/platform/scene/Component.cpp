@@ -30,10 +30,6 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return scene().sequences().Start(this, std::move(sequence));
 }
 
-void Component::StopAllSequences() {
-    scene().sequences().StopAllOf(this);
-}
-
 const Time& Component::time() const {
     return engine().time();
 }

@@ -65,7 +65,6 @@ public:
     /// Starts a timed sequence on this component; it ends when the component's
     /// object is deactivated or destroyed.
     SequenceHandle StartSequence(Sequence sequence);
-    void StopAllSequences();
 
     /// The scene's single component of type T (the first one found), or null.
     template <class T>

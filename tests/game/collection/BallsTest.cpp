@@ -150,6 +150,27 @@ TEST_F(BallsFixture, ARecordLongerThanTheListFailsToRead) {
     EXPECT_THROW(openers().ClosedBalls(), std::out_of_range);
 }
 
+TEST_F(BallsFixture, TheQuietReadingLogsNothingAndLeavesOutDigitsPastTheList) {
+    // The run report reads this at any time: it must neither write the game's
+    // "SavedInt = " line nor fail on a record the game itself would refuse.
+    struct Case {
+        int32_t record;
+        std::vector<BallsName> open;
+    };
+    const std::vector<Case> cases = {
+        {1, Names({0})}, {101, Names({0, 2})}, {1001, Names({0})}, {1110, Names({1, 2})}};
+    for (const Case& c : cases) {
+        ctx.store().SetInt(game::keys::kBallOpen, c.record);
+        Load(Names({0, 1, 2}));
+        const size_t lines = ctx.log().Entries().size();
+        EXPECT_EQ(openers().OpenedBallsQuiet(), c.open) << c.record;
+        EXPECT_EQ(ctx.log().Entries().size(), lines) << c.record;
+    }
+    ctx.store().SetInt(game::keys::kBallOpen, 101);
+    Load(Names({0, 1, 2}));
+    EXPECT_EQ(openers().OpenedBallsQuiet(), openers().OpenedBalls()) << "the same skins";
+}
+
 TEST_F(BallsFixture, SelectingStoresSavesTellsAndSwapsTheWornModel) {
     Load();
     const int saves = ctx.store().saves();

@@ -75,6 +75,30 @@ TEST_F(GolfStickDataHolderTest, AStoredIdOutsideTheThreeFailsToRead) {
     EXPECT_EQ(sticks.holder->GetCurrentStickId(), 7);
 }
 
+TEST_F(GolfStickDataHolderTest, BoughtFlagsAreTheLowSixteenBitsOfEachSticksKey) {
+    Load();
+    struct Case {
+        int32_t stored;  // under "Mediumbuy"
+        int16_t flag;
+    };
+    for (Case c : {Case{1, 1}, Case{65537, 1}, Case{65536, 0}, Case{0xFFFF, -1}, Case{2, 2}}) {
+        ctx.store().SetInt("Mediumbuy", c.stored);
+        EXPECT_EQ(sticks.holder->BoughtFlag(GolfSticksName::Medium), c.flag) << c.stored;
+    }
+    EXPECT_EQ(sticks.holder->BoughtFlag(GolfSticksName::Ultra), 0) << "absent";
+}
+
+TEST_F(GolfStickDataHolderTest, MarkingABoughtStickWritesOnlyItsKeyAndDoesNotSave) {
+    Load();
+    sticks.holder->SetBoughtFlag(GolfSticksName::Ultra, 1);
+    EXPECT_EQ(ctx.store().GetInt("Ultrabuy"), 1);
+    EXPECT_FALSE(ctx.store().HasKey("Mediumbuy"));
+    EXPECT_FALSE(ctx.store().HasKey("Simplebuy"));
+    EXPECT_EQ(ctx.store().saves(), 0);
+    EXPECT_EQ(changes, 0) << "buying is not selecting";
+    EXPECT_EQ(sticks.holder->GetCurrentStickIdByName(), GolfSticksName::Simple);
+}
+
 namespace {
 
 struct RotatorPresenterTest : ::testing::Test {

@@ -1,9 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "content/StartupOrder.h"
+#include "game/camera/LookAtNextPlatform.h"
+#include "game/collection/GolfStickDataHolder.h"
 #include "game/common/SettingsKeys.h"
+#include "game/course/Difficulty.h"
+#include "game/course/EventQueueController.h"
 #include "game/course/Level.h"
+#include "game/course/LevelManager.h"
+#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/PlatformQueue.h"
+#include "game/course/PlatformSpawner.h"
 #include "game/flow/FlowFixture.h"
+#include "game/game_flow/EndGameChecker.h"
+#include "game/game_flow/GameController.h"
+#include "game/game_flow/TotalScore.h"
+#include "game/scoring/ScoresCalculator.h"
+#include "game/shot/Control.h"
+#include "game/shot/Trajectory.h"
 
 using game::GameState;
 using game::ModeEnum;
@@ -165,11 +179,14 @@ TEST_F(GameControllerTest, AStateOutsideTheListIsStoredAndDoesNothing) {
 TEST(StartupOrder, TheControllerStartsAfterEverythingAStoryGameReaches) {
     // A story restart begins the game inside GameController.Start, which reaches
     // all of these; each must have found its collaborators by then.
-    const int controller = content::StartupOrder::RankOf("GameController");
+    const int controller = content::StartupOrder::RankOf<game::GameController>();
     EXPECT_GT(controller, content::StartupOrder::kMiddle);
     for (const char* type :
-         {"PlatformQueue", "PlatformSpawner", "Difficulty", "MultiplayerJumpBonus",
-          "EventQueueController", "ScoresCalculator", "LevelManager", "GolfStickDataHolder",
-          "LookAtNextPlatform", "EndGameChecker", "Control", "Trajectory", "TotalScore"})
+         {game::PlatformQueue::kTypeName, game::PlatformSpawner::kTypeName,
+          game::Difficulty::kTypeName, game::MultiplayerJumpBonus::kTypeName,
+          game::EventQueueController::kTypeName, game::ScoresCalculator::kTypeName,
+          game::LevelManager::kTypeName, game::GolfStickDataHolder::kTypeName,
+          game::LookAtNextPlatform::kTypeName, game::EndGameChecker::kTypeName,
+          game::Control::kTypeName, game::Trajectory::kTypeName, game::TotalScore::kTypeName})
         EXPECT_LT(content::StartupOrder::RankOf(type), controller) << type;
 }

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "game/flow/FlowFixture.h"
-#include "game/panels_audio/LoseSound.h"
-#include "game/panels_audio/WinSound.h"
+#include "game/panels_audio/GameEndSound.h"
 #include "platform/audio/AudioSource.h"
 
 namespace {

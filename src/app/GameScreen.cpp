@@ -10,8 +10,8 @@ glm::ivec2 GameScreen::Of(glm::ivec2 shape) {
     const int64_t w = shape.x, h = shape.y;
     // Taller than the reference (or as tall): the width stays, the height grows.
     if (h * kReference.x >= w * kReference.y) {
-        const double height = static_cast<double>(kReference.x) * static_cast<double>(h) /
-                              static_cast<double>(w);
+        const double height =
+            static_cast<double>(kReference.x) * static_cast<double>(h) / static_cast<double>(w);
         return {kReference.x, static_cast<int>(std::lround(height))};
     }
     const double width =

@@ -124,10 +124,25 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
 
 TEST(Options, HelpDocumentsEveryOption) {
     std::string help = app::HelpText();
-    for (const char* option :
-         {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
-          "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
-          "--record FILE", "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH",
-          "--safe-area T,B[,L,R]", "--ads off|fill=F,latency=S,duration=S,fail=F,repeat=F", "--mute", "--verbose", "--help"})
+    for (const char* option : {"--headless",
+                               "--autoplay[=SKILL]",
+                               "--mode story|endless",
+                               "--frames N",
+                               "--seconds S",
+                               "--games N",
+                               "--seed N",
+                               "--save-dir DIR",
+                               "--scene FILE",
+                               "--input-script FILE",
+                               "--record FILE",
+                               "--report FILE|-",
+                               "--screenshot FILE",
+                               "--screen WxH",
+                               "--window WxH",
+                               "--safe-area T,B[,L,R]",
+                               "--ads off|fill=F,latency=S,duration=S,fail=F,repeat=F",
+                               "--mute",
+                               "--verbose",
+                               "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

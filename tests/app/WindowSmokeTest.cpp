@@ -112,9 +112,9 @@ TEST_F(WindowSmoke, AnyWindowShapeIsFilledWholeAndTheDragStillShoots) {
         ASSERT_EQ(picture.height, c.size.y) << c.window;
         // No bars: the sky reaches every edge, lighter toward the horizon than at the top.
         const unsigned clear = 0x141c33;  // what the window is cleared to
-        for (glm::ivec2 at : {glm::ivec2(1, 1), glm::ivec2(c.size.x - 2, 1),
-                              glm::ivec2(1, c.size.y / 2), glm::ivec2(c.size.x - 2, c.size.y / 2),
-                              glm::ivec2(c.size.x / 2, 1)})
+        for (glm::ivec2 at :
+             {glm::ivec2(1, 1), glm::ivec2(c.size.x - 2, 1), glm::ivec2(1, c.size.y / 2),
+              glm::ivec2(c.size.x - 2, c.size.y / 2), glm::ivec2(c.size.x / 2, 1)})
             EXPECT_NE(picture.At(at.x, at.y), clear) << c.window << " at " << at.x << "," << at.y;
     }
 }

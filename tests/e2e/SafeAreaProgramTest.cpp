@@ -47,7 +47,8 @@ std::string Taps(const nlohmann::json& where, const std::vector<std::string>& pa
         }
         const double x = (*b)["x"].get<double>() + 0.5 * (*b)["width"].get<double>();
         const double y = (*b)["y"].get<double>() + 0.5 * (*b)["height"].get<double>();
-        script << at << " down " << x << " " << y << "\n" << at + 0.05 << " up " << x << " " << y << "\n";
+        script << at << " down " << x << " " << y << "\n"
+               << at + 0.05 << " up " << x << " " << y << "\n";
         at += gap;
     }
     return script.str();
@@ -58,8 +59,8 @@ std::string Taps(const nlohmann::json& where, const std::vector<std::string>& pa
 TEST(SafeAreaProgram, OnA19point5To9PhoneEveryReportedButtonLiesInsideTheSafeArea) {
     e2e::SaveDir dir("safe-area");
     dir.SaveMoney(20000);
-    const std::string phone = "--seed 3 --screen 1080x2340 --safe-area 141,102 --save-dir " +
-                              dir.path().string();
+    const std::string phone =
+        "--seed 3 --screen 1080x2340 --safe-area 141,102 --save-dir " + dir.path().string();
     const nlohmann::json menu = e2e::RunProgram(phone + " --seconds 0.2");
     ExpectInsideTheSafeArea(menu, "the start menu");
     ExpectInsideTheSafeArea(e2e::RunProgram(phone + " --mode story --seconds 1"), "story play");

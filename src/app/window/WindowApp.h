@@ -30,8 +30,8 @@ struct ScreenFit;
 /// The game in a window: each frame takes the window's events (touch or mouse
 /// as the one pointer, mapped into the game screen: the 1080 x 1920 reference
 /// grown to the window's shape), runs a game frame of the time that passed,
-/// plays sound and draws the scene and its UI over the whole window. Minimised or in the background, it saves the
-/// store and runs no game frames until it is back.
+/// plays sound and draws the scene and its UI over the whole window. Minimised or in the
+/// background, it saves the store and runs no game frames until it is back.
 ///
 /// One frame is one call of Frame(), so a browser's main loop can drive it; on
 /// the desktop Run() loops.
@@ -46,7 +46,6 @@ struct ScreenFit;
 /// there at exit and lets frames run unpaced.
 class WindowApp {
 public:
-
     /// What the run does each frame, and when it is over.
     struct Hooks {
         std::function<void(float dt)> frame;  ///< one game frame of `dt` seconds

@@ -34,8 +34,8 @@ UiRect SafePart(UiRect rect, const SceneObject& object) {
     if (!canvas) return rect;
     ScreenInsets in = canvas->SafeInsets();
     rect.min += glm::vec2(in.left, in.bottom);
-    rect.size = glm::max(rect.size - glm::vec2(in.left + in.right, in.bottom + in.top),
-                         glm::vec2(0.0f));
+    rect.size =
+        glm::max(rect.size - glm::vec2(in.left + in.right, in.bottom + in.top), glm::vec2(0.0f));
     return rect;
 }
 

@@ -25,9 +25,9 @@ struct UiRect {
 /// screen in canvas units, another RectTransform its own rectangle, and an
 /// object with neither passes its parent's on. A rectangle may stretch with its
 /// parent (a panel over the whole screen, however tall), and an item of such a
-/// panel may lay out in the safe area only (under a notch, above a home bar). Scales multiply down from the
-/// canvas like a transform hierarchy: the parents' scale scales the offset, and
-/// the object's own scale on top of that scales its size. Rotation is ignored.
+/// panel may lay out in the safe area only (under a notch, above a home bar). Scales multiply down
+/// from the canvas like a transform hierarchy: the parents' scale scales the offset, and the
+/// object's own scale on top of that scales its size. Rotation is ignored.
 class RectTransform : public Component {
 public:
     SKYPUTT_COMPONENT(RectTransform)

@@ -76,7 +76,7 @@ async function shot(page, name) {
   const dir = process.env.WEB_SHOTS;
   if (!dir) return;
   fs.mkdirSync(dir, { recursive: true });
-  await page.screenshot({ path: path.join(dir, name + '.png') });
+  await page.screenshot({ path: path.join(dir, name + '.png'), scale: 'css' });
 }
 
 /// Every button the report lists lies inside the safe area (game pixels), but
@@ -103,8 +103,9 @@ export function register(check) {
     expect(seen[0] === 47 && seen[1] === 34, 'the page reads the insets: ' + seen);
     const game = gameScreen(360, 780);
     const safe = { top: 47 * (game.w / 360), bottom: 34 * (game.w / 360) };
-    const menu = await reportUntil(page, (r) => r.state === 'Start' && r.buttons.length >= 7 &&
-      r.buttons.some((b) => b.path.endsWith('/Settings') && b.y + b.height < 2340 - 140), 30000);
+    // The page hands the insets over every frame: a few frames in, they hold.
+    const menu = await reportUntil(page, (r) => r.state === 'Start' && r.frames > 30, 30000);
+    expect(menu.buttons.length >= 7, 'the start menu lists its buttons: ' + JSON.stringify(menu.buttons));
     await page.waitForTimeout(800);
     await shot(page, 'web-19.5x9-insets-menu');
     const rows = await edgeRows(page);

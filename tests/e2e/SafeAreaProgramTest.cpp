@@ -108,3 +108,13 @@ TEST(SafeAreaProgram, TheReferenceScreenReportsTheRectanglesItAlwaysHad) {
         EXPECT_DOUBLE_EQ((*b)["height"].get<double>(), c.height) << c.path;
     }
 }
+
+TEST(SafeAreaProgram, AnySizeOfOneShapeReportsTheSameGameScreen) {
+    e2e::SaveDir dir("one-shape");
+    const std::string run = "--seed 3 --seconds 0.2 --safe-area 141,102 --save-dir " +
+                            dir.path().string() + " --screen ";
+    const nlohmann::json full = e2e::RunProgram(run + "1080x2340");
+    const nlohmann::json third = e2e::RunProgram(run + "360x780");
+    ASSERT_FALSE(full["buttons"].empty());
+    EXPECT_EQ(third["buttons"], full["buttons"]);
+}

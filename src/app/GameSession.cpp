@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/DataFolder.h"
+#include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
@@ -35,7 +36,11 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);
-    _engine->input().SetScreenSize(options.headless ? options.screen : options.window);
+    // The game sees the reference grown to the screen's shape; the window keeps
+    // it up to date as it is resized.
+    _engine->input().SetScreenSize(
+        GameScreen::Of(options.headless ? options.screen : options.window));
+    _engine->input().SetSafeArea(options.safeArea.value_or(platform::ScreenInsets{}));
     _tally = std::make_unique<game::GameTally>(*_engine);
     _advertTally = std::make_unique<game::AdvertTally>(*_engine);
     if (options.autoplay) {

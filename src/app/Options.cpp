@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/OptionTable.h"
 
@@ -16,6 +17,27 @@ std::string Size(const std::string& text, glm::ivec2& out) {
         !ReadNumber(text.substr(x + 1), h) || w <= 0 || h <= 0 || w > kLargest || h > kLargest)
         return "a size WxH in pixels, such as 1080x1920";
     out = {w, h};
+    return {};
+}
+
+/// "T,B" or "T,B,L,R": the insets of the safe area, pixels of the game screen.
+std::string Insets(const std::string& text, std::optional<platform::ScreenInsets>& out) {
+    std::vector<float> values;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        float v = 0.0f;
+        if (!ReadNumber(text.substr(from, comma - from), v) || !std::isfinite(v) || v < 0.0f ||
+            v > 16384.0f || values.size() == 4)
+            return "top,bottom or top,bottom,left,right in pixels, such as 141,102";
+        values.push_back(v);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (values.size() != 2 && values.size() != 4)
+        return "top,bottom or top,bottom,left,right in pixels, such as 141,102";
+    values.resize(4, 0.0f);
+    out = platform::ScreenInsets{values[0], values[1], values[2], values[3]};
     return {};
 }
 
@@ -83,10 +105,13 @@ const OptionTable<Options>& Table() {
          }},
         {"screenshot", Takes::Value, " FILE", "write a PNG of the last frame (window only)",
          [](Options& o, const std::string& v) { return KeepText(v, o.screenshot, "a file"); }},
-        {"screen", Takes::Value, " WxH", "headless screen size in pixels (default 1080x1920)",
+        {"screen", Takes::Value, " WxH", "headless screen shape in pixels (default 1080x1920)",
          [](Options& o, const std::string& v) { return Size(v, o.screen); }},
         {"window", Takes::Value, " WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) { return Size(v, o.window); }},
+        {"safe-area", Takes::Value, " T,B[,L,R]",
+         "the screen's covered edges (notch, home bar) in game-screen pixels (default none)",
+         [](Options& o, const std::string& v) { return Insets(v, o.safeArea); }},
         {"ads", Takes::Value, " off|fill=F,latency=S,duration=S,fail=F,repeat=F",
          "the simulated advert network (default fill=1,latency=0.5,duration=5,fail=0,repeat=0)",
          [](Options& o, const std::string& v) {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/ads/AdSettings.h"
+#include "platform/input/ScreenInsets.h"
 
 namespace app {
 
@@ -30,6 +31,8 @@ struct Options {
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};
+    /// The screen's covered edges in the game screen's pixels; none given: the host's own.
+    std::optional<platform::ScreenInsets> safeArea;
     /// How the simulated advert network behaves; none given: a recording's, else the defaults.
     std::optional<platform::AdSettings> ads;
     bool mute = false;

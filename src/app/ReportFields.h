@@ -27,7 +27,7 @@ void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine);
 /// "sticks" (bought, current).
 void AddCollectionFields(nlohmann::json& report, platform::Engine& engine);
 /// "buttons": every shown, active button with its scene path, its rectangle on
-/// the 1080 x 1920 reference screen (x, y of the lower-left corner, width,
+/// the game screen in input-script pixels (x, y of the lower-left corner, width,
 /// height) and whether it can be pressed.
 void AddButtonFields(nlohmann::json& report, platform::Engine& engine);
 /// The adverts: "ads", with what the network did (loads requested, loaded,

@@ -47,6 +47,17 @@ TEST(Options, GoodCommandLines) {
         {{"--screen", "720x1280"},
          [](const Options& o) { return o.screen == glm::ivec2(720, 1280); }},
         {{"--window=300x600"}, [](const Options& o) { return o.window == glm::ivec2(300, 600); }},
+        {{"--safe-area", "141,102"},
+         [](const Options& o) {
+             return o.safeArea && o.safeArea->top == 141.0f && o.safeArea->bottom == 102.0f &&
+                    o.safeArea->left == 0.0f && o.safeArea->right == 0.0f;
+         }},
+        {{"--safe-area=0,63,141,141.5"},
+         [](const Options& o) {
+             return o.safeArea && o.safeArea->bottom == 63.0f && o.safeArea->left == 141.0f &&
+                    o.safeArea->right == 141.5f;
+         }},
+        {{}, [](const Options& o) { return !o.safeArea; }},  // the host's own
         {{"--mute", "--verbose", "--help"},
          [](const Options& o) { return o.mute && o.verbose && o.help; }},
         {{"--frames", "1", "--frames", "2"}, [](const Options& o) { return o.frames == 2; }},
@@ -88,6 +99,12 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
         {{"--screen", "1080"}, "--screen: expected a size WxH"},
         {{"--screen", "0x100"}, "--screen: expected a size WxH"},
         {{"--window", "axb"}, "--window: expected a size WxH"},
+        {{"--safe-area", "141"}, "--safe-area: expected top,bottom"},
+        {{"--safe-area", "1,2,3"}, "--safe-area: expected top,bottom"},
+        {{"--safe-area", "1,2,3,4,5"}, "--safe-area: expected top,bottom"},
+        {{"--safe-area", "141,-2"}, "--safe-area: expected top,bottom"},
+        {{"--safe-area", "141,,2"}, "--safe-area: expected top,bottom"},
+        {{"--safe-area", "nan,1"}, "--safe-area: expected top,bottom"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--scene="}, "--scene: expected a file"},
         {{"--report"}, "--report needs a value"},
@@ -107,10 +124,25 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
 
 TEST(Options, HelpDocumentsEveryOption) {
     std::string help = app::HelpText();
-    for (const char* option :
-         {"--headless", "--autoplay[=SKILL]", "--mode story|endless", "--frames N", "--seconds S",
-          "--games N", "--seed N", "--save-dir DIR", "--scene FILE", "--input-script FILE",
-          "--record FILE", "--report FILE|-", "--screenshot FILE", "--screen WxH", "--window WxH",
-          "--ads off|fill=F,latency=S,duration=S,fail=F,repeat=F", "--mute", "--verbose", "--help"})
+    for (const char* option : {"--headless",
+                               "--autoplay[=SKILL]",
+                               "--mode story|endless",
+                               "--frames N",
+                               "--seconds S",
+                               "--games N",
+                               "--seed N",
+                               "--save-dir DIR",
+                               "--scene FILE",
+                               "--input-script FILE",
+                               "--record FILE",
+                               "--report FILE|-",
+                               "--screenshot FILE",
+                               "--screen WxH",
+                               "--window WxH",
+                               "--safe-area T,B[,L,R]",
+                               "--ads off|fill=F,latency=S,duration=S,fail=F,repeat=F",
+                               "--mute",
+                               "--verbose",
+                               "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

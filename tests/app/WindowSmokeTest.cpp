@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -91,22 +92,31 @@ TEST_F(WindowSmoke, ADragThatBeginsOnAButtonBelongsToTheButtonAndDoesNotShoot) {
     EXPECT_EQ(report["shots"], 0) << run.err;
 }
 
-TEST_F(WindowSmoke, AnotherWindowShapeIsLetterboxedAndTheDragStillShoots) {
+TEST_F(WindowSmoke, AnyWindowShapeIsFilledWholeAndTheDragStillShoots) {
     harness.Write("scene.json", WindowHarness::ShotScene());
     harness.Write("drag.txt", WindowHarness::DragScript());
-    Outcome run = harness.Run({"--scene", Path("scene.json"), "--window", "800x600",
-                               "--input-script", Path("drag.txt"), "--seconds", "1.6", "--mute",
-                               "--screenshot", Path("shot.png"), "--report", Path("report.json")});
-    nlohmann::json report = Report(run);
-    EXPECT_EQ(report["shots"], 1);
-    Picture picture = WindowHarness::LoadPng(Path("shot.png"));
-    ASSERT_EQ(picture.width, 800);
-    ASSERT_EQ(picture.height, 600);
-    // A 9:16 picture 600 high is 337.5 wide: bars of the same colour on both sides.
-    unsigned bar = picture.At(5, 300);
-    EXPECT_EQ(picture.At(795, 300), bar);
-    EXPECT_EQ(picture.At(5, 5), bar);
-    EXPECT_NE(picture.At(400, 5), bar);
+    struct Case {
+        const char* window;
+        glm::ivec2 size;
+    };
+    // Landscape (wider than 9:16) and a 19.5:9 phone (taller).
+    for (const Case& c : {Case{"800x600", {800, 600}}, Case{"360x780", {360, 780}}}) {
+        Outcome run =
+            harness.Run({"--scene", Path("scene.json"), "--window", c.window, "--input-script",
+                         Path("drag.txt"), "--seconds", "1.6", "--mute", "--screenshot",
+                         Path("shot.png"), "--report", Path("report.json")});
+        nlohmann::json report = Report(run);
+        EXPECT_EQ(report["shots"], 1) << c.window;
+        Picture picture = WindowHarness::LoadPng(Path("shot.png"));
+        ASSERT_EQ(picture.width, c.size.x) << c.window;
+        ASSERT_EQ(picture.height, c.size.y) << c.window;
+        // No bars: the sky reaches every edge, lighter toward the horizon than at the top.
+        const unsigned clear = 0x141c33;  // what the window is cleared to
+        for (glm::ivec2 at :
+             {glm::ivec2(1, 1), glm::ivec2(c.size.x - 2, 1), glm::ivec2(1, c.size.y / 2),
+              glm::ivec2(c.size.x - 2, c.size.y / 2), glm::ivec2(c.size.x / 2, 1)})
+            EXPECT_NE(picture.At(at.x, at.y), clear) << c.window << " at " << at.x << "," << at.y;
+    }
 }
 
 TEST_F(WindowSmoke, MinimisedTheGameSavesAndStopsItsClockUntilItIsBack) {

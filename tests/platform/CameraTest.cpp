@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Camera.h"
@@ -39,6 +40,7 @@ const Pose kPoses[] = {
     {"at the origin, portrait", {0, 0, 0}, {0, 0, 0}, {1080, 1920}},
     {"behind the ball, looking down", {2, 12, -20}, {25, 0, 0}, {1080, 1920}},
     {"turned and rolled, landscape", {-5, 3, 40}, {10, -35, 5}, {1920, 1080}},
+    {"a 19.5:9 phone, looking down", {1, 8, -15}, {20, 5, 0}, {1080, 2340}},
 };
 
 void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance, const char* what) {
@@ -109,6 +111,36 @@ TEST(CameraProjection, MatricesAgreeWithTheScreenMapping) {
         EXPECT_GT(depth, -1.0f);
         EXPECT_LT(depth, 1.0f);
     }
+}
+
+TEST(CameraProjection, ATallerScreenKeepsTheWidthOfViewAWiderOneItsHeight) {
+    CameraFixture f;
+    const float halfHeight = std::tan(glm::radians(30.0f));  // the reference's, at a distance of 1
+    const float halfWidth = halfHeight * 1080.0f / 1920.0f;
+    struct Case {
+        const char* name;
+        glm::ivec2 screen;
+        glm::vec2 half;  // half the view's width and height at a distance of 1
+    };
+    const Case cases[] = {
+        {"9:16", {1080, 1920}, {halfWidth, halfHeight}},
+        {"19.5:9 sees more above and below", {1080, 2340}, {halfWidth, halfWidth * 2340 / 1080}},
+        {"20:9 at half size", {540, 1200}, {halfWidth, halfWidth * 1200 / 540}},
+        {"a tablet sees more at the sides", {1440, 1920}, {halfHeight * 1440 / 1920, halfHeight}},
+    };
+    for (const auto& c : cases) {
+        f.Pose({0, 0, 0}, {0, 0, 0}, c.screen);
+        glm::vec3 corner = f.camera->ScreenToWorldPoint({c.screen.x, c.screen.y, 10.0f});
+        EXPECT_NEAR(corner.x, 10.0f * c.half.x, 1e-4f) << c.name;
+        EXPECT_NEAR(corner.y, 10.0f * c.half.y, 1e-4f) << c.name;
+        float aspect = static_cast<float>(c.screen.x) / static_cast<float>(c.screen.y);
+        EXPECT_NEAR(std::tan(glm::radians(f.camera->VerticalFieldOfView(aspect)) * 0.5f), c.half.y,
+                    1e-5f)
+            << c.name;
+    }
+    // Without a reference shape the field of view holds on any screen.
+    f.camera->referenceAspect = 0.0f;
+    EXPECT_FLOAT_EQ(f.camera->VerticalFieldOfView(1080.0f / 2340.0f), 60.0f);
 }
 
 TEST(CameraMain, IsTheFirstActiveEnabledCamera) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
@@ -77,46 +78,169 @@ struct TapFixture {
 
 }  // namespace
 
-TEST(CanvasFit, ReferenceFitsWholeAndCentred) {
+TEST(CanvasFit, TheCanvasCoversTheScreenAndGrowsAlongItsLongerSide) {
     struct Case {
         const char* name;
         glm::ivec2 screen;
         float scale;
-        glm::vec2 min;  // of the canvas on the screen, pixels
+        glm::vec2 size;  // of the canvas, canvas units
     };
     const Case cases[] = {
-        {"exact", {1080, 1920}, 1.0f, {0, 0}},
-        {"exact, half size", {540, 960}, 0.5f, {0, 0}},
-        {"taller portrait: bars above and below", {1080, 2400}, 1.0f, {0, 240}},
-        {"wider portrait: bars at the sides", {1440, 1920}, 1.0f, {180, 0}},
-        {"landscape: bars at the sides", {1920, 1080}, 0.5625f, {656.25f, 0}},
+        {"exact", {1080, 1920}, 1.0f, {1080, 1920}},
+        {"exact, half size", {540, 960}, 0.5f, {1080, 1920}},
+        {"19.5:9: taller, as wide", {1080, 2340}, 1.0f, {1080, 2340}},
+        {"20:9 at half size", {540, 1200}, 0.5f, {1080, 2400}},
+        {"tablet: wider, as tall", {1440, 1920}, 1.0f, {1440, 1920}},
+        {"landscape", {1920, 1080}, 0.5625f, {3413.33f, 1920}},
     };
     TapFixture f;
-    const glm::vec2 ref = f.canvas->referenceResolution;
     for (const auto& c : cases) {
         f.ctx.engine().input().SetScreenSize(c.screen);
         EXPECT_FLOAT_EQ(f.canvas->ScreenScale(), c.scale) << c.name;
-        EXPECT_EQ(f.canvas->ScreenRect().min, c.min) << c.name;
-        EXPECT_EQ(f.canvas->ScreenToCanvas(c.min), glm::vec2(0, 0)) << c.name;
-        glm::vec2 far = f.canvas->ScreenToCanvas(c.min + ref * c.scale);
-        EXPECT_NEAR(far.x, ref.x, 1e-3f) << c.name;
-        EXPECT_NEAR(far.y, ref.y, 1e-3f) << c.name;
+        EXPECT_NEAR(f.canvas->Size().x, c.size.x, 0.01f) << c.name;
+        EXPECT_NEAR(f.canvas->Size().y, c.size.y, 0.01f) << c.name;
+        EXPECT_EQ(f.canvas->ScreenRect().min, glm::vec2(0, 0)) << c.name;
+        EXPECT_EQ(f.canvas->ScreenRect().size, glm::vec2(c.screen)) << c.name;
+        glm::vec2 far = f.canvas->ScreenToCanvas(glm::vec2(c.screen));
+        EXPECT_NEAR(far.x, c.size.x, 0.01f) << c.name;
+        EXPECT_NEAR(far.y, c.size.y, 0.01f) << c.name;
         glm::vec2 screenPoint{0.3f * c.screen.x, 0.7f * c.screen.y};
         glm::vec2 back = f.canvas->CanvasToScreen(f.canvas->ScreenToCanvas(screenPoint));
         EXPECT_NEAR(back.x, screenPoint.x, 1e-3f) << c.name;
         EXPECT_NEAR(back.y, screenPoint.y, 1e-3f) << c.name;
+        // The middle button stays under the middle of any screen.
+        EXPECT_EQ(f.canvas->HitTest(f.canvas->ScreenToCanvas(glm::vec2(c.screen) * 0.5f)), f.play)
+            << c.name;
     }
 }
 
-TEST(CanvasFit, TouchInTheBarsMissesTheCanvas) {
+TEST(CanvasFit, ATapOnAWideScreenFindsTheButtonInTheMiddleColumn) {
     TapFixture f;
     f.ctx.engine().input().SetScreenSize({1920, 1080});
-    glm::vec2 bar = f.canvas->ScreenToCanvas({100, 540});
-    EXPECT_LT(bar.x, 0.0f);
-    // The middle button is still under the middle of the screen.
-    EXPECT_EQ(f.canvas->HitTest(f.canvas->ScreenToCanvas({960, 540})), f.play);
+    // The canvas reaches the screen's edges: nothing there but the game's view.
+    EXPECT_EQ(f.canvas->HitTest(f.canvas->ScreenToCanvas({100, 540})), nullptr);
+    f.Tap(100, 540);
+    EXPECT_EQ(f.clicks, 0);
     f.Tap(960, 540);
     EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(CanvasFit, TheSafeAreaIsTheScreenLessItsInsetsInCanvasUnits) {
+    struct Case {
+        const char* name;
+        glm::ivec2 screen;
+        platform::ScreenInsets insets;  // screen pixels
+        glm::vec2 min, size;            // of the safe area, canvas units
+    };
+    const Case cases[] = {
+        {"none", {1080, 2340}, {}, {0, 0}, {1080, 2340}},
+        {"notch and home bar", {1080, 2340}, {141, 102, 0, 0}, {0, 102}, {1080, 2097}},
+        {"the same at a third of the pixels", {360, 780}, {47, 34, 0, 0}, {0, 102}, {1080, 2097}},
+        {"landscape: the notch at the side",
+         {2340, 1080},
+         {0, 63, 141, 141},
+         {250.67f, 112},
+         {3658.67f, 1808}},
+        {"insets past each other leave nothing",
+         {1080, 1920},
+         {1500, 1500, 0, 0},
+         {0, 1500},
+         {1080, 0}},
+        {"a negative inset counts as none", {1080, 1920}, {-50, 0, 0, 0}, {0, 0}, {1080, 1920}},
+    };
+    TapFixture f;
+    for (const auto& c : cases) {
+        f.ctx.engine().input().SetScreenSize(c.screen);
+        f.ctx.engine().input().SetSafeArea(c.insets);
+        platform::UiRect safe = f.canvas->SafeRect();
+        EXPECT_NEAR(safe.min.x, c.min.x, 0.01f) << c.name;
+        EXPECT_NEAR(safe.min.y, c.min.y, 0.01f) << c.name;
+        EXPECT_NEAR(safe.size.x, c.size.x, 0.01f) << c.name;
+        EXPECT_NEAR(safe.size.y, c.size.y, 0.01f) << c.name;
+    }
+}
+
+TEST(RectTransformLayout, PanelsStretchAndTheirEdgeItemsHoldInsideTheSafeArea) {
+    support::GameTestContext ctx;
+    ctx.Build([](Scene& s) {
+        SceneObject* root = s.CreateObject("Canvas");
+        root->AddComponent<Canvas>();
+        SceneObject* panel = AddRect(s, root, "Panel", {0.5f, 0.5f}, {0, 0}, {0, 0});
+        panel->GetComponent<RectTransform>()->stretch = {1, 1};
+        // Held under the top and above the bottom of the safe area.
+        AddRect(s, panel, "Home", {0.5f, 1}, {130, 130}, {-440, -120})
+            ->GetComponent<RectTransform>()
+            ->safeArea = true;
+        AddRect(s, panel, "Bar", {0.5f, 0}, {700, 44}, {0, 100})
+            ->GetComponent<RectTransform>()
+            ->safeArea = true;
+        // The same at the top, but free of the safe area: it goes under the notch.
+        AddRect(s, panel, "Free", {0.5f, 1}, {100, 100}, {0, -40});
+        // In the middle: stays with the middle of the screen.
+        AddRect(s, panel, "Middle", {0.5f, 0.5f}, {640, 180}, {0, 60});
+        // Half the panel's height less 120 from the top: a band that grows with the screen.
+        SceneObject* band = AddRect(s, panel, "Band", {0.5f, 1}, {0, -120}, {0, 0}, {0.5f, 1});
+        band->GetComponent<RectTransform>()->stretch = {1, 0.5f};
+        // A stretched rectangle that is scaled: the scale is the object's, its text is not larger.
+        SceneObject* half = AddRect(s, panel, "Half", {0.5f, 0.5f}, {0, 0}, {0, 0});
+        half->GetComponent<RectTransform>()->stretch = {1, 1};
+        half->localScale = {0.5f, 0.5f, 1};
+    });
+    struct Screen {
+        const char* name;
+        glm::ivec2 size;
+        platform::ScreenInsets insets;
+    };
+    struct Expect {
+        const char* path;
+        glm::vec2 min, size;
+    };
+    struct Case {
+        Screen screen;
+        std::vector<Expect> rects;
+    };
+    const Case cases[] = {
+        // The reference screen lays out as a panel of 1080 x 1920 did.
+        {{"9:16", {1080, 1920}, {}},
+         {{"Canvas/Panel", {0, 0}, {1080, 1920}},
+          {"Canvas/Panel/Home", {35, 1735}, {130, 130}},
+          {"Canvas/Panel/Bar", {190, 78}, {700, 44}},
+          {"Canvas/Panel/Free", {490, 1830}, {100, 100}},
+          {"Canvas/Panel/Middle", {220, 930}, {640, 180}},
+          {"Canvas/Panel/Band", {0, 1080}, {1080, 840}},
+          {"Canvas/Panel/Half", {270, 480}, {540, 960}}}},
+        {{"19.5:9", {1080, 2340}, {}},
+         {{"Canvas/Panel", {0, 0}, {1080, 2340}},
+          {"Canvas/Panel/Home", {35, 2155}, {130, 130}},
+          {"Canvas/Panel/Bar", {190, 78}, {700, 44}},
+          {"Canvas/Panel/Middle", {220, 1140}, {640, 180}},
+          {"Canvas/Panel/Band", {0, 1290}, {1080, 1050}}}},
+        {{"19.5:9 with a notch and a home bar", {1080, 2340}, {141, 102, 0, 0}},
+         {{"Canvas/Panel", {0, 0}, {1080, 2340}},
+          {"Canvas/Panel/Home", {35, 2014}, {130, 130}},
+          {"Canvas/Panel/Bar", {190, 180}, {700, 44}},
+          {"Canvas/Panel/Free", {490, 2250}, {100, 100}},
+          {"Canvas/Panel/Middle", {220, 1140}, {640, 180}}}},
+        // Wider than 9:16: a column of the reference's width in the middle.
+        {{"tablet", {1440, 1920}, {}},
+         {{"Canvas/Panel", {0, 0}, {1440, 1920}},
+          {"Canvas/Panel/Home", {215, 1735}, {130, 130}},
+          {"Canvas/Panel/Middle", {400, 930}, {640, 180}}}},
+    };
+    for (const auto& c : cases) {
+        ctx.engine().input().SetScreenSize(c.screen.size);
+        ctx.engine().input().SetSafeArea(c.screen.insets);
+        for (const auto& e : c.rects) {
+            auto* rt = ctx.scene().Find(e.path)->GetComponent<RectTransform>();
+            platform::UiRect r = rt->CanvasRect();
+            EXPECT_NEAR(r.min.x, e.min.x, 0.01f) << c.screen.name << " " << e.path;
+            EXPECT_NEAR(r.min.y, e.min.y, 0.01f) << c.screen.name << " " << e.path;
+            EXPECT_NEAR(r.size.x, e.size.x, 0.01f) << c.screen.name << " " << e.path;
+            EXPECT_NEAR(r.size.y, e.size.y, 0.01f) << c.screen.name << " " << e.path;
+        }
+    }
+    EXPECT_EQ(ctx.scene().Find("Canvas/Panel/Half")->GetComponent<RectTransform>()->CanvasScale(),
+              glm::vec2(0.5f, 0.5f));
 }
 
 TEST(RectTransformLayout, AnchorsPivotsAndScalesNest) {

@@ -1,6 +1,7 @@
 // The browser tests: the web build in Debian's headless chromium with a phone's
 // touch screen. run-tests.mjs REPO SITE; exits non-zero when a check fails.
 import { firstFrame, launch, phone, report, reportUntil, serve } from './browser.mjs';
+import { gameScreen } from './safearea.mjs';
 
 const [repo, site] = process.argv.slice(2);
 const checks = [];
@@ -9,17 +10,16 @@ function check(name, run) {
   if (!process.env.WEB_ONLY || name.includes(process.env.WEB_ONLY)) checks.push({ name, run });
 }
 
-/// Where a point of the game's 1080 x 1920 screen (y up) is on the page, with
-/// the same fit as the game: scaled whole and centred.
+/// Where a point of the game screen (y up) is on the page: the 1080 x 1920
+/// reference grown to the page's shape fills the canvas, as the game has it.
 async function pagePoint(page, x, y) {
   const box = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { x: r.left, y: r.top, w: r.width, h: r.height };
   });
-  const scale = Math.min(box.w / 1080, box.h / 1920);
-  const left = box.x + (box.w - 1080 * scale) / 2;
-  const top = box.y + (box.h - 1920 * scale) / 2;
-  return { x: left + x * scale, y: top + (1920 - y) * scale };
+  const game = gameScreen(box.w, box.h);
+  const scale = box.w / game.w;
+  return { x: box.x + x * scale, y: box.y + (game.h - y) * scale };
 }
 
 /// One finger's drag through DevTools touch events, the way a phone sends them.
@@ -335,6 +335,8 @@ check('a bad address parameter is shown to the player and nothing runs', async (
   expect((await report(page)) === null, 'no game runs');
   await context.close();
 });
+
+(await import('./safearea.mjs')).register(check);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

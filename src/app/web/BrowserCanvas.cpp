@@ -9,6 +9,16 @@ namespace app {
 
 namespace {
 
+// The page reads its safe-area insets (top, bottom, left, right; CSS pixels)
+// into `out`; zeros where the page gives none.
+// clang-format off
+EM_JS(void, ReadSafeArea, (float* out), {
+    var insets = window.skyputtSafeArea ? window.skyputtSafeArea() : null;
+    for (var i = 0; i < 4; ++i)
+        HEAPF32[(out >> 2) + i] = insets && isFinite(insets[i]) ? Math.max(0, insets[i]) : 0;
+});
+// clang-format on
+
 glm::vec2 PointOf(const EmscriptenTouchPoint& touch) {
     return {static_cast<float>(touch.targetX), static_cast<float>(touch.targetY)};
 }
@@ -67,6 +77,12 @@ glm::ivec2 BrowserCanvas::WindowSize() const {
     double w = 0.0, h = 0.0;
     emscripten_get_element_css_size(_selector.c_str(), &w, &h);
     return {static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+}
+
+platform::ScreenInsets BrowserCanvas::SafeArea() const {
+    float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    ReadSafeArea(insets);
+    return {insets[0], insets[1], insets[2], insets[3]};
 }
 
 glm::ivec2 BrowserCanvas::DrawableSize() const {

@@ -36,6 +36,8 @@ public:
     /// The browser shows the frame when the frame's callback returns.
     void Swap() override {}
     glm::ivec2 WindowSize() const override;
+    /// The page's safe-area insets (CSS env(safe-area-inset-*)), in CSS pixels.
+    platform::ScreenInsets SafeArea() const override;
     glm::ivec2 DrawableSize() const override;
     double Seconds() const override;
     void Sleep(double) const override {}

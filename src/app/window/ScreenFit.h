@@ -5,13 +5,13 @@
 
 namespace app {
 
-/// How the game's reference screen (1080 x 1920) sits in a window of another
-/// size: scaled whole, centred, with bars on the sides that are too long. The
-/// same fit places the picture and maps the pointer, so a drag covers the same
-/// reference pixels in any window.
+/// How the game screen sits in a window: scaled whole and centred. The game
+/// screen has the window's own shape (GameScreen), so it fills the window; a
+/// pixel's rounding is all that is left beside it. The same fit maps the
+/// pointer both ways, so a drag covers the same game pixels in any window.
 struct ScreenFit {
     glm::vec2 window{1.0f};     ///< window size (points or pixels)
-    glm::vec2 reference{1.0f};  ///< the game's screen, pixels
+    glm::vec2 reference{1.0f};  ///< the game screen, pixels
     glm::vec2 origin{0.0f};     ///< top-left corner of the fitted screen in the window, y down
     glm::vec2 size{1.0f};       ///< size of the fitted screen in the window
 

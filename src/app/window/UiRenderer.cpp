@@ -60,7 +60,8 @@ void UiRenderer::DrawCanvas(platform::Canvas& canvas) {
     _batch.Clear();
     Visit(canvas.object());
     if (_batch.empty()) return;
-    glm::vec2 size = canvas.referenceResolution;
+    // The canvas covers the whole screen, however tall or wide it is.
+    glm::vec2 size = canvas.Size();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -103,10 +104,9 @@ UiRenderer::Placement UiRenderer::Place(const SceneObject& object) const {
     auto* rt = owner->GetComponent<platform::RectTransform>();
     at.rect = rt->CanvasRect();
     at.pivot = rt->pivot;
-    if (rt->size.y > 0.0f)
-        at.scale = at.rect.size.y / rt->size.y;
-    else if (rt->size.x > 0.0f)
-        at.scale = at.rect.size.x / rt->size.x;
+    // The scale from the canvas down, not the rectangle's size: a stretched
+    // rectangle is taller on a taller screen, its text is not larger.
+    at.scale = rt->CanvasScale().y;
     glm::vec3 across = object.rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
     at.angle = std::atan2(across.y, across.x);
     return at;

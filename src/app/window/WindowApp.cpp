@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/DataFolder.h"
+#include "app/GameScreen.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
-const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
+const glm::vec3 kClear{0.08f, 0.11f, 0.2f};
 
 /// The fonts from the data folder; on the second thread, so a fault is an error, never a throw.
 bool LoadFonts(FontAtlas& font, std::string& error) {
@@ -104,8 +105,8 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     CheckGlErrors("start-up");
     _window->Show();
 
-    // The game always sees the reference screen; the window's pixels are mapped into it.
-    _engine.input().SetScreenSize(kReferenceScreen);
+    // The game sees the reference grown to the window's shape; the window's points map into it.
+    FollowWindowShape();
     if (_options.mute) {
         _engine.log().Info("--mute: no sound");
     } else {
@@ -123,7 +124,18 @@ double WindowApp::Seconds() const {
 }
 
 ScreenFit WindowApp::InputFit() const {
-    return ScreenFit::Of(glm::vec2(_window->WindowSize()), glm::vec2(kReferenceScreen));
+    return ScreenFit::Of(glm::vec2(_window->WindowSize()), glm::vec2(_engine.input().screenSize()));
+}
+
+void WindowApp::FollowWindowShape() {
+    const glm::ivec2 window = _window->WindowSize();
+    // A minimised window has no size: the game keeps the shape it had.
+    if (window.x <= 0 || window.y <= 0) return;
+    platform::Input& input = _engine.input();
+    input.SetScreenSize(GameScreen::Of(window));
+    // Insets on the command line are the game screen's already; the host's are its own points.
+    input.SetSafeArea(_options.safeArea ? *_options.safeArea
+                                        : GameScreen::Scaled(_window->SafeArea(), window));
 }
 
 void WindowApp::HandleEvents(bool& quit) {
@@ -186,6 +198,7 @@ bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
     const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
+    FollowWindowShape();
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
                         _engine.input());
     bool quit = false;
@@ -244,13 +257,14 @@ void WindowApp::Run() {
 
 void WindowApp::Draw() {
     glm::ivec2 drawable = _window->DrawableSize();
-    glm::ivec4 view = ScreenFit::Of(glm::vec2(drawable), glm::vec2(kReferenceScreen)).Viewport();
+    glm::ivec4 view =
+        ScreenFit::Of(glm::vec2(drawable), glm::vec2(_engine.input().screenSize())).Viewport();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
-    // Cleared whole though the sky covers the fitted screen: a renderer then starts
-    // each tile afresh instead of reading back the last frame (a tiled phone GPU,
-    // or the software one), and the bars beside a fitted screen get their colour.
-    glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
+    // Cleared whole though the sky covers the screen: a renderer then starts each
+    // tile afresh instead of reading back the last frame (a tiled phone GPU, or
+    // the software one), and a rounding pixel at the edge gets a quiet colour.
+    glClearColor(kClear.r, kClear.g, kClear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(view.x, view.y, view.z, view.w);
     glEnable(GL_SCISSOR_TEST);

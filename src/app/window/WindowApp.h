@@ -28,10 +28,10 @@ class WindowHost;
 struct ScreenFit;
 
 /// The game in a window: each frame takes the window's events (touch or mouse
-/// as the one pointer, mapped into the 1080 x 1920 reference screen), runs a
-/// game frame of the time that passed, plays sound and draws the scene and its
-/// UI letterboxed into the window. Minimised or in the background, it saves the
-/// store and runs no game frames until it is back.
+/// as the one pointer, mapped into the game screen: the 1080 x 1920 reference
+/// grown to the window's shape), runs a game frame of the time that passed,
+/// plays sound and draws the scene and its UI over the whole window. Minimised or in the
+/// background, it saves the store and runs no game frames until it is back.
 ///
 /// One frame is one call of Frame(), so a browser's main loop can drive it; on
 /// the desktop Run() loops.
@@ -46,9 +46,6 @@ struct ScreenFit;
 /// there at exit and lets frames run unpaced.
 class WindowApp {
 public:
-    /// The reference screen the game sees, whatever the window's size.
-    static constexpr glm::ivec2 kReferenceScreen{1080, 1920};
-
     /// What the run does each frame, and when it is over.
     struct Hooks {
         std::function<void(float dt)> frame;  ///< one game frame of `dt` seconds
@@ -96,6 +93,8 @@ private:
     void Present(bool last);
     void CheckGlErrors(const char* where);
     ScreenFit InputFit() const;
+    /// The game screen and its safe area follow the window's shape.
+    void FollowWindowShape();
 
     const Options& _options;
     platform::Engine& _engine;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/window/WindowEvent.h"
+#include "platform/input/ScreenInsets.h"
 
 namespace app {
 
@@ -29,6 +30,9 @@ public:
 
     /// The space pointer events are in.
     virtual glm::ivec2 WindowSize() const = 0;
+    /// The window's edges that a notch, rounded corners or a home bar cover, in
+    /// window points; a desktop window has none.
+    virtual platform::ScreenInsets SafeArea() const { return {}; }
     /// The space GL draws in (larger than the window on dense screens).
     virtual glm::ivec2 DrawableSize() const = 0;
     /// Seconds since the host opened, from a monotonic clock.

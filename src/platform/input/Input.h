@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/input/ScreenInsets.h"
+
 namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -59,6 +61,9 @@ public:
     PointerCapture* capture() const { return _capture; }
     void SetScreenSize(glm::ivec2 size) { _screen = size; }
     glm::ivec2 screenSize() const { return _screen; }
+    void SetSafeArea(ScreenInsets insets) { _safeArea = insets; }
+    /// The parts of the screen's edges a finger or an eye cannot use; none on a desktop.
+    ScreenInsets safeArea() const { return _safeArea; }
 
     int touchCount() const { return static_cast<int>(_touches.size()); }
     const Touch& GetTouch(int index) const { return _touches.at(static_cast<size_t>(index)); }
@@ -86,6 +91,7 @@ private:
     std::vector<Touch> _touches;
     PointerCapture* _capture = nullptr;
     glm::ivec2 _screen{1080, 1920};
+    ScreenInsets _safeArea;
     glm::vec2 _pointer{0.0f};
     bool _held = false;     // a pointer is down
     bool _uiOwned = false;  // ... and it belongs to the UI

@@ -41,7 +41,14 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), aspect, nearPlane, farPlane);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (referenceAspect <= 0.0f || aspect <= 0.0f || aspect >= referenceAspect) return fieldOfView;
+    // Taller than the reference: the same half-width, spread over more height.
+    float halfWidth = std::tan(glm::radians(fieldOfView) * 0.5f) * referenceAspect;
+    return glm::degrees(2.0f * std::atan(halfWidth / aspect));
 }
 
 glm::vec2 Camera::ScreenSize() const {
@@ -51,7 +58,7 @@ glm::vec2 Camera::ScreenSize() const {
 }
 
 glm::vec2 Camera::HalfExtent(glm::vec2 screen) const {
-    float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfHeight = std::tan(glm::radians(VerticalFieldOfView(screen.x / screen.y)) * 0.5f);
     return {halfHeight * screen.x / screen.y, halfHeight};
 }
 

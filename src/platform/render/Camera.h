@@ -12,7 +12,11 @@ namespace platform {
 class Camera : public Component {
 public:
     SKYPUTT_COMPONENT(Camera)
-    float fieldOfView = 60.0f;  ///< vertical, degrees
+    float fieldOfView = 60.0f;  ///< vertical, degrees, on a screen of `referenceAspect`
+    /// The screen shape (width / height) the view is made for. A taller screen
+    /// keeps the view's width and sees more above and below; a wider one keeps
+    /// its height and sees more at the sides. 0: the field of view holds on any shape.
+    float referenceAspect = 1080.0f / 1920.0f;
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     glm::vec4 skyTop{0.35f, 0.6f, 0.95f, 1.0f};
@@ -26,9 +30,10 @@ public:
     /// object's scale does not enter it. The course's x-right axes make this a
     /// mirror, so the renderer takes clockwise faces as the front.
     glm::mat4 ViewMatrix() const;
-    /// View to clip space: a perspective of `fieldOfView` (vertical) for a
-    /// screen `aspect` (width / height).
+    /// View to clip space: a perspective for a screen `aspect` (width / height).
     glm::mat4 ProjectionMatrix(float aspect) const;
+    /// The vertical field of view, in degrees, on a screen of `aspect`.
+    float VerticalFieldOfView(float aspect) const;
     /// Screen (x, y in pixels, z = distance from the camera) to world.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     /// World to screen (x, y in pixels, z = distance in front of the camera;

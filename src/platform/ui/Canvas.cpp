@@ -19,21 +19,41 @@ float Canvas::ScreenScale() const {
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
+glm::vec2 Canvas::Size() const {
+    float scale = ScreenScale();
+    // A screen of no size (a minimised window) keeps the reference's layout.
+    if (scale <= 0.0f) return referenceResolution;
+    // Rounding must not leave the canvas a hair short of the reference.
+    return glm::max(glm::vec2(engine().input().screenSize()) / scale, referenceResolution);
+}
+
 UiRect Canvas::ScreenRect() const {
-    glm::vec2 screen(engine().input().screenSize());
-    glm::vec2 size = referenceResolution * ScreenScale();
-    return UiRect{(screen - size) * 0.5f, size};
+    return UiRect{glm::vec2(0.0f), glm::vec2(engine().input().screenSize())};
+}
+
+ScreenInsets Canvas::SafeInsets() const {
+    float scale = ScreenScale();
+    if (scale <= 0.0f) return {};
+    ScreenInsets in = engine().input().safeArea();
+    return {std::max(in.top, 0.0f) / scale, std::max(in.bottom, 0.0f) / scale,
+            std::max(in.left, 0.0f) / scale, std::max(in.right, 0.0f) / scale};
+}
+
+UiRect Canvas::SafeRect() const {
+    ScreenInsets in = SafeInsets();
+    glm::vec2 min(in.left, in.bottom);
+    return UiRect{min, glm::max(Size() - min - glm::vec2(in.right, in.top), glm::vec2(0.0f))};
 }
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
     float scale = ScreenScale();
     // A screen of no size maps everything onto the canvas's corner.
     if (scale <= 0.0f) return glm::vec2(0.0f);
-    return (screen - ScreenRect().min) / scale;
+    return screen / scale;
 }
 
 glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvas) const {
-    return ScreenRect().min + canvas * ScreenScale();
+    return canvas * ScreenScale();
 }
 
 Button* Canvas::HitTest(glm::vec2 canvasPoint) const {

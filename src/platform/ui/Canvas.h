@@ -9,9 +9,12 @@ namespace platform {
 
 class Button;
 
-/// The root of the UI: a reference resolution fitted into the screen (with bars
-/// on the sides for other shapes). It hit-tests touches for its buttons: a touch
-/// that begins on an interactable button belongs to the UI.
+/// The root of the UI: a reference resolution fitted whole into the screen and
+/// grown along the screen's longer side, so the canvas covers the whole screen:
+/// a phone taller than the reference gets a taller canvas of the same width, a
+/// wider screen a wider one of the same height. Panels stretch over it and hold
+/// their items inside the screen's safe area. It hit-tests touches for its
+/// buttons: a touch that begins on an interactable button belongs to the UI.
 ///
 /// While enabled it is the input's pointer capture. A button clicks when a touch
 /// that began on it ends on it; a touch released elsewhere or cancelled does not
@@ -23,8 +26,14 @@ public:
 
     /// Pixels per canvas unit on the input screen: the reference fitted whole.
     float ScreenScale() const;
-    /// Where the canvas lies on the input screen, in pixels (the bars are outside it).
+    /// The canvas in its own units: the whole screen, at least the reference.
+    glm::vec2 Size() const;
+    /// Where the canvas lies on the input screen, in pixels: all of it.
     UiRect ScreenRect() const;
+    /// The input's safe-area insets in canvas units.
+    ScreenInsets SafeInsets() const;
+    /// The safe area in canvas units: the canvas less its insets.
+    UiRect SafeRect() const;
     /// Screen pixels to canvas units and back, for the input screen size.
     glm::vec2 ScreenToCanvas(glm::vec2 screen) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvas) const;

@@ -34,6 +34,15 @@
     return JSON.parse(window.Module.UTF8ToString(window.Module._skyputt_report()));
   };
 
+  // The safe area's insets in CSS pixels (top, bottom, left, right): where a notch,
+  // rounded corners or a home bar cover the page, which the game's UI keeps clear of.
+  const safeArea = document.getElementById('safe-area');
+  window.skyputtSafeArea = function () {
+    const style = getComputedStyle(safeArea);
+    return [style.paddingTop, style.paddingBottom, style.paddingLeft, style.paddingRight].map(
+      (value) => parseFloat(value) || 0);
+  };
+
   // Hidden pages are saved by the game itself; these come last when a tab closes.
   function saveNow() {
     if (window.Module._skyputt_save) window.Module._skyputt_save();

@@ -57,6 +57,16 @@ EMSCRIPTEN_KEEPALIVE void skyputt_save() {
     if (game) game->SaveNow();
 }
 
+/// The page is left for good: the game's quit step, then the last save.
+EMSCRIPTEN_KEEPALIVE void skyputt_leave() {
+    if (game) game->LeaveForGood();
+}
+
+/// Another tab takes the game over: the last save, then the game stops.
+EMSCRIPTEN_KEEPALIVE void skyputt_stop() {
+    if (game) game->Stop();
+}
+
 }  // extern "C"
 
 int main() {

@@ -18,6 +18,7 @@
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -44,6 +45,7 @@ WindowApp::WindowApp(const Options& options, platform::Engine& engine,
 
 WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
+    _engine.haptics().SetMotor(nullptr);
 }
 
 bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
@@ -93,6 +95,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
 
     CheckGlErrors("start-up");
     _window->Show();
+    _engine.haptics().SetMotor(_window->Motor());
 
     // The game always sees the reference screen; the window's pixels are mapped into it.
     _engine.input().SetScreenSize(kReferenceScreen);

@@ -38,7 +38,7 @@ export function register(check, { expect, consoleErrors, touchTap, setHidden }) 
     const context = await phone(browser);
     const page = await context.newPage();
     const errors = consoleErrors(page);
-    await page.goto(url + '?mode=story&autoplay&seed=3&mute&ads=off');
+    await page.goto(url + '?mode=story&autoplay&seed=3&mute');
     await firstFrame(page);
     // The win's Continue reloads the scene: story play again without a press.
     const again = await reportUntil(page, (r) => r.wins >= 1 && r.state === 'Play' && r.mode === 'story', 240000);

@@ -88,11 +88,20 @@ export function register(check, { touchDrag, expect, consoleErrors, repo, site }
       await rm(path.join(dir, missing));
       await page.goto(server.url + '?mute');
       await firstFrame(page);
-      await page.evaluate(async () => {
+      // Looked for again here, it installs and fails. Chromium puts off a look that comes
+      // this soon after the worker was first installed by about a minute.
+      const tried = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         await registration.update().catch(() => {});
-        for (let i = 0; i < 100 && registration.installing; ++i) await new Promise((r) => setTimeout(r, 100));
+        const worker = registration.installing;
+        if (!worker) return 'no install began';
+        return new Promise((resolve) => {
+          const done = () => { if (worker.state === 'redundant' || worker.state === 'activated') resolve(worker.state); };
+          worker.addEventListener('statechange', done);
+          done();
+        });
       });
+      expect(tried === 'redundant', 'the broken build\'s worker: ' + tried);
       await page.goto(server.url + '?mute');
       await firstFrame(page);
       expect((await page.evaluate(() => window.skyputtTestBuild)) === 1,

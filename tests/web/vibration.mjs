@@ -16,7 +16,7 @@ const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('sk
 
 /// A bot's story game to its second landing; the vibrations the page was asked for.
 async function landTwice(page, url) {
-  await page.goto(url + '?mode=story&autoplay&seed=5&mute&ads=off');
+  await page.goto(url + '?mode=story&autoplay&seed=5&mute');
   await firstFrame(page);
   const r = await reportUntil(page, (r) => r.landings >= 2, 120000);
   const calls = await page.evaluate(() => window.vibrations);

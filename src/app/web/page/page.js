@@ -39,7 +39,10 @@
   function registerOfflineCopy() {
     if (!('serviceWorker' in navigator)) return;  // not a secure page (plain http to a phone)
     navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
-      .catch((e) => console.warn('no offline copy: ' + e));
+      .then((registration) => {
+        // Look for a new build now: the browser's own look after a visit may come a minute later.
+        if (registration.active) registration.update().catch(() => {});  // offline: next time
+      }, (e) => console.warn('no offline copy: ' + e));
   }
   registerOfflineCopy();
 

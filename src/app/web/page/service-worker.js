@@ -11,12 +11,20 @@ const PAGE = 'index.html';
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
+    // Every file arrives before the version's cache is made: a build missing one is never kept.
+    // Past the browser's HTTP cache: a stale copy must not land in a new version.
+    const fetched = await Promise.all(FILES.map(async (name) => {
+      const response = await fetch(new Request(name, { cache: 'reload' }));
+      if (!response.ok) throw new Error(`${name}: ${response.status}`);
+      // Read whole at once: a body left waiting holds its connection, and the rest queue behind.
+      const body = await response.blob();
+      return [name, new Response(body, { status: response.status, headers: response.headers })];
+    }));
     const cache = await caches.open(CACHE);
     try {
-      // Past the browser's HTTP cache: a stale copy must not land in a new version.
-      await cache.addAll(FILES.map((name) => new Request(name, { cache: 'reload' })));
+      await Promise.all(fetched.map(([name, response]) => cache.put(name, response)));
     } catch (e) {
-      await caches.delete(CACHE);  // a half-fetched version is never kept
+      await caches.delete(CACHE);  // no room for all of it: no half version stays
       throw e;
     }
     await self.skipWaiting();

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-// A browser without vibration, or one that refuses it (no gesture yet), does nothing.
+// A browser without vibration does nothing; before the player's first touch a
+// browser refuses it (and says so in the console), so it is not asked then.
 // clang-format off
 EM_JS(void, skyputt_vibrate, (int ms), {
-    try { if (navigator.vibrate) navigator.vibrate(ms); } catch (e) {}
+    if (!navigator.vibrate) return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    try { navigator.vibrate(ms); } catch (e) {}
 });
 // clang-format on
 

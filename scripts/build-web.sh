@@ -44,3 +44,4 @@ fi
 emcmake cmake -S . -B "$dir/game" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON \
   -DSKYPUTT_WEB_BULLET="$bullet/install" >/dev/null
 cmake --build "$dir/game" -j "$jobs"
+python3 scripts/make-service-worker.py "$dir/game/site"

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""make-icon.py SIZE FILE: draws the game's home-screen icon as a PNG: a white ball
-above a floating platform's rings on the evening sky. Plain Python, no image library."""
+"""make-icon.py SIZE FILE [--maskable]: draws the game's home-screen icon as a PNG: a white
+ball above a floating platform's rings on the evening sky. Plain Python, no image library.
+--maskable draws it smaller, inside the middle circle a phone's icon mask always keeps
+(four fifths of the width), with the sky to the edges for the mask to cut."""
 import math
 import struct
 import sys
@@ -16,9 +18,14 @@ def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
 
-def pixel(x, y, size):
+# The share of the width the drawing takes in a maskable icon: inside the safe circle.
+MASKABLE_SCALE = 0.72
+
+
+def pixel(x, y, size, scale=1.0):
     u, v = (x + 0.5) / size, (y + 0.5) / size
-    colour = mix(SKY_TOP, SKY_LOW, v)
+    u, v = 0.5 + (u - 0.5) / scale, 0.5 + (v - 0.5) / scale
+    colour = mix(SKY_TOP, SKY_LOW, min(1.0, max(0.0, v)))
     # The platform: rings seen from above at a slant (an ellipse).
     dx, dy = (u - 0.5) / 0.40, (v - 0.68) / 0.16
     r = math.hypot(dx, dy)
@@ -34,9 +41,13 @@ def pixel(x, y, size):
 
 
 def main():
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] != "--maskable"):
+        sys.exit("usage: make-icon.py SIZE FILE [--maskable]")
     size, out = int(sys.argv[1]), sys.argv[2]
+    scale = MASKABLE_SCALE if len(sys.argv) == 4 else 1.0
     rows = b"".join(
-        b"\x00" + b"".join(bytes(pixel(x, y, size)) for x in range(size)) for y in range(size))
+        b"\x00" + b"".join(bytes(pixel(x, y, size, scale)) for x in range(size))
+        for y in range(size))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(

@@ -337,6 +337,13 @@ check('a bad address parameter is shown to the player and nothing runs', async (
 });
 
 (await import('./safearea.mjs')).register(check);
+// The checks kept in a file of their own, one topic each.
+const helpers = { touchDrag, touchTap, pagePoint, setHidden, expect, consoleErrors, repo, site };
+(await import('./offline.mjs')).register(check, helpers);
+(await import('./installable.mjs')).register(check, helpers);
+(await import('./leaving.mjs')).register(check, helpers);
+(await import('./vibration.mjs')).register(check, helpers);
+(await import('./tabs.mjs')).register(check, helpers);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

@@ -1,4 +1,5 @@
 #include "app/ReportFields.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sequence/SequenceRunner.h"
@@ -32,6 +33,12 @@ void AddRuntimeFields(nlohmann::json& report, platform::Engine& engine) {
         runtime["sequences"] = scene.sequences().RunningCount();
     }
     report["runtime"] = runtime;
+    // Every buzz the game asked for, felt or not (a headless run has nothing to buzz).
+    const platform::Haptics& haptics = engine.haptics();
+    nlohmann::json recent = nlohmann::json::array();
+    for (const platform::HapticPulse& pulse : haptics.recent())
+        recent.push_back({{"strength", pulse.strength}, {"seconds", pulse.seconds}});
+    report["haptics"] = {{"pulses", haptics.pulseCount()}, {"recent", recent}};
 }
 
 }  // namespace app

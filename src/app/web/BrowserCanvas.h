@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/web/BrowserVibration.h"
 #include "app/window/WindowHost.h"
 
 struct EmscriptenTouchEvent;
@@ -43,6 +44,8 @@ public:
     void Sleep(double) const override {}
     void InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source) override;
     void InjectMinimised(bool minimised) override;
+    /// The page's navigator.vibrate.
+    platform::HapticMotor* Motor() override { return &_vibration; }
 
     /// Called inside the page's event handler when the page is hidden: the next
     /// frame may never come (the tab is closing), so what must last is done here.
@@ -71,6 +74,7 @@ private:
     bool _mouseDown = false;
     bool _hidden = false;
     double _start = 0.0;
+    BrowserVibration _vibration;
 };
 
 }  // namespace app

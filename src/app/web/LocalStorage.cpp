@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 // Each call catches what the browser throws (storage blocked, quota exceeded).
+// Writes are refused while another tab holds the game (page.js keeps the flag).
 // clang-format off
 EM_JS(int, skyputt_storage_available, (), {
     try { return window.localStorage ? 1 : 0; } catch (e) { return 0; }
@@ -19,10 +20,12 @@ EM_JS(char*, skyputt_storage_get, (const char* key), {
     return out;
 });
 EM_JS(int, skyputt_storage_set, (const char* key, const char* text), {
+    if (Module.storageHeld === false) return 0;
     try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text)); return 1; }
     catch (e) { return 0; }
 });
 EM_JS(void, skyputt_storage_remove, (const char* key), {
+    if (Module.storageHeld === false) return;
     try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
 // clang-format on

@@ -12,6 +12,7 @@
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
+#include "game/game_flow/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
@@ -33,6 +34,16 @@ EM_JS(void, skyputt_expose_audio_state, (), {
         if (typeof AL === 'undefined' || !AL.currentCtx || !AL.currentCtx.audioCtx) return null;
         return AL.currentCtx.audioCtx.state;
     };
+});
+// A game another tab took over falls silent.
+EM_JS(void, skyputt_suspend_audio, (), {
+    if (typeof AL === 'undefined' || !AL.currentCtx) return;
+    var audio = AL.currentCtx.audioCtx;
+    if (audio && audio.state === 'running') audio.suspend();
+});
+// The page keeps the screen awake while a game is in play (page.js).
+EM_JS(void, skyputt_page_playing, (int playing), {
+    if (Module.onPlaying) Module.onPlaying(playing !== 0);
 });
 // clang-format on
 
@@ -79,7 +90,9 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
     if (!_app->Open(error)) return false;
     host->SetOnHidden([this] { SaveNow(); });
-    host->SetOnGesture([] { skyputt_resume_audio(); });
+    host->SetOnGesture([this] {
+        if (!_stopped) skyputt_resume_audio();
+    });
     skyputt_expose_audio_state();
     _app->SetHooks({[this](float dt) { run_steps::PlayFrame(_options, *_session, dt); },
                     [this] { return run_steps::LimitsReached(_options, *_session); }});
@@ -88,7 +101,24 @@ bool WebGame::Start(const std::string& query, std::string& error) {
 }
 
 bool WebGame::Frame() {
-    return _app && _app->Frame();
+    if (_stopped || !_app) return false;
+    bool more = _app->Frame();
+    WatchPlay();
+    return more;
+}
+
+void WebGame::WatchPlay() {
+    platform::Engine& engine = _session->engine();
+    if (!engine.HasScene()) return;
+    if (engine.sceneLoads() != _watchedLoad) {
+        _watchedLoad = engine.sceneLoads();
+        _controller = engine.scene().FindObjectOfType<game::GameController>(true);
+    }
+    const game::GameState state = _controller ? _controller->State() : game::GameState::Start;
+    const bool playing = state == game::GameState::Play || state == game::GameState::Resume;
+    if (playing == _playing) return;
+    _playing = playing;
+    skyputt_page_playing(playing ? 1 : 0);
 }
 
 std::string WebGame::Report() {
@@ -99,7 +129,19 @@ std::string WebGame::Report() {
 }
 
 void WebGame::SaveNow() {
-    if (_session) _session->engine().store().Save();
+    if (_session && !_stopped) _session->engine().store().Save();
+}
+
+void WebGame::LeaveForGood() {
+    if (_session && !_stopped) _session->Quit();
+}
+
+void WebGame::Stop() {
+    SaveNow();
+    _stopped = true;
+    skyputt_suspend_audio();
+    if (_playing) skyputt_page_playing(0);
+    _playing = false;
 }
 
 }  // namespace app

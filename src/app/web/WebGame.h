@@ -6,6 +6,10 @@
 
 #include "app/Options.h"
 
+namespace game {
+class GameController;
+}  // namespace game
+
 namespace app {
 
 class BrowserCanvas;
@@ -31,13 +35,26 @@ public:
     std::string Report();
     /// Writes unsaved progress now (the page is going away).
     void SaveNow();
+    /// The page is left for good (not kept for the back button): the game quits
+    /// as the desktop's does, so the next visit opens on the start menu.
+    void LeaveForGood();
+    /// Another tab takes the game over: saves, then never runs or saves again.
+    void Stop();
 
 private:
+    /// Tells the page when a game starts or stops being in play (it keeps the
+    /// screen awake meanwhile).
+    void WatchPlay();
+
     std::chrono::steady_clock::time_point _launched;
     std::chrono::steady_clock::time_point _started;
     Options _options;
     std::unique_ptr<GameSession> _session;
     std::unique_ptr<WindowApp> _app;
+    bool _stopped = false;
+    bool _playing = false;
+    int _watchedLoad = -1;
+    game::GameController* _controller = nullptr;  // of the scene load _watchedLoad
 };
 
 }  // namespace app

@@ -12,7 +12,7 @@
 
 namespace {
 
-app::WebGame* game = nullptr;  // lives as long as the page
+app::WebGame* webGame = nullptr;  // lives as long as the page
 std::string lastReport;
 
 // clang-format off
@@ -30,7 +30,7 @@ bool framed = false;
 void Frame() {
     bool more = false;
     try {
-        more = game->Frame();
+        more = webGame->Frame();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "[error] skyputt: %s\n", e.what());
         skyputt_show_problem(e.what());
@@ -48,24 +48,34 @@ extern "C" {
 
 /// The same JSON object as --report writes, as text (window.skyputtReport parses it).
 EMSCRIPTEN_KEEPALIVE const char* skyputt_report() {
-    lastReport = game ? game->Report() : "null";
+    lastReport = webGame ? webGame->Report() : "null";
     return lastReport.c_str();
 }
 
 /// Writes unsaved progress now: the page calls it when it is being left.
 EMSCRIPTEN_KEEPALIVE void skyputt_save() {
-    if (game) game->SaveNow();
+    if (webGame) webGame->SaveNow();
+}
+
+/// The page is left for good: the game's quit step, then the last save.
+EMSCRIPTEN_KEEPALIVE void skyputt_leave() {
+    if (webGame) webGame->LeaveForGood();
+}
+
+/// Another tab takes the game over: the last save, then the game stops.
+EMSCRIPTEN_KEEPALIVE void skyputt_stop() {
+    if (webGame) webGame->Stop();
 }
 
 }  // extern "C"
 
 int main() {
     auto launched = std::chrono::steady_clock::now();
-    game = new app::WebGame(launched);
+    webGame = new app::WebGame(launched);
     std::string error;
     bool started = false;
     try {
-        started = game->Start(emscripten_run_script_string("location.search"), error);
+        started = webGame->Start(emscripten_run_script_string("location.search"), error);
     } catch (const std::exception& e) {
         error = e.what();  // as the desktop program's last words, not a silent page
     }

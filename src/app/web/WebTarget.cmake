@@ -3,7 +3,7 @@
 # packed in, and the page beside it in ${SKYPUTT_SITE}.
 set(SKYPUTT_SITE ${CMAKE_BINARY_DIR}/site)
 file(GLOB_RECURSE WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/window/*.cpp)
-list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|WindowRunner)\\.cpp$")
+list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|SdlRumble|WindowRunner)\\.cpp$")
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 
 add_executable(skyputt_web ${WEB_WINDOW_SOURCES} ${WEB_HOST_SOURCES})
@@ -26,8 +26,8 @@ target_link_options(skyputt_web PRIVATE
   ${PACK_FLAGS}
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save,_skyputt_leave,_skyputt_stop
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -lopenal)
 set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json)
@@ -47,4 +47,9 @@ foreach(size 192 512)
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
   list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/icon-${size}.png)
 endforeach()
+# The same drawing inside the circle a phone's icon mask keeps.
+add_custom_command(OUTPUT ${SKYPUTT_SITE}/icon-maskable-512.png
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py 512 ${SKYPUTT_SITE}/icon-maskable-512.png --maskable
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
+list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/icon-maskable-512.png)
 add_custom_target(skyputt_page ALL DEPENDS ${PAGE_OUTPUTS})

@@ -93,6 +93,7 @@ bool SdlWindow::Open(std::string& error) {
         return false;
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
+    _rumble = SdlRumble::OpenFirst();
     _start = SDL_GetPerformanceCounter();
     return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/window/SdlRumble.h"
 #include "app/window/WindowHost.h"
 
 struct SDL_Window;
@@ -64,6 +66,8 @@ public:
     void InjectPointer(WindowEvent::Type type, glm::vec2 position, PointerSource source) override;
     /// Puts a minimise or restore notice in SDL's queue.
     void InjectMinimised(bool minimised) override;
+    /// SDL's rumble on the first device that has one, else nothing.
+    platform::HapticMotor* Motor() override { return _rumble.get(); }
 
 private:
     void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
@@ -81,6 +85,7 @@ private:
     int64_t _finger = 0;
     bool _mouseDown = false;
     uint64_t _start = 0;
+    std::unique_ptr<SdlRumble> _rumble;
 };
 
 }  // namespace app

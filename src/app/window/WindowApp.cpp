@@ -20,6 +20,7 @@
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -55,6 +56,7 @@ WindowApp::WindowApp(const Options& options, platform::Engine& engine,
 
 WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
+    _engine.haptics().SetMotor(nullptr);
 }
 
 bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
@@ -104,6 +106,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
 
     CheckGlErrors("start-up");
     _window->Show();
+    _engine.haptics().SetMotor(_window->Motor());
 
     // The game sees the reference grown to the window's shape; the window's points map into it.
     FollowWindowShape();

@@ -6,6 +6,10 @@
 #include "app/window/WindowEvent.h"
 #include "platform/input/ScreenInsets.h"
 
+namespace platform {
+class HapticMotor;
+}  // namespace platform
+
 namespace app {
 
 /// Where the window app lives: a desktop window (SdlWindow) or a browser canvas.
@@ -49,6 +53,8 @@ public:
                                PointerSource source) = 0;
     /// Puts a minimise or restore notice in the host's queue.
     virtual void InjectMinimised(bool minimised) = 0;
+    /// What buzzes the player's hand here, once opened; null where nothing can.
+    virtual platform::HapticMotor* Motor() { return nullptr; }
 };
 
 }  // namespace app

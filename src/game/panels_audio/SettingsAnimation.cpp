@@ -12,6 +12,7 @@ namespace game {
 void SettingsAnimation::Describe(platform::TypeBuilder<SettingsAnimation>& t) {
     t.Field("Back", &SettingsAnimation::Back)
         .Field("music", &SettingsAnimation::music)
+        .Field("vibration", &SettingsAnimation::vibration)
         .Field("opened", &SettingsAnimation::opened)
         .Operation("Play", &SettingsAnimation::Play);
 }
@@ -25,18 +26,27 @@ void SettingsAnimation::Play() {
 
 void SettingsAnimation::Open() {
     Back->SetActive(true);
-    Resize(200.0f, 0.4f).SetEase(platform::Ease::OutBounce);
-    tweens().Scale(*music, 1.0f, 0.4f).SetEase(platform::Ease::InCubic);
+    const std::vector<platform::SceneObject*> switches = Switches();
+    Resize(kClosedHeight + kSwitchHeight * static_cast<float>(switches.size()), 0.4f)
+        .SetEase(platform::Ease::OutBounce);
+    for (platform::SceneObject* shown : switches)
+        tweens().Scale(*shown, 1.0f, 0.4f).SetEase(platform::Ease::InCubic);
     opened = true;
 }
 
 void SettingsAnimation::Close() {
-    tweens().Scale(*music, 0.0f, 0.6f);
+    for (platform::SceneObject* shown : Switches()) tweens().Scale(*shown, 0.0f, 0.6f);
     platform::Ref<platform::SceneObject> back = Back;
-    Resize(100.0f, 0.4f).SetEase(platform::Ease::InBack).OnComplete([back] {
+    Resize(kClosedHeight, 0.4f).SetEase(platform::Ease::InBack).OnComplete([back] {
         if (platform::SceneObject* shown = back.get()) shown->SetActive(false);
     });
     opened = false;
+}
+
+std::vector<platform::SceneObject*> SettingsAnimation::Switches() const {
+    std::vector<platform::SceneObject*> switches{&*music};
+    if (platform::SceneObject* second = vibration.get()) switches.push_back(second);
+    return switches;
 }
 
 platform::TweenHandle SettingsAnimation::Resize(float height, float duration) {

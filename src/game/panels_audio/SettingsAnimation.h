@@ -3,10 +3,13 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tweens.h"
 
+#include <vector>
+
 namespace game {
 
 /// The settings button's pop-out: a press grows the button's own rectangle
-/// downward to uncover the music switch, the next press folds it away. Each
+/// downward to uncover the music switch (and the vibration switch below it,
+/// when the scene has one), the next press folds it away. Each
 /// press reverses at once, even in the middle of the other's tweens.
 class SettingsAnimation : public platform::Component {
 public:
@@ -16,6 +19,13 @@ public:
     platform::Ref<platform::SceneObject> Back;
     /// Authored: the music switch inside the pop-out.
     platform::Ref<platform::SceneObject> music;
+    /// Authored, may be left out: the vibration switch below the music switch;
+    /// the pop-out then opens one switch taller.
+    platform::Ref<platform::SceneObject> vibration;
+    /// The button's height when closed, and what each switch adds to it open.
+    static constexpr float kClosedHeight = 100.0f;
+    static constexpr float kSwitchHeight = 100.0f;
+
     /// Open or closed; every scene load starts closed.
     bool opened = false;
 
@@ -29,6 +39,8 @@ private:
     void Close();
     /// Tweens the size of the button's own rectangle.
     platform::TweenHandle Resize(float height, float duration);
+    /// The switches the pop-out shows: the music switch, then the vibration switch.
+    std::vector<platform::SceneObject*> Switches() const;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "platform/ads/AdUnitIds.h"
 #include "platform/ads/SilentAdSdk.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +18,7 @@ Engine::Engine(SettingsStore& store, Log& log)
       _log(log),
       _input(std::make_unique<Input>()),
       _audio(std::make_unique<AudioSystem>()),
+      _haptics(std::make_unique<Haptics>()),
       _silentAds(std::make_unique<SilentAdSdk>()),
       _ads(_silentAds.get()),
       _adUnits(std::make_unique<AdUnitIds>()) {}

@@ -13,6 +13,7 @@ namespace platform {
 class AdSdk;
 class AdUnitIds;
 class AudioSystem;
+class Haptics;
 class Input;
 class Scene;
 class SettingsStore;
@@ -42,6 +43,8 @@ public:
     Log& log() { return _log; }
     SettingsStore& store() { return _store; }
     AudioSystem& audio() { return *_audio; }
+    /// The device's vibration, as the host gives it (none: pulses are only counted).
+    Haptics& haptics() { return *_haptics; }
     /// The advertising SDK: the one set, or one that never answers.
     AdSdk& ads() { return *_ads; }
     /// Sets the advertising SDK (not owned; it must outlive the engine's scenes),
@@ -80,6 +83,7 @@ private:
     Random _random;
     std::unique_ptr<Input> _input;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<AdSdk> _silentAds;
     AdSdk* _ads = nullptr;
     std::unique_ptr<AdUnitIds> _adUnits;

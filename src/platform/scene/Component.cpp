@@ -55,4 +55,8 @@ AudioSystem& Component::audio() const {
     return engine().audio();
 }
 
+Haptics& Component::haptics() const {
+    return engine().haptics();
+}
+
 }  // namespace platform

@@ -19,6 +19,7 @@ class Scene;
 class SettingsStore;
 class Tweens;
 class AudioSystem;
+class Haptics;
 struct Time;
 
 /// Gives a component type its name, for the registry and the log.
@@ -85,6 +86,7 @@ protected:
     Tweens& tweens() const;
     PhysicsWorld& physics() const;
     AudioSystem& audio() const;
+    Haptics& haptics() const;
 
 private:
     friend class SceneObject;

@@ -130,11 +130,22 @@ constexpr const char* kSettingsScene = R"({"objects": [{"name": "Canvas",
      "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
   ]}]})";
 
+/// The same pop-out with the vibration switch below the music switch.
+constexpr const char* kTwoSwitchScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Back", "active": false, "components": [{"type": "RectTransform"}]},
+    {"name": "Settings", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "SettingsAnimation", "Back": "../Back", "music": "Music", "vibration": "Vibration"}],
+     "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
+  ]}]})";
+
 struct SettingsFixture {
     support::GameTestContext ctx;
     game::SettingsAnimation* settings = nullptr;
-    SettingsFixture() {
-        support::LoadSceneJson(ctx, kSettingsScene);
+    explicit SettingsFixture(const char* scene = kSettingsScene) {
+        support::LoadSceneJson(ctx, scene);
         ctx.Frames(1);
         settings = ctx.Find<game::SettingsAnimation>();
     }
@@ -202,4 +213,22 @@ TEST(ThreeDTextAnimation, PopsInThenSpinsAboutTheVerticalForHalfAMinuteOrMore) {
         EXPECT_GE(degrees, 3000.0f / 39.0f - 2.0f) << seed;
         EXPECT_LE(degrees, 3000.0f / 30.0f + 2.0f) << seed;
     }
+}
+
+TEST(SettingsAnimation, WithTheVibrationSwitchThePopOutOpensOneSwitchTallerAndFoldsBoth) {
+    SettingsFixture f(kTwoSwitchScene);
+    auto vibrationScale = [&] {
+        return f.ctx.scene().Find("/Canvas/Settings/Vibration")->localScale.x;
+    };
+    f.settings->Play();
+    f.ctx.Simulate(0.45);
+    EXPECT_EQ(f.Size(), glm::vec2(100, 300));
+    EXPECT_EQ(f.MusicScale(), 1.0f);
+    EXPECT_EQ(vibrationScale(), 1.0f);
+    f.settings->Play();
+    f.ctx.Simulate(0.65);
+    EXPECT_FALSE(f.BackShown());
+    EXPECT_EQ(f.Size(), glm::vec2(100, 100));
+    EXPECT_EQ(f.MusicScale(), 0.0f);
+    EXPECT_EQ(vibrationScale(), 0.0f);
 }

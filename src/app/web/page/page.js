@@ -1,6 +1,7 @@
 // The page around the game: its log lines in the console at their own level,
-// problems shown to the player, the report for tests and tools, and the last
-// save when the page is left.
+// problems shown to the player, the report for tests and tools, the offline
+// copy, the screen kept awake in play, one tab at a time on the saved progress,
+// and the last save (and the game's quit step) when the page is left.
 'use strict';
 (function () {
   const status = document.getElementById('status');
@@ -43,10 +44,158 @@
       (value) => parseFloat(value) || 0);
   };
 
-  // Hidden pages are saved by the game itself; these come last when a tab closes.
-  function saveNow() {
-    if (window.Module._skyputt_save) window.Module._skyputt_save();
+  // ---- Offline: the build's own service worker keeps a copy of every file. ----
+  function registerOfflineCopy() {
+    if (!('serviceWorker' in navigator)) return;  // not a secure page (plain http to a phone)
+    navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
+      .then((registration) => {
+        // Look for a new build now: the browser's own look after a visit may come a minute later.
+        if (registration.active) registration.update().catch(() => {});  // offline: next time
+      }, (e) => console.warn('no offline copy: ' + e));
   }
-  window.addEventListener('pagehide', saveNow);
+  registerOfflineCopy();
+
+  // ---- Awake while playing: the screen stays on while a game is in play. ----
+  const wake = { playing: false, sentinel: null, asking: false };
+  function keepAwake() {
+    const wanted = wake.playing && document.visibilityState === 'visible';
+    if (!wanted) {
+      const held = wake.sentinel;
+      wake.sentinel = null;
+      if (held) held.release().catch(() => {});
+      return;
+    }
+    if (wake.sentinel || wake.asking || !('wakeLock' in navigator)) return;
+    wake.asking = true;
+    navigator.wakeLock.request('screen').then((sentinel) => {
+      wake.asking = false;
+      // The browser lets it go by itself when the page is hidden.
+      sentinel.addEventListener('release', () => { if (wake.sentinel === sentinel) wake.sentinel = null; });
+      wake.sentinel = sentinel;
+      keepAwake();  // play may have ended while it was asked for
+    }, () => { wake.asking = false; });
+  }
+  window.Module.onPlaying = (playing) => {
+    wake.playing = playing;
+    keepAwake();
+  };
+  document.addEventListener('visibilitychange', keepAwake);
+  window.addEventListener('pageshow', keepAwake);
+  /// Read-only, for tests and tools: "held", "released", or "unsupported".
+  window.skyputtWakeLockState = () =>
+    (!('wakeLock' in navigator) ? 'unsupported' : wake.sentinel ? 'held' : 'released');
+
+  // ---- One tab at a time: the tab holding the lock plays and writes the storage. ----
+  const LOCK = 'skyputt-storage';
+  const TAKE_OVER = 'skyputt-take-over';
+  const tabs = 'BroadcastChannel' in window ? new BroadcastChannel('skyputt-tabs') : null;
+  const elsewhere = document.getElementById('elsewhere');
+  const elsewhereText = document.getElementById('elsewhere-text');
+  const playHere = document.getElementById('play-here');
+  let releaseLock = null;
+  let startedHere = false;
+  let letStart;
+  const mayStart = new Promise((resolve) => { letStart = resolve; });
+  // The game's files load meanwhile; its main waits for the lock.
+  window.Module.preRun = [() => {
+    window.Module.addRunDependency('skyputt-storage-lock');
+    mayStart.then(() => window.Module.removeRunDependency('skyputt-storage-lock'));
+  }];
+
+  function showElsewhere(text) {
+    status.textContent = '';
+    elsewhereText.textContent = text;
+    playHere.disabled = false;
+    elsewhere.hidden = false;
+  }
+
+  /// Resolves true once the lock is this tab's, false when it is not given.
+  function holdLock(options) {
+    return new Promise((resolve) => {
+      let granted = false;
+      navigator.locks.request(LOCK, options, (lock) => {
+        if (!lock) { resolve(false); return undefined; }
+        granted = true;
+        window.Module.storageHeld = true;
+        resolve(true);
+        return new Promise((release) => { releaseLock = release; });
+      }).catch(() => {
+        if (granted) movedAway(false);  // taken by force: nothing more is written here
+        else resolve(false);
+      });
+    });
+  }
+
+  /// Another tab has the game now: this one stops and never writes again.
+  function movedAway(saved) {
+    window.Module.storageHeld = false;
+    if (window.Module._skyputt_stop) window.Module._skyputt_stop();
+    showElsewhere('Skyputt is now playing in another tab' + (saved ? '; your progress is saved.' : '.'));
+  }
+
+  // The holder, asked by a new tab: saves and stops, then lets go.
+  if (tabs) {
+    tabs.onmessage = (event) => {
+      if (event.data !== TAKE_OVER || window.Module.storageHeld !== true) return;
+      if (window.Module._skyputt_stop) window.Module._skyputt_stop();  // the last save, then stop
+      movedAway(true);
+      if (releaseLock) releaseLock();
+    };
+  }
+
+  /// Asks the holder to let go; one that does not answer (a frozen tab) loses it by force.
+  async function claim() {
+    if (tabs) tabs.postMessage(TAKE_OVER);
+    const polite = new AbortController();
+    const timer = setTimeout(() => polite.abort(), 3000);
+    let got = await holdLock({ signal: polite.signal });
+    clearTimeout(timer);
+    if (!got) got = await holdLock({ steal: true });
+    return got;
+  }
+
+  function startHere() {
+    startedHere = true;
+    elsewhere.hidden = true;
+    letStart();
+  }
+
+  playHere.addEventListener('click', () => {
+    playHere.disabled = true;
+    // A stopped game cannot go on: the page starts again and takes over as it comes up.
+    if (startedHere) {
+      sessionStorage.setItem(TAKE_OVER, '1');
+      location.reload();
+      return;
+    }
+    claim().then((got) => (got ? startHere() : showElsewhere('Skyputt is open in another tab')));
+  });
+
+  async function takeStorage() {
+    if (!('locks' in navigator)) { startHere(); return; }  // no locks here: play as before
+    window.Module.storageHeld = false;  // until the lock is this tab's
+    let got;
+    if (sessionStorage.getItem(TAKE_OVER)) {
+      sessionStorage.removeItem(TAKE_OVER);
+      got = await claim();
+    } else {
+      got = await holdLock({ ifAvailable: true });
+    }
+    if (got) startHere();
+    else showElsewhere('Skyputt is open in another tab');
+  }
+  takeStorage();
+
+  // ---- Leaving: the last save; left for good, the game's quit step too. ----
+  function saveNow() {
+    if (window.Module.storageHeld !== false && window.Module._skyputt_save) window.Module._skyputt_save();
+  }
+  // Hidden pages are saved by the game itself; these come last when a tab closes.
   window.addEventListener('beforeunload', saveNow);
+  window.addEventListener('pagehide', (event) => {
+    if (window.Module.storageHeld === false) return;
+    // Kept for the back button, the page goes on where it was when it comes back.
+    if (event.persisted) saveNow();
+    else if (window.Module._skyputt_leave) window.Module._skyputt_leave();
+  });
 })();

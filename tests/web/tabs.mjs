@@ -1,0 +1,79 @@
+// One tab at a time on the saved progress: a second tab waits and writes
+// nothing; taking over moves the game there, and the first tab saves and stops.
+import { firstFrame, phone, report, reportUntil } from './browser.mjs';
+
+/// Counts each page's writes of the save in window.saveWrites.
+async function countSaves(context) {
+  await context.addInitScript(() => {
+    window.saveWrites = 0;
+    const set = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'skyputt/settings.json') window.saveWrites++;
+      return set.call(this, key, value);
+    };
+  });
+}
+
+const writes = (page) => page.evaluate(() => window.saveWrites);
+const notice = (page) => page.evaluate(() => {
+  const e = document.getElementById('elsewhere');
+  return e && !e.hidden ? document.getElementById('elsewhere-text').textContent : null;
+});
+
+/// Everything that makes a page save: hidden, then left (as a closing tab is);
+/// then shown again.
+async function provokeSaves(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    window.dispatchEvent(new Event('beforeunload'));
+    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
+    delete document.visibilityState;
+    delete document.hidden;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
+export function register(check, { expect, consoleErrors }) {
+  check('tabs: a second tab waits and writes nothing; taking over moves the game and the first saves and stops', async (browser, url) => {
+    const context = await phone(browser);
+    await countSaves(context);
+    const first = await context.newPage();
+    const errors = consoleErrors(first);
+    await first.goto(url + '?mode=story&seed=5&mute');
+    await firstFrame(first);
+    await reportUntil(first, (r) => r.state === 'Play' && r.frames > 10, 30000);
+
+    const second = await context.newPage();
+    const secondErrors = consoleErrors(second);
+    await second.goto(url + '?mute');
+    await second.waitForFunction(() => !document.getElementById('elsewhere').hidden, null, { timeout: 30000 });
+    expect((await notice(second)) === 'Skyputt is open in another tab', 'the second tab says: ' + (await notice(second)));
+    await second.waitForTimeout(1500);
+    expect((await report(second)) === null, 'a game runs in the second tab');
+    await provokeSaves(second);
+    expect((await writes(second)) === 0, 'the waiting tab wrote the save');
+    const playing = await report(first);
+    expect(playing.state === 'Play', 'the first tab plays on: ' + playing.state);
+
+    // Take over: the first tab saves its story play, the second goes straight on with it.
+    await second.click('#play-here');
+    await firstFrame(second);
+    const moved = await reportUntil(second, (r) => r.frames > 10, 30000);
+    expect(moved.state === 'Play' && moved.mode === 'story',
+      `the second tab did not take the saved story play: ${moved.state} ${moved.mode}`);
+    await first.waitForFunction(() => !document.getElementById('elsewhere').hidden, null, { timeout: 10000 });
+    const told = await notice(first);
+    expect(told.includes('another tab') && told.includes('saved'), 'the first tab says: ' + told);
+    const stopped = await report(first);
+    await first.waitForTimeout(500);
+    expect((await report(first)).frames === stopped.frames, 'the first tab still runs frames');
+    const before = await writes(first);
+    await provokeSaves(first);
+    expect((await writes(first)) === before, 'the first tab wrote the save after it stopped');
+    const all = [...errors, ...secondErrors];
+    expect(all.length === 0, 'console errors: ' + all.join(' | '));
+    await context.close();
+  });
+}

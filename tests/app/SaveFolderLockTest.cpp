@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -27,7 +27,8 @@ class SaveFolderLockTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir = fs::temp_directory_path() / ("skyputt-lock-" + std::to_string(::getpid()) + "-" + name);
+        _dir =
+            fs::temp_directory_path() / ("skyputt-lock-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -72,8 +73,9 @@ TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirst
     const char* bin = std::getenv("SKYPUTT_BIN");
     if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
     // A first game that plays for hours unless killed.
-    std::vector<std::string> first = {bin, "--headless", "--autoplay", "--mode", "endless",
-                                      "--seconds", "100000000", "--save-dir", Save().string()};
+    std::vector<std::string> first = {bin,         "--headless", "--autoplay",
+                                      "--mode",    "endless",    "--seconds",
+                                      "100000000", "--save-dir", Save().string()};
     std::vector<char*> argv;
     for (auto& a : first) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -30,7 +30,8 @@ std::string LoadWith(const std::string& type, const std::string& field, int valu
     json scene = support::ShippedScene();
     json* holder = FindFirst(scene, [&](const json& o) {
         // A component by its type; a record (which has no type) by the field it holds.
-        return type.empty() ? o.contains(field) && !o.contains("type") : o.value("type", "") == type;
+        return type.empty() ? o.contains(field) && !o.contains("type")
+                            : o.value("type", "") == type;
     });
     if (!holder) return "the shipped scene has no " + type + " " + field;
     (*holder)[field] = value;

@@ -12,11 +12,11 @@ public:
     SKYPUTT_COMPONENT(ParticleSystem)
     glm::vec4 color{1.0f};
     int count = 24;         ///< particles per burst
-    /// What a scene may ask for: a burst is drawn particle by particle.
-    static constexpr IntRange kCountRange{0, 1000};
     float speed = 4.0f;     ///< world units per second at the start
     float lifetime = 0.8f;  ///< seconds
     float size = 0.3f;      ///< world units
+    /// What a scene may ask for: a burst is drawn particle by particle.
+    static constexpr IntRange kCountRange{0, 1000};
     /// Starts a burst at the object's world position, now.
     void Play();
     /// Bursts started since the object was made.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace platform::settings_text {
 
@@ -30,7 +30,8 @@ std::optional<int32_t> AsInt32(const nlohmann::json& v) {
     if (v.is_number_float()) {
         const double d = v.get<double>();
         // The range test first: it also turns away NaN and the infinities.
-        if (!(d >= static_cast<double>(kMin) && d <= static_cast<double>(kMax))) return std::nullopt;
+        if (!(d >= static_cast<double>(kMin) && d <= static_cast<double>(kMax)))
+            return std::nullopt;
         if (std::trunc(d) != d) return std::nullopt;
         return static_cast<int32_t>(d);
     }

@@ -49,9 +49,11 @@ void TotalScore::Bank() {
     // After continue the game is paid; the restart is on its way.
     if (_paid) return;
     const int32_t rest = Unbanked();
-    if (rest == 0) return;
-    _keeper->IncreaseMoney(rest);
-    _banked = Total();
+    if (rest != 0) {
+        _keeper->IncreaseMoney(rest);
+        _banked = Total();
+    }
+    // Saved even with nothing to credit: the won level goes to the disk with it.
     store().Save();
 }
 

@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/SaveFolderLock.h"
+#include "app/author/AuthorTool.h"
 #include "support/ProgramRun.h"
 
 extern char** environ;
@@ -104,4 +107,25 @@ TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirst
     support::ProgramOutcome next = support::RunProgram(
         {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
     EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+TEST_F(SaveFolderLockTest, TheAuthorsDecreaseLevelWaitsForNoGameOnTheFolder) {
+    fs::create_directories(Save());
+    std::ofstream(Save() / "settings.json") << R"({"Level": 3})";
+    auto decrease = [&](std::string& err) {
+        std::ostringstream out, errors;
+        const int code =
+            app::RunAuthor({"decrease-level", "--save-dir", Save().string()}, out, errors);
+        err = errors.str();
+        return code;
+    };
+    std::string err;
+    {
+        const app::SaveFolderLock game(Save());  // as a running game holds it
+        EXPECT_EQ(decrease(err), 1);
+        EXPECT_NE(err.find("another game is using the save folder " + Save().string()),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_EQ(decrease(err), 0) << err;
 }

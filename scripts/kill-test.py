@@ -5,9 +5,16 @@ Kills the headless game with SIGKILL at random instants while the bot plays and
 the game saves, again and again in one save folder, and after each kill checks:
 the save file reads (a JSON object of 32-bit integers, and the game itself loads
 it without setting it aside), no coin, level or unlock went backward and no key
-vanished, and nothing but settings.json and at most the one temporary file of a
-save cut short lies in the folder. Prints the figures; exits 1 on the first
-broken check (naming the kill and the file), 0 when every kill passed.
+vanished, and nothing but settings.json, its lock file and at most the one
+temporary file of a save cut short lies in the folder.
+
+The runs "panel", "x5-advert" and "x5-paid" kill a won story game instead: on its
+end panel, during its x5 advert, or around the advert's reward. The kill follows
+the win as the save shows it, and after it the balance must hold the game's
+total (learnt from the same game played through on a copy of the folder), five
+times it once the reward was applied, never more and never less.
+Prints the figures; exits 1 on the first broken check (naming the kill and the
+file), 0 when every kill passed.
 """
 import argparse
 import json
@@ -22,7 +29,7 @@ import time
 
 INT32 = range(-2**31, 2**31)
 SCENE = []  # --scene FILE for every run, when given
-ALLOWED = {"settings.json", "settings.json.tmp"}
+ALLOWED = {"settings.json", "settings.json.tmp", "settings.lock"}
 
 # The runs the kills land in: each plays and saves all the time.
 MODES = {
@@ -33,6 +40,20 @@ MODES = {
     "endless-ads": ["--mode", "endless", "--autoplay=0.7", "--ads",
                     "fill=1,latency=0.05,duration=0.2"],
 }
+
+# The runs killed after a won game, one game each: the bot wins the level, then
+# the advert network decides where the kill lands (the network, how long after
+# the win the kill may come, and the totals the balance may hold, as factors).
+AFTER_WIN = {
+    # no advert: the kill lands on the panel (a run killed at all was killed
+    # before its continue, which ends it)
+    "panel": (["--ads", "off"], 0.002, {1}),
+    # an advert that plays for a game hour: the kill lands in it
+    "x5-advert": (["--ads", "fill=1,latency=0.05,duration=3600"], 0.3, {1}),
+    # a short advert: the kill lands before or after its reward
+    "x5-paid": (["--ads", "fill=1,latency=0.05,duration=0.2"], 0.05, {1, 5}),
+}
+WON_GAME = ["--mode", "story", "--autoplay", "--games", "1"]
 
 
 # Buying in the shops through an input script (made at start, from where the
@@ -167,13 +188,74 @@ def game_reads(binary, folder, save, seed):
         raise Broken("the temporary file outlived a clean launch")
 
 
+def won_total(binary, folder, seed):
+    """The points the bot's next story game wins from this save with this seed,
+    played through on a copy (no advert: the game up to its win is the same);
+    None when the bot fell on the way (a revive would make the games differ)."""
+    copy = tempfile.mkdtemp(prefix="skyputt-kill-ref-")
+    try:
+        if os.path.exists(os.path.join(folder, "settings.json")):
+            shutil.copy(os.path.join(folder, "settings.json"), copy)
+        run = subprocess.run([binary, "--headless", "--seed", str(seed), "--save-dir", copy,
+                              "--ads", "off", "--report", "-"] + WON_GAME + SCENE,
+                             capture_output=True, text=True, timeout=300)
+        if run.returncode != 0:
+            raise Broken(f"the reference game failed (exit {run.returncode}): {run.stderr}")
+        report = json.loads(run.stdout)
+        return report["allScores"] if report.get("losses", 0) == 0 else None
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def kill_after_win(binary, folder, mode, seed, rng):
+    """Starts the won-game run, kills it a moment after the save shows the win,
+    and returns (killed, total, factors) for check_banked; None when this seed's
+    game is not one to compare (the bot fell)."""
+    ads, longest, factors = AFTER_WIN[mode]
+    total = won_total(binary, folder, seed)
+    if total is None:
+        return None
+    level = (read_save(folder) or {}).get("Level", 0)
+    game = subprocess.Popen([binary, "--headless", "--seed", str(seed), "--save-dir", folder]
+                            + WON_GAME + SCENE + ads,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    deadline = time.monotonic() + 120
+    while game.poll() is None and time.monotonic() < deadline:
+        try:
+            if (read_save(folder) or {}).get("Level", 0) > level:
+                break
+        except Broken:
+            pass  # read as it was replaced; the checks after the kill judge the file
+        time.sleep(0.0005)
+    time.sleep(rng.uniform(0.0, longest))
+    killed = game.poll() is None
+    if killed:
+        game.send_signal(signal.SIGKILL)
+    _, err = game.communicate()
+    if game.returncode not in (-signal.SIGKILL, 0):
+        raise Broken(f"the game failed by itself (exit {game.returncode}): "
+                     f"{err.decode(errors='replace').strip()[-400:]}")
+    # A run that ended by itself went through its continue: any reward is in.
+    return killed, total, factors if killed else {max(factors)}
+
+
+def check_banked(before, after, total, factors):
+    """The won total is in the balance once (five times it with the reward), never more."""
+    gained = after.get("Money", 0) - (before or {}).get("Money", 0)
+    allowed = sorted(f * total for f in factors)
+    if gained not in allowed:
+        raise Broken(f"the balance gained {gained} coins for a game of {total} points "
+                     f"(allowed: {allowed})")
+    return gained // total if total else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--binary", default=os.environ.get("SKYPUTT_BIN", "build/skyputt"))
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--scene", default=None, help="scene file every run loads")
-    parser.add_argument("--modes", default=",".join(list(MODES) + ["shop"]))
+    parser.add_argument("--modes", default=",".join(list(MODES) + ["shop"] + list(AFTER_WIN)))
     parser.add_argument("--longest", type=float, default=0.6,
                         help="latest kill instant after launch, in seconds")
     args = parser.parse_args()
@@ -181,8 +263,8 @@ def main():
     rng = random.Random(seed)
     modes = args.modes.split(",")
     for m in modes:
-        if m not in MODES and m != "shop":
-            parser.error(f"unknown mode {m}; known: {', '.join(MODES)}")
+        if m not in MODES and m not in AFTER_WIN and m != "shop":
+            parser.error(f"unknown mode {m}; known: {', '.join(list(MODES) + list(AFTER_WIN))}")
     global SCENE
     SCENE = ["--scene", args.scene] if args.scene else []
     folder = tempfile.mkdtemp(prefix="skyputt-kill-")
@@ -199,30 +281,46 @@ def main():
     started = time.monotonic()
     mid_save = 0
     ended_before_kill = 0
+    after_win = {"killed": 0, "ended": 0, "skipped": 0, "five": 0}
     last = None
     try:
         for kill in range(1, args.kills + 1):
             mode = modes[(kill - 1) % len(modes)]
             instant = rng.uniform(0.0, args.longest)
-            cmd = [args.binary, "--headless", "--seed", str(rng.randrange(1 << 30)),
-                   "--save-dir", folder, "--games", "100000"] + SCENE + MODES[mode]
-            game = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            time.sleep(instant)
-            if game.poll() is None:
-                game.send_signal(signal.SIGKILL)
-            else:
-                ended_before_kill += 1
-            _, err = game.communicate()
+            run_seed = rng.randrange(1 << 30)
             try:
-                if game.returncode not in (-signal.SIGKILL, 0):
-                    raise Broken(f"the game failed by itself (exit {game.returncode}): "
-                                 f"{err.decode(errors='replace').strip()[-400:]}")
+                banked = None
+                if mode in AFTER_WIN:
+                    banked = kill_after_win(args.binary, folder, mode, run_seed, rng)
+                    if banked is None:
+                        after_win["skipped"] += 1
+                        continue
+                    after_win["killed" if banked[0] else "ended"] += 1
+                else:
+                    cmd = [args.binary, "--headless", "--seed", str(run_seed),
+                           "--save-dir", folder, "--games", "100000"] + SCENE + MODES[mode]
+                    game = subprocess.Popen(cmd, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.PIPE)
+                    time.sleep(instant)
+                    if game.poll() is None:
+                        game.send_signal(signal.SIGKILL)
+                    else:
+                        ended_before_kill += 1
+                    _, err = game.communicate()
+                    if game.returncode not in (-signal.SIGKILL, 0):
+                        raise Broken(f"the game failed by itself (exit {game.returncode}): "
+                                     f"{err.decode(errors='replace').strip()[-400:]}")
                 mid_save += check_files(folder)
                 save = read_save(folder)
                 check_progress(last, save)
                 game_reads(args.binary, folder, save, kill)
-                last = read_save(folder)
-                check_progress(save, last)
+                relaunched = read_save(folder)
+                check_progress(save, relaunched)
+                if banked is not None:
+                    _, total, factors = banked
+                    if check_banked(last, relaunched, total, factors) == 5:
+                        after_win["five"] += 1
+                last = relaunched
             except Broken as e:
                 kept = folder + f"-broken-at-{kill}"
                 shutil.copytree(folder, kept)
@@ -237,6 +335,11 @@ def main():
     print(f"{args.kills} kills passed in {wall:.0f} s: {mid_save} left a save cut short "
           f"(its temporary file, removed at the next launch), {ended_before_kill} runs "
           f"ended before their kill")
+    if any(m in AFTER_WIN for m in modes):
+        print(f"after a win: {after_win['killed']} runs killed on the panel or in its advert, "
+              f"{after_win['ended']} ended by themselves, {after_win['five']} of them with the "
+              f"x5 reward in the balance, {after_win['skipped']} skipped (the bot fell); "
+              f"each balance held the won total once or five times, never more")
     print(f"progress at the end: Money {last.get('Money', 0)}, Level {last.get('Level', 0)}, "
           f"BallOpen {last.get('BallOpen', 0)}, sticks bought {sorted(k for k in last if k.endswith('buy'))}; never backward, no file set aside, "
           f"no stray file")

@@ -10,6 +10,10 @@
 
 namespace fuzz {
 
+namespace {
+constexpr int kFrames = 5;
+}  // namespace
+
 void FeedSceneLoader(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto& folder = ScratchFolder::Fresh("scene");
@@ -23,6 +27,9 @@ void FeedSceneLoader(const uint8_t* data, size_t size) {
     try {
         content::SceneLoader::FromText(pieces[0], (folder / "scene.json").string())
             .LoadInto(engine);
+        // A scene that loads is played a little: a count it gives can make the
+        // game allocate or loop at start (the fuzzer's memory limit finds that).
+        for (int i = 0; i < kFrames; ++i) engine.Frame(1.0f / 60.0f);
     } catch (const content::LoadError& e) {
         // A scene that does not load says where and why, and leaves nothing behind.
         if (std::string_view(e.what()).empty()) throw Finding("a load error without a message");

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SaveFolderLock.h"
 #include "app/author/AuthorTool.h"
 #include "app/window/WindowRunner.h"
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     }
     if (!options.saveDir) options.saveDir = app::WindowRunner::PreferencesPath();
     try {
+        // Held to the end of the program: two games on one save would each
+        // write over the other's progress.
+        const app::SaveFolderLock lock(*options.saveDir);
         if (!options.headless)
             return app::WindowRunner(options, launched).Run(std::cout, std::cerr);
         return app::HeadlessRunner(options).Run(std::cout, std::cerr);

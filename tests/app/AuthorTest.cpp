@@ -329,7 +329,7 @@ TEST_F(AuthorTest, DecreaseLevelStepsTheSavedLevelBackAndKeepsTheOtherValues) {
     fs::create_directories(dir / "save");
     Write("save/settings.json", R"({"Level": 3, "Money": 250})");
     const std::string partText = ReadFile(part);
-    for (int expected : {2, 1}) {
+    for (int expected : {2, 1, 0, 0}) {  // no level before the first: 0 stays 0
         Outcome o = Author({"decrease-level", "--save-dir", (dir / "save").string()});
         ASSERT_EQ(o.code, 0) << o.err;
         json saved = json::parse(ReadFile(dir / "save/settings.json"));

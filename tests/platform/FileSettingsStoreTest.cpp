@@ -163,6 +163,11 @@ TEST_F(FileSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
          {{"StickId", 2}},
          {"\"A\"", "\"B\"", "\"C\""}},
         {"every value bad", R"({"Level": "4"})", {}, {"\"Level\""}},
+        {"whole floats read as integers; a fraction or one past the range stays bad",
+         R"({"Money": 1000.0, "Level": 7.25, "Restart": -3.0, "BallOpen": 1e3,)"
+         R"( "StickId": 2147483648.0})",
+         {{"Money", 1000}, {"Restart", -3}, {"BallOpen", 1000}},
+         {"\"Level\"", "\"StickId\""}},
         {"a key with a control character",
          R"({"Mo\u0001ney": "x", "Level": 1})",
          {{"Level", 1}},
@@ -200,6 +205,16 @@ TEST_F(FileSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
         EXPECT_EQ(FileSettingsStore(dir, next).values(), c.loaded);
         EXPECT_EQ(next.Count(LogLevel::Warning), 0u);
     }
+}
+
+TEST_F(FileSettingsStoreFixture, AWholeNumberWrittenAsAFloatLoadsQuietly) {
+    // As another tool writes a coin count: nothing set aside, nothing dropped.
+    Write(File(), R"({"Money": 1000.0, "Level": -2.0, "Sound": 0.0})");
+    FileSettingsStore store(dir, log);
+    EXPECT_EQ(store.values(),
+              (std::map<std::string, int32_t>{{"Money", 1000}, {"Level", -2}, {"Sound", 0}}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(Names(), std::set<std::string>{"settings.json"});
 }
 
 TEST_F(FileSettingsStoreFixture, SecondUnreadableFileDoesNotReplaceTheFirst) {

@@ -294,32 +294,31 @@ check('sound waits for the first touch and runs after it; muted, no audio runs',
   await context.close();
 });
 
-check('coins won while the page is shown are in storage the moment it is hidden', async (browser, url) => {
+// A won game's coins are saved the moment they are won (banked-coins.mjs); the
+// mode chosen at the start waits for the store's timer, so it shows the save on hiding.
+check('what changed while the page is shown is in storage the moment it is hidden', async (browser, url) => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = consoleErrors(page);
   await page.goto(url + '?mode=story&autoplay&seed=3&mute');
-  await firstFrame(page);
-  const start = await report(page);
   // Polled every frame, so the store's own delayed save has not come yet.
-  await page.waitForFunction((coins) => {
-    const r = window.skyputtReport();
-    return r && r.money > coins;
-  }, start.money, { timeout: 240000, polling: 'raf' });
+  await page.waitForFunction(() => {
+    const r = window.skyputtReport && window.skyputtReport();
+    return r && r.state === 'Play';
+  }, null, { timeout: 60000, polling: 'raf' });
   const seen = await page.evaluate(() => {
     const stored = () => {
       const text = window.localStorage.getItem('skyputt/settings.json');
-      return text === null ? null : JSON.parse(text).Money;
+      return text === null ? null : JSON.parse(text).LastMode;
     };
-    const coins = window.skyputtReport().money;
     const before = stored();
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
-    return { coins, before, after: stored() };
+    return { before, after: stored() };
   });
-  expect(seen.before !== seen.coins, `the coins were saved before the page was hidden: ${JSON.stringify(seen)}`);
-  expect(seen.after === seen.coins, `storage holds ${seen.after} coins once hidden, the game ${seen.coins}`);
+  expect(seen.before !== 2, `the story mode was saved before the page was hidden: ${JSON.stringify(seen)}`);
+  expect(seen.after === 2, `storage holds LastMode ${seen.after} once hidden, the game plays story (2)`);
   expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
   await context.close();
 });
@@ -344,6 +343,7 @@ const helpers = { touchDrag, touchTap, pagePoint, setHidden, expect, consoleErro
 (await import('./leaving.mjs')).register(check, helpers);
 (await import('./vibration.mjs')).register(check, helpers);
 (await import('./tabs.mjs')).register(check, helpers);
+(await import('./banked-coins.mjs')).register(check);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

@@ -49,8 +49,8 @@ const std::vector<CommandSpec>& Commands() {
          {"save-dir"},
          {},
          "decrease-level --save-dir DIR",
-         "\"DecreaseLevel\": the saved level in DIR goes back by one (the scene file\n"
-         "is not written)"},
+         "\"DecreaseLevel\": the saved level in DIR goes back by one, not below 0 (the\n"
+         "scene file is not written)"},
         {"activate-current-level",
          Kind::ActivateCurrentLevel,
          {},

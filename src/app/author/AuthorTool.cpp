@@ -90,6 +90,7 @@ void AuthorTool::Load() {
         std::error_code ec;
         if (!std::filesystem::is_directory(*_command.saveDir, ec))
             throw UsageError("--save-dir: there is no folder " + *_command.saveDir);
+        _lock.emplace(*_command.saveDir);
         _saved = std::make_unique<platform::FileSettingsStore>(*_command.saveDir, _log);
         for (const auto& [key, value] : _saved->values()) _store.SetInt(key, value);
     }

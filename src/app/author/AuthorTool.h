@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SaveFolderLock.h"
 #include "app/author/AuthorCommand.h"
 #include "content/LevelFile.h"
 #include "game/course/Level.h"
@@ -52,7 +53,8 @@ private:
 
     AuthorCommand _command;
     platform::Log _log;
-    platform::MemorySettingsStore _store;                 // what the scene reads and writes
+    platform::MemorySettingsStore _store;  // what the scene reads and writes
+    std::optional<SaveFolderLock> _lock;   // --save-dir: no game writes there meanwhile
     std::unique_ptr<platform::FileSettingsStore> _saved;  // --save-dir, read once
     std::unique_ptr<platform::Engine> _engine;
     std::optional<content::LevelFile> _file;

@@ -17,6 +17,11 @@ void CoinMultiplayerAd::ApplyReward() {
     _totalScore->AddMultiplayer();
 }
 
+bool CoinMultiplayerAd::Offered() const {
+    const TotalScore* total = _totalScore.get();
+    return !total || !total->Continued();
+}
+
 RewardedAdShower::LoadReport CoinMultiplayerAd::MakeLoadReport() const {
     return [unitId = ADUnitId](platform::Log& log, const platform::AdError* error) {
         log.Info(unitId);

@@ -24,6 +24,8 @@ protected:
     std::string& UnitId() override { return ADUnitId; }
     void ApplyReward() override;
     LoadReport MakeLoadReport() const override;
+    /// Not once the player has continued: the game is paid and restarting.
+    bool Offered() const override;
 };
 
 }  // namespace game

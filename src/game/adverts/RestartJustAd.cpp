@@ -11,7 +11,7 @@ namespace game {
 
 void RestartJustAd::Describe(platform::TypeBuilder<RestartJustAd>& t) {
     t.Field("adUnitId", &RestartJustAd::adUnitId)
-        .Field("restartnumberForShowAd", &RestartJustAd::restartnumberForShowAd)
+        .Field("restartnumberForShowAd", &RestartJustAd::restartnumberForShowAd, kEveryRange)
         .Field("key", &RestartJustAd::key)
         .Field("gm", &RestartJustAd::gm);
 }

@@ -27,6 +27,8 @@ public:
     /// The advert unit identifier; empty in the scene: the configured one.
     std::string adUnitId;
     int32_t restartnumberForShowAd = 4;
+    /// Games per interstitial; at least one.
+    static constexpr platform::IntRange kEveryRange{1, 1000000};
     std::string key = keys::kRestart;
     platform::Ref<game::GameController> gm;
 

@@ -39,7 +39,7 @@ bool RewardedAdShower::Busy() const {
 void RewardedAdShower::ShowRewardedInterstitialAd() {
     // A second press while the first is still waiting or playing would show
     // (and pay) the advert twice.
-    if (Busy()) return;
+    if (Busy() || !Offered()) return;
     _wait = ShowWhenLoaded([slot = _slot] { return slot->Current(); }, [this] { Show(); });
 }
 

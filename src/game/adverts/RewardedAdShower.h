@@ -54,6 +54,8 @@ protected:
     virtual void ApplyReward() = 0;
     /// What this placement logs when a load answers.
     virtual LoadReport MakeLoadReport() const = 0;
+    /// Whether the reward is still on offer (a press does nothing when not).
+    virtual bool Offered() const { return true; }
 
 private:
     void Show();

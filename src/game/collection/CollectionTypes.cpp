@@ -13,7 +13,7 @@
 namespace game {
 
 void StickSettings::Describe(platform::TypeBuilder<StickSettings>& t) {
-    t.Field("trajectoryPointsCount", &StickSettings::trajectoryPointsCount)
+    t.Field("trajectoryPointsCount", &StickSettings::trajectoryPointsCount, kPointsRange)
         .Field("ballSpeed", &StickSettings::ballSpeed)
         .Field("stickPosition", &StickSettings::stickPosition);
 }

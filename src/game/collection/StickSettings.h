@@ -10,6 +10,8 @@ namespace game {
 struct StickSettings {
     /// Points of the trajectory preview while this stick is current.
     int32_t trajectoryPointsCount = 0;
+    /// What a scene may ask for: the preview steps the flight point by point.
+    static constexpr platform::IntRange kPointsRange{0, 1000};
     /// Authored with each stick; the shot's strength does not depend on the stick.
     float ballSpeed = 0.0f;
     /// Local position of the stick's model under the swing's pivot.

@@ -6,7 +6,7 @@
 namespace game {
 
 void Difficulty::Describe(platform::TypeBuilder<Difficulty>& t) {
-    t.Field("numberPlatformToIncrease", &Difficulty::numberPlatformToIncrease)
+    t.Field("numberPlatformToIncrease", &Difficulty::numberPlatformToIncrease, kStepRange)
         .Field("offsetToDistance", &Difficulty::offsetToDistance)
         .Field("addingDifficulty", &Difficulty::addingDifficulty)
         .Field("platformScale", &Difficulty::platformScale);

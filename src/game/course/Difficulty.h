@@ -28,6 +28,8 @@ public:
 
     /// Platforms to advance for one step of the ratio.
     int numberPlatformToIncrease = 5;
+    /// Landings per rise; at least one.
+    static constexpr platform::IntRange kStepRange{1, 1000000};
     /// Ratio from which new platforms are pushed forward.
     float offsetToDistance = 1.0f;
     /// Size of one step of the ratio.

@@ -15,7 +15,7 @@ namespace game {
 void Level::Describe(platform::TypeBuilder<Level>& t) {
     t.Field("scaleModify", &Level::scaleModify)
         .Field("rangeModify", &Level::rangeModify)
-        .Field("platformCount", &Level::platformCount)
+        .Field("platformCount", &Level::platformCount, kPlatformCountRange)
         .Field("platformTemplate", &Level::platformTemplate)
         .Field("mat", &Level::mat)
         .Operation("Spawn", &Level::Spawn)

@@ -38,6 +38,8 @@ public:
     int rangeModify = 0;
     /// Authoring: the number of children the level should have.
     int platformCount = 0;
+    /// What a scene may ask the layout for.
+    static constexpr platform::IntRange kPlatformCountRange{0, 1000};
     /// Authoring: the platform template the layout clones.
     platform::Prefab platformTemplate;
     /// Authoring: the finish flag's material.

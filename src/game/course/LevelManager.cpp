@@ -43,7 +43,9 @@ void LevelManager::IncreaseLevel() {
 }
 
 void LevelManager::DecreaseLevel() {
-    StoreIndex(EffectiveIndex() - 1);
+    // There is no level before the first: a -1 stored here would only read as 0.
+    const int index = EffectiveIndex();
+    StoreIndex(index > 0 ? index - 1 : 0);
 }
 
 void LevelManager::StoreIndex(int index) {

@@ -29,10 +29,13 @@ public:
     int CurrentLevelIndex() const;
     /// The level played at the current index (see the class comment).
     Level& CurrentLevel() const;
+    /// The index the level rule and the level displays work from: the stored
+    /// one, a negative as 0.
+    int EffectiveIndex() const;
 
     /// Stores the next index after the current one; called once per story win.
     void IncreaseLevel();
-    /// Authoring: stores the index before the current one.
+    /// Authoring: stores the index before the current one; level 0 stays 0.
     void DecreaseLevel();
     /// Hides every level but the current one.
     void ActivateCurrentLevel();
@@ -53,8 +56,6 @@ public:
 private:
     void InitLevelsPlatform();
     void DeactivateAll();
-    /// The index the level rule works from: the stored one, negatives as 0.
-    int EffectiveIndex() const;
     void StoreIndex(int index);
 
     std::vector<platform::Ref<Level>> _levels;

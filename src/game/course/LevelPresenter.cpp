@@ -1,5 +1,6 @@
 #include "game/course/LevelPresenter.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/course/LevelManager.h"
@@ -20,10 +21,12 @@ void LevelPresenter::Start() {
 }
 
 void LevelPresenter::UpdateLevelProgress() {
-    const int c = _levelManager->CurrentLevelIndex();
-    const int chapterStart = c / 5 * 5;
+    // The level the manager plays: a negative stored index reads as 0 there too.
+    const int c = _levelManager->EffectiveIndex();
+    // In 64 bits: the numbers of the last chapter below the 32-bit limit pass it.
+    const int64_t chapterStart = c / 5 * 5;
     for (size_t i = 0; i < levelTextBoxes.size(); ++i)
-        levelTextBoxes[i]->text = std::to_string(chapterStart + static_cast<int>(i) + 1);
+        levelTextBoxes[i]->text = std::to_string(chapterStart + static_cast<int64_t>(i) + 1);
     // A missing fill value is a scene fault: at() says so instead of reading past.
     levelProgressFill->SetFillAmount(valuesToFill.at(static_cast<size_t>(c % 5)));
 }

@@ -9,6 +9,7 @@
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/store/SettingsStore.h"
 
 namespace game {
 
@@ -36,6 +37,24 @@ void TotalScore::DoAll() {
     multiplier += std::to_string(mp);
     _presenter->SetMultiplayer(multiplier);
     _presenter->SetTotalScore(std::to_string(Total()));
+    Bank();
+}
+
+int32_t TotalScore::Unbanked() const {
+    const int64_t rest = static_cast<int64_t>(Total()) - _banked;
+    return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
+}
+
+void TotalScore::Bank() {
+    // After continue the game is paid; the restart is on its way.
+    if (_paid) return;
+    const int32_t rest = Unbanked();
+    if (rest != 0) {
+        _keeper->IncreaseMoney(rest);
+        _banked = Total();
+    }
+    // Saved even with nothing to credit: the won level goes to the disk with it.
+    store().Save();
 }
 
 void TotalScore::AddMultiplayer() {
@@ -46,8 +65,12 @@ void TotalScore::AddMultiplayer() {
 
 void TotalScore::Continue() {
     if (_paid) return;
+    // Normally all is banked already; a continue still writes the balance, so
+    // the coins display hears of it as it always did.
+    const int32_t rest = Unbanked();
     _paid = true;
-    _keeper->IncreaseMoney(Total());
+    _keeper->IncreaseMoney(rest);
+    _banked = Total();
     CoinsCredited.Raise();
     StartSequence(RestartLater());
 }

@@ -12,8 +12,10 @@ class MoneyKeeper;
 class ScoresCalculator;
 class TotalScorePresenter;
 
-/// Fills the end-of-game panel (points, reward multiplier, their product) and,
-/// when the player continues, credits that product as coins and restarts.
+/// Fills the end-of-game panel (points, reward multiplier, their product) and
+/// keeps that product in the balance: the coins go in (and are saved) the
+/// moment the panel shows them, so a player who leaves during the panel or its
+/// advert keeps them; continuing then restarts.
 class TotalScore : public platform::Component {
 public:
     SKYPUTT_COMPONENT(TotalScore)
@@ -27,21 +29,34 @@ public:
     /// Raised by a continue once its coins are credited (the run's tally hears it).
     platform::Event<> CoinsCredited;
 
-    /// Writes the points, "x" and the multiplier, and their product.
+    /// Writes the points, "x" and the multiplier, and their product, and puts
+    /// what of that product the balance lacks into it, saved at once.
     void DoAll();
-    /// The reward advert was watched: x5 (set, not multiplied), shown at once.
+    /// The reward advert was watched: x5 (set, not multiplied), shown and
+    /// banked at once.
     void AddMultiplayer();
-    /// Credits multiplier x points as coins, then restarts 1 s later; a second
-    /// call in the same scene does nothing.
+    /// Credits what of the total is not banked yet (nothing, once the panel has
+    /// been filled), then restarts 1 s later; a second call in the same scene
+    /// does nothing.
     void Continue();
 
-    /// The coins a continue credits now (the total the panel shows).
+    /// The total the panel shows: multiplier x points.
     int32_t Total() const;
+    /// Whether the player has continued: the panel is done with.
+    bool Continued() const { return _paid; }
 
     static void Describe(platform::TypeBuilder<TotalScore>& t);
 
 private:
     platform::Sequence RestartLater();
+    /// The part of the total the balance does not hold yet.
+    int32_t Unbanked() const;
+    /// Credits the unbanked part and saves, so no way out of the panel loses it.
+    void Bank();
+
+    /// Coins of this game already in the balance: the total is paid exactly
+    /// once, in parts, whatever order the panel, the advert and continue come in.
+    int32_t _banked = 0;
 
     /// A game is paid once: the button, a binding or code may call Continue again
     /// before the restart a second later.

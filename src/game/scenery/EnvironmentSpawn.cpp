@@ -16,7 +16,7 @@ namespace game {
 
 void EnvironmentSpawn::Describe(platform::TypeBuilder<EnvironmentSpawn>& t) {
     t.Field("templateToSpawn", &EnvironmentSpawn::templateToSpawn)
-        .Field("objectCount", &EnvironmentSpawn::objectCount)
+        .Field("objectCount", &EnvironmentSpawn::objectCount, kObjectCountRange)
         .Custom("rangeYPosition",
                 [](EnvironmentSpawn& e, const platform::FieldSource& s) {
                     e.rangeYPosition = ReadHeightRange(s);

@@ -18,6 +18,8 @@ public:
     platform::Prefab templateToSpawn;
     /// How many islands.
     int objectCount = 20;
+    /// What a scene may ask for: each island is objects, colliders and tweens.
+    static constexpr platform::IntRange kObjectCountRange{0, 1000};
     /// Lowest and highest height (the lowest -inf: the view's lower edge).
     glm::vec2 rangeYPosition{-std::numeric_limits<float>::infinity(), 9.0f};
     /// Nearest and farthest depth.

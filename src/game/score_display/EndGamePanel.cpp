@@ -27,6 +27,9 @@ void EndGamePanel::Start() {
 
 void EndGamePanel::OnContinuePressed() {
     continueButton->interactable = false;
+    // An advert started in the second before the restart would play on into
+    // the next game.
+    if (platform::Button* reward = rewardButton.get()) reward->interactable = false;
 }
 
 void EndGamePanel::InitAnimation() {

@@ -16,9 +16,9 @@ class TotalScorePresenter;
 /// labels fade in, the title pops and shakes, the buttons pulse and the upper
 /// part drops into place.
 ///
-/// The continue button stops being interactable once pressed: the coins are
-/// credited on the press and the restart follows a second later, so a second
-/// tap in between would pay the game twice.
+/// Both buttons stop being interactable once continue is pressed: the restart
+/// follows a second later, and a second tap in between would pay the game
+/// twice or start an advert that plays on into the next game.
 class EndGamePanel : public platform::Component {
 public:
     SKYPUTT_COMPONENT(EndGamePanel)

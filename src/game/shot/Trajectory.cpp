@@ -12,7 +12,7 @@
 namespace game {
 
 void Trajectory::Describe(platform::TypeBuilder<Trajectory>& t) {
-    t.Field("length", &Trajectory::length);
+    t.Field("length", &Trajectory::length, StickSettings::kPointsRange);
 }
 
 void Trajectory::Start() {

@@ -7,7 +7,7 @@ namespace platform {
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
     t.Field("color", &ParticleSystem::color)
-        .Field("count", &ParticleSystem::count)
+        .Field("count", &ParticleSystem::count, kCountRange)
         .Field("speed", &ParticleSystem::speed)
         .Field("lifetime", &ParticleSystem::lifetime)
         .Field("size", &ParticleSystem::size);

@@ -15,6 +15,8 @@ public:
     float speed = 4.0f;     ///< world units per second at the start
     float lifetime = 0.8f;  ///< seconds
     float size = 0.3f;      ///< world units
+    /// What a scene may ask for: a burst is drawn particle by particle.
+    static constexpr IntRange kCountRange{0, 1000};
     /// Starts a burst at the object's world position, now.
     void Play();
     /// Bursts started since the object was made.

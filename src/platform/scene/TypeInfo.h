@@ -128,6 +128,15 @@ struct FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<
 };
 // clang-format on
 
+/// The value, or a content error naming it and the range.
+inline int ReadInRange(const FieldSource& s, IntRange range) {
+    const int v = s.AsInt();
+    if (v < range.lo || v > range.hi)
+        s.Fail("a whole number from " + std::to_string(range.lo) + " to " +
+               std::to_string(range.hi));
+    return v;
+}
+
 /// What the content loader knows of a component type: how to make one, its
 /// fields and the operations a button may call.
 struct TypeInfo {
@@ -150,6 +159,15 @@ public:
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(const char* name, V B::*member) {
         _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
+        return *this;
+    }
+    /// A count, size or index: outside [lo, hi] it is a load error that names
+    /// the value and the range, so a scene cannot make the game allocate or
+    /// loop without end.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(const char* name, int B::*member, IntRange range) {
+        _fields[name] = [member, range](T& target, const FieldSource& s) { target.*member = ReadInRange(s, range); };
         return *this;
     }
     /// A field set through a function (for values that need work when set).

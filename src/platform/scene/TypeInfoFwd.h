@@ -11,5 +11,9 @@ class TypeBuilder;
 /// Reads one field value of type V; specialise it for new kinds of value.
 template <class V, class Enable = void>
 struct FieldReader;
+/// The values a count, size or index of a scene may take, both ends included.
+struct IntRange {
+    int lo, hi;
+};
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,21 +35,31 @@ constexpr const char* kRowScene = R"({"objects": [
 
 TEST(LevelPresenter, TheRowNumbersTheChapterAndFillsToThePlaceInIt) {
     struct Case {
-        int level;  // stored "Level"; -1: absent
+        std::optional<int> level;  // stored "Level"
         std::vector<std::string> boxes;
         float fill;
     };
     const Case cases[] = {
-        {-1, {"1", "2", "3", "4", "5"}, 0.1f},      {0, {"1", "2", "3", "4", "5"}, 0.1f},
-        {1, {"1", "2", "3", "4", "5"}, 0.3f},       {2, {"1", "2", "3", "4", "5"}, 0.5f},
-        {3, {"1", "2", "3", "4", "5"}, 0.7f},       {4, {"1", "2", "3", "4", "5"}, 0.9f},
-        {7, {"6", "7", "8", "9", "10"}, 0.5f},      {24, {"21", "22", "23", "24", "25"}, 0.9f},
+        {std::nullopt, {"1", "2", "3", "4", "5"}, 0.1f},
+        {0, {"1", "2", "3", "4", "5"}, 0.1f},
+        {1, {"1", "2", "3", "4", "5"}, 0.3f},
+        {2, {"1", "2", "3", "4", "5"}, 0.5f},
+        {3, {"1", "2", "3", "4", "5"}, 0.7f},
+        {4, {"1", "2", "3", "4", "5"}, 0.9f},
+        {7, {"6", "7", "8", "9", "10"}, 0.5f},
+        {24, {"21", "22", "23", "24", "25"}, 0.9f},
         {25, {"26", "27", "28", "29", "30"}, 0.1f},
+        // A negative saved level is level 0, as the level manager plays it.
+        {-1, {"1", "2", "3", "4", "5"}, 0.1f},
+        {-7, {"1", "2", "3", "4", "5"}, 0.1f},
+        {INT32_MIN, {"1", "2", "3", "4", "5"}, 0.1f},
+        // The last chapter below the 32-bit limit numbers past it.
+        {INT32_MAX, {"2147483646", "2147483647", "2147483648", "2147483649", "2147483650"}, 0.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.level ? std::to_string(*c.level) : "none");
         support::GameTestContext ctx;
-        if (c.level >= 0) ctx.store().SetInt(keys::kLevel, c.level);
+        if (c.level) ctx.store().SetInt(keys::kLevel, *c.level);
         support::LoadSceneJson(ctx, kRowScene);
         ctx.Frames(1);
         std::vector<std::string> shown;

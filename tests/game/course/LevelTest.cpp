@@ -94,11 +94,12 @@ TEST(LevelManager, ShowsOnlyTheCurrentLevelAndRepeatsTheListAfterTheLast) {
         int afterDecrease;
     };
     const Case cases[] = {
-        {std::nullopt, 0, 0, 1, -1},
+        {std::nullopt, 0, 0, 1, 0},  // there is no level before the first
+        {0, 0, 0, 1, 0},
         {2, 2, 2, 3, 1},
         {3, 3, 0, 4, 2},  // past the last level: the first again, the index keeps counting
         {7, 7, 1, 8, 6},
-        {-4, -4, 0, 1, -1},  // a negative index reads as level 0
+        {-4, -4, 0, 1, 0},  // a negative index reads as level 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()

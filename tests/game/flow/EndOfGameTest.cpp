@@ -41,10 +41,16 @@ TEST_F(EndOfGameTest, ContinueCreditsThePanelsTotalAndRestartsASecondLater) {
         w.ctx.store().DeleteAll();
         moneyChanges = 0;
         EndWith(c.landings);
+        // The plain total is in the balance as soon as the panel shows it.
+        EXPECT_EQ(w.money->Money(), c.landings * 50);
+        EXPECT_EQ(w.Stored(keys::kMoney), c.landings * 50);
         if (c.reward) w.totals->AddMultiplayer();
         EXPECT_EQ(w.presenter->Score(), c.score);
         EXPECT_EQ(w.presenter->Multiplayer(), c.multiplier);
         EXPECT_EQ(w.presenter->TotalScore(), std::to_string(c.coins));
+        // And so is the reward the moment it is earned.
+        EXPECT_EQ(w.Stored(keys::kMoney), c.coins);
+        moneyChanges = 0;
         w.totals->Continue();
         EXPECT_EQ(w.money->Money(), c.coins);
         EXPECT_EQ(moneyChanges, 1);  // raised even when nothing was won

@@ -1,0 +1,131 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/SaveFolderLock.h"
+#include "app/author/AuthorTool.h"
+#include "support/ProgramRun.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A save folder (and a place for a run's output) for one test, removed after it.
+class SaveFolderLockTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        _dir =
+            fs::temp_directory_path() / ("skyputt-lock-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    fs::path Save() const { return _dir / "save"; }
+    /// Whether some process holds the folder's lock now (asked without keeping it).
+    bool Locked() const {
+        const int fd = ::open((Save() / app::SaveFolderLock::kFileName).c_str(), O_RDWR);
+        if (fd < 0) return false;
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return taken;
+    }
+
+    fs::path _dir;
+};
+
+}  // namespace
+
+TEST_F(SaveFolderLockTest, ASecondLockOnTheFolderIsRefusedUntilTheFirstGoes) {
+    {
+        app::SaveFolderLock first(Save());
+        EXPECT_TRUE(first.held());
+        EXPECT_TRUE(fs::exists(Save() / "settings.lock")) << "the folder is made for it";
+        try {
+            app::SaveFolderLock second(Save());
+            ADD_FAILURE() << "a second lock on a held folder";
+        } catch (const app::SaveFolderLock::Busy& busy) {
+            const std::string line = busy.what();
+            EXPECT_NE(line.find(Save().string()), std::string::npos) << line;
+            EXPECT_NE(line.find("another game is using"), std::string::npos) << line;
+        }
+        app::SaveFolderLock elsewhere(_dir / "other");  // another folder is another lock
+        EXPECT_TRUE(elsewhere.held());
+    }
+    app::SaveFolderLock again(Save());
+    EXPECT_TRUE(again.held());
+}
+
+TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirstLeavesNoLock) {
+    const char* bin = std::getenv("SKYPUTT_BIN");
+    if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
+    // A first game that plays for hours unless killed.
+    std::vector<std::string> first = {bin,         "--headless", "--autoplay",
+                                      "--mode",    "endless",    "--seconds",
+                                      "100000000", "--save-dir", Save().string()};
+    std::vector<char*> argv;
+    for (auto& a : first) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Locked() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Locked()) << "the first game never took its lock";
+
+    support::ProgramOutcome second = support::RunProgram(
+        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
+    EXPECT_EQ(second.exitCode, 1) << second.err;
+    EXPECT_EQ(second.err, "skyputt: another game is using the save folder " + Save().string() +
+                              " (close it first, or give this one its own --save-dir)\n");
+
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    // The system let go of the lock with the process: a new game starts at once.
+    support::ProgramOutcome next = support::RunProgram(
+        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+TEST_F(SaveFolderLockTest, TheAuthorsDecreaseLevelWaitsForNoGameOnTheFolder) {
+    fs::create_directories(Save());
+    std::ofstream(Save() / "settings.json") << R"({"Level": 3})";
+    auto decrease = [&](std::string& err) {
+        std::ostringstream out, errors;
+        const int code =
+            app::RunAuthor({"decrease-level", "--save-dir", Save().string()}, out, errors);
+        err = errors.str();
+        return code;
+    };
+    std::string err;
+    {
+        const app::SaveFolderLock game(Save());  // as a running game holds it
+        EXPECT_EQ(decrease(err), 1);
+        EXPECT_NE(err.find("another game is using the save folder " + Save().string()),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_EQ(decrease(err), 0) << err;
+}

@@ -5,7 +5,10 @@ namespace app {
 
 /// The window's shader bodies. Each is written in the common part of GLSL 330
 /// core and GLSL ES 300 (explicit attribute locations, in/out, texture(), one
-/// colour output); ShaderProgram puts the version line in front.
+/// colour output); ShaderProgram puts the version line in front. Pictures that
+/// share a vertex shader and a draw's state share one program, the choice among
+/// them a uniform set per draw: the driver builds the code of each program at its
+/// first draw, which a window's first frame waits for.
 struct Shaders {
     /// Lit, fogged meshes.
     static std::string MeshVertex();
@@ -15,16 +18,16 @@ struct Shaders {
     static std::string SkyFragment();
     /// Flat pictures lying on surfaces: target rings and the ball's shadow blob.
     static std::string DecalVertex();
-    /// 0: target rings; 1: the shadow blob.
-    static std::string DecalFragment(int mode);
+    /// Target rings or the shadow blob, by the uniform uDecal (0 or 1).
+    static std::string DecalFragment();
     /// Camera-facing quads: trajectory dots, particles and world text.
     static std::string BillboardVertex();
-    /// One program per look (BillboardBatch::Look), each with only its own code.
-    static std::string BillboardFragment(int look);
+    /// Every look (BillboardBatch::Look) by the uniform uLook.
+    static std::string BillboardFragment();
     /// The 2D canvas: shaped images, coins, soft shadows and text.
     static std::string UiVertex();
-    /// One program per shape (UiBatch::Shape), each with only its own code.
-    static std::string UiFragment(int shape);
+    /// Every shape (UiBatch::Shape) by the uniform uShape.
+    static std::string UiFragment();
 };
 
 }  // namespace app

@@ -31,14 +31,10 @@ UiRenderer::UiRenderer(FontAtlas& font, platform::Log& log) : _font(font), _log(
 
 bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     std::string vertex = Shaders::UiVertex();
-    for (int shape = 0; shape < kShapes; ++shape) {
-        std::string fragment = Shaders::UiFragment(shape);
-        if (!_programs[shape].Build(dialect, vertex.c_str(), fragment.c_str(), error)) {
-            error = "ui shape " + std::to_string(shape) + " " + error;
-            return false;
-        }
-    }
-    return true;
+    std::string fragment = Shaders::UiFragment();
+    if (_program.Build(dialect, vertex.c_str(), fragment.c_str(), error)) return true;
+    error = "ui " + error;
+    return false;
 }
 
 void UiRenderer::Draw(platform::Scene& scene) {
@@ -67,12 +63,10 @@ void UiRenderer::DrawCanvas(platform::Canvas& canvas) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
     _font.Bind(0);
-    _batch.Draw([&](UiBatch::Shape shape) {
-        ShaderProgram& program = _programs[static_cast<int>(shape)];
-        program.Use();
-        program.Set("uProjection", projection);
-        program.Set("uFont", 0);
-    });
+    _program.Use();
+    _program.Set("uProjection", projection);
+    _program.Set("uFont", 0);
+    _batch.Draw([&](UiBatch::Shape shape) { _program.Set("uShape", static_cast<int>(shape)); });
     glDisable(GL_BLEND);
 }
 

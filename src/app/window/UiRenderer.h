@@ -48,8 +48,7 @@ private:
 
     FontAtlas& _font;
     platform::Log& _log;
-    static constexpr int kShapes = 5;  // UiBatch::Shape
-    ShaderProgram _programs[kShapes];
+    ShaderProgram _program;  // every UiBatch::Shape
     UiBatch _batch;
     std::set<std::string> _unknownSprites;
 };

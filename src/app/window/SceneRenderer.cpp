@@ -30,11 +30,13 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         std::string vertex, fragment;
         const char* name;
     };
-    Source sources[] = {
-        {_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
-        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
-        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
-        {_billboard, Shaders::BillboardVertex(), Shaders::BillboardFragment(), "billboard"}};
+    Source sources[] = {{_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
+                        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
+                        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
+                        {_billboards[0], Shaders::BillboardVertex(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Sprites), "sprite"},
+                        {_billboards[1], Shaders::BillboardVertex(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Text), "label"}};
     for (Source& s : sources) {
         if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
             error = std::string(s.name) + " " + error;
@@ -359,13 +361,21 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
     }
     if (_batch.empty()) return;
     _font.Bind(0);
-    _billboard.Use();
-    _billboard.Set("uViewProjection", view.viewProjection);
-    _billboard.Set("uRight", view.right);
-    _billboard.Set("uUp", view.up);
-    _billboard.Set("uFont", 0);
-    _batch.Draw(
-        [&](BillboardBatch::Look look) { _billboard.Set("uLook", static_cast<int>(look)); });
+    for (ShaderProgram& program : _billboards) {
+        program.Use();
+        program.Set("uViewProjection", view.viewProjection);
+        program.Set("uRight", view.right);
+        program.Set("uUp", view.up);
+        program.Set("uFont", 0);
+    }
+    _batch.Draw([&](BillboardBatch::Look look) {
+        if (look == BillboardBatch::Look::Text) {
+            _billboards[1].Use();
+            return;
+        }
+        _billboards[0].Use();
+        _billboards[0].Set("uLook", static_cast<int>(look));
+    });
 }
 
 void SceneRenderer::AddTurningText(const platform::TextLabel& label,

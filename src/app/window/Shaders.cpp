@@ -167,14 +167,23 @@ void main() {
 )";
 }
 
-std::string Shaders::BillboardFragment() {
-    return R"(
+std::string Shaders::BillboardFragment(BillboardProgram program) {
+    return "#define BILLBOARD_TEXT " + std::to_string(program == BillboardProgram::Text ? 1 : 0) +
+           "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uFont;
-uniform int uLook;  // BillboardBatch::Look
+uniform int uLook;  // BillboardBatch::Look: 0 a dot, 1 a particle (the sprites' program)
 out vec4 fragColor;
 void main() {
+#if BILLBOARD_TEXT == 1
+    // World text from the distance-field atlas, with a dark rim for contrast.
+    float d = texture(uFont, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float outer = smoothstep(0.32 - w, 0.32 + w, d);
+    fragColor = vec4(mix(vColor.rgb * 0.18, vColor.rgb, fill), vColor.a * outer);
+#else
     if (uLook == 0) {
         // A dot of the trajectory: a little lit ball with a crisp rim.
         vec2 q = vUv * 2.0 - 1.0;
@@ -185,18 +194,12 @@ void main() {
         // A darker rim keeps white dots readable over white platforms.
         vec3 color = mix(vColor.rgb * light, vColor.rgb * 0.5, smoothstep(0.7, 0.85, r));
         fragColor = vec4(color, vColor.a * a);
-    } else if (uLook == 1) {
+    } else {
         // A particle: a soft round sprite.
         float r = length(vUv * 2.0 - 1.0);
         fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.45, 1.0, r)));
-    } else {
-        // World text from the distance-field atlas, with a dark rim for contrast.
-        float d = texture(uFont, vUv).r;
-        float w = max(fwidth(d) * 0.7, 1e-3);
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float outer = smoothstep(0.32 - w, 0.32 + w, d);
-        fragColor = vec4(mix(vColor.rgb * 0.18, vColor.rgb, fill), vColor.a * outer);
     }
+#endif
 }
 )";
 }
@@ -220,13 +223,13 @@ void main() {
 )";
 }
 
-std::string Shaders::UiFragment() {
-    return R"(
+std::string Shaders::UiFragment(UiProgram program) {
+    return "#define UI_PROGRAM " + std::to_string(static_cast<int>(program)) + "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;  // shape, width, height, corner radius (or text softness and rim)
 uniform sampler2D uFont;
-uniform int uShape;  // UiBatch::Shape, the same for the whole draw
+uniform int uShape;  // UiBatch::Shape, the same for the whole draw (the shapes' program)
 out vec4 fragColor;
 float RoundedBox(vec2 p, vec2 extent, float r) {
     vec2 q = abs(p) - extent + r;
@@ -239,41 +242,43 @@ float Coverage(float d) {
 void main() {
     vec2 size = vShape.yz;
     vec2 p = (vUv - 0.5) * size;
-    if (uShape == 0) {
-        // A rounded (or square) panel, lit a little from above.
-        float r = min(vShape.w, 0.5 * min(size.x, size.y));
-        float a = Coverage(RoundedBox(p, size * 0.5, r));
-        fragColor = vec4(vColor.rgb * mix(0.9, 1.05, vUv.y), vColor.a * a);
-    } else if (uShape == 1) {
+#if UI_PROGRAM == 0
+    if (uShape == 1) {
         // A circle (an ellipse in a rectangle that is not square).
         vec2 q = vUv * 2.0 - 1.0;
         float d = (length(q) - 1.0) * 0.5 * min(size.x, size.y);
         fragColor = vec4(vColor.rgb * mix(0.92, 1.05, vUv.y), vColor.a * Coverage(d));
-    } else if (uShape == 2) {
-        // A coin: a disc with a darker rim, an engraved ring and a glint.
-        vec2 q = vUv * 2.0 - 1.0;
-        float r = length(q);
-        float a = Coverage((r - 1.0) * 0.5 * min(size.x, size.y));
-        vec3 base = vColor.rgb;
-        vec3 color = mix(base * 1.08, base * 0.72, smoothstep(0.78, 0.84, r));
-        color = mix(color, base * 0.8, 1.0 - smoothstep(0.02, 0.05, abs(r - 0.6)));
-        color += vec3(0.35) * pow(max(0.0, 1.0 - length(q - vec2(-0.32, 0.38)) * 1.6), 2.0);
-        fragColor = vec4(color, vColor.a * a);
-    } else if (uShape == 3) {
-        // Text from the distance-field atlas, with a rim of a darker shade.
-        float d = texture(uFont, vUv).r;
-        float w = max(fwidth(d) * 0.7, 1e-3) + vShape.z;
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float rim = vShape.w;
-        float outer = rim > 0.0 ? smoothstep(0.5 - rim - w, 0.5 - rim + w, d) : fill;
-        fragColor = vec4(mix(vColor.rgb * 0.22, vColor.rgb, fill), vColor.a * outer);
-    } else {
+    } else if (uShape == 4) {
         // A soft shadow under a raised widget.
         float blur = 14.0;
         float r = min(vShape.w, 0.5 * min(size.x, size.y));
         float d = RoundedBox(p, size * 0.5 - blur, max(r - blur * 0.5, 0.0));
         fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-blur, blur, d)));
+    } else {
+        // A rounded (or square) panel, lit a little from above.
+        float r = min(vShape.w, 0.5 * min(size.x, size.y));
+        float a = Coverage(RoundedBox(p, size * 0.5, r));
+        fragColor = vec4(vColor.rgb * mix(0.9, 1.05, vUv.y), vColor.a * a);
     }
+#elif UI_PROGRAM == 1
+    // A coin: a disc with a darker rim, an engraved ring and a glint.
+    vec2 q = vUv * 2.0 - 1.0;
+    float r = length(q);
+    float a = Coverage((r - 1.0) * 0.5 * min(size.x, size.y));
+    vec3 base = vColor.rgb;
+    vec3 color = mix(base * 1.08, base * 0.72, smoothstep(0.78, 0.84, r));
+    color = mix(color, base * 0.8, 1.0 - smoothstep(0.02, 0.05, abs(r - 0.6)));
+    color += vec3(0.35) * pow(max(0.0, 1.0 - length(q - vec2(-0.32, 0.38)) * 1.6), 2.0);
+    fragColor = vec4(color, vColor.a * a);
+#else
+    // Text from the distance-field atlas, with a rim of a darker shade.
+    float d = texture(uFont, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3) + vShape.z;
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float rim = vShape.w;
+    float outer = rim > 0.0 ? smoothstep(0.5 - rim - w, 0.5 - rim + w, d) : fill;
+    fragColor = vec4(mix(vColor.rgb * 0.22, vColor.rgb, fill), vColor.a * outer);
+#endif
 }
 )";
 }

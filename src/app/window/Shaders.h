@@ -5,10 +5,12 @@ namespace app {
 
 /// The window's shader bodies. Each is written in the common part of GLSL 330
 /// core and GLSL ES 300 (explicit attribute locations, in/out, texture(), one
-/// colour output); ShaderProgram puts the version line in front. Pictures that
-/// share a vertex shader and a draw's state share one program, the choice among
-/// them a uniform set per draw: the driver builds the code of each program at its
-/// first draw, which a window's first frame waits for.
+/// colour output); ShaderProgram puts the version line in front. The driver builds
+/// each program's code at its first draw, which the window's first frame waits
+/// for, so pictures of about the same cost per pixel share a program and a
+/// uniform picks one per draw; a costly picture (text, the coin) keeps a program
+/// of its own, since a software renderer runs every branch of a shader for each
+/// pixel.
 struct Shaders {
     /// Lit, fogged meshes.
     static std::string MeshVertex();
@@ -22,12 +24,14 @@ struct Shaders {
     static std::string DecalFragment();
     /// Camera-facing quads: trajectory dots, particles and world text.
     static std::string BillboardVertex();
-    /// Every look (BillboardBatch::Look) by the uniform uLook.
-    static std::string BillboardFragment();
+    /// Sprites: dots and particles, by the uniform uLook; or world text.
+    enum class BillboardProgram { Sprites, Text };
+    static std::string BillboardFragment(BillboardProgram program);
     /// The 2D canvas: shaped images, coins, soft shadows and text.
     static std::string UiVertex();
-    /// Every shape (UiBatch::Shape) by the uniform uShape.
-    static std::string UiFragment();
+    /// Shapes: panels, circles and soft shadows, by the uniform uShape; coins; or text.
+    enum class UiProgram { Shapes = 0, Coin = 1, Text = 2 };
+    static std::string UiFragment(UiProgram program);
 };
 
 }  // namespace app

@@ -48,7 +48,8 @@ private:
 
     FontAtlas& _font;
     platform::Log& _log;
-    ShaderProgram _program;  // every UiBatch::Shape
+    static constexpr int kPrograms = 3;  // Shaders::UiProgram
+    ShaderProgram _programs[kPrograms];
     UiBatch _batch;
     std::set<std::string> _unknownSprites;
 };

@@ -4,6 +4,8 @@
 // scene's size), then the figures in wall time and in this thread's processor
 // time: on a shared machine the wall clock follows whatever else runs.
 //   usage: flow_bench [SKILL] [SEED]
+//          flow_bench --reloads-only N   (N reloads and nothing else: run it under
+//          valgrind --tool=callgrind with two values of N for the work of one reload)
 #include <time.h>
 #include <unistd.h>
 
@@ -88,7 +90,7 @@ void WholeEndlessGame(float skill, uint64_t seed) {
     std::filesystem::remove_all(dir);
 }
 
-void SceneReload() {
+void SceneReload(int reloads) {
     const auto dir = TempDir("reload");
     app::Options options = bench::EndlessBotOptions(dir, 1.0f, 1);
     options.autoplay.reset();
@@ -96,9 +98,8 @@ void SceneReload() {
     session.Load(app::GameSession::SceneFile(options));
     platform::Engine& engine = session.engine();
     engine.Frame(1.0f / 60.0f);
-    constexpr int kReloads = 100;
     std::vector<double> times, cpuTimes;
-    for (int i = 0; i < kReloads; ++i) {
+    for (int i = 0; i < reloads; ++i) {
         const auto start = Clock::now();
         const double startCpu = ThreadCpuSeconds();
         engine.LoadSceneNow();       // the old scene torn down whole, the new one built and woken
@@ -120,10 +121,14 @@ void SceneReload() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::PrintSetUp();
+    if (argc > 2 && std::string(argv[1]) == "--reloads-only") {
+        SceneReload(std::max(1, std::atoi(argv[2])));
+        return 0;
+    }
     const float skill = argc > 1 ? std::strtof(argv[1], nullptr) : 0.9f;
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 5;
-    bench::PrintSetUp();
     WholeEndlessGame(skill, seed);
-    SceneReload();
+    SceneReload(100);
     return 0;
 }

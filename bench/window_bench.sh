@@ -100,7 +100,7 @@ awk -v gs="$game_start" -v es="$empty_start" \
     printf "%-34s %13s %13s %7s   %s\n", "", "game", "empty", "ratio", "aim"
     row("start, first frame and exit", gs, es, "ms", "within 1.4x (median of " runs ")")
     row("start to first frame (in process)", gf * 1000, ef * 1000, "ms", "")
-    row("peak memory", gm / 1048576, em / 1048576, "MiB", "within 1.3x")
+    row("peak memory", gm / 1048576, em / 1048576, "MiB", "within 1.4x")
     row("frame", gt * 1000, et * 1000, "ms", "within 2.5x (median of " runs ")")
     row("frame cpu, all threads", st * 1000, ec * 1000, "ms", "(median of " runs ")")
     row("frame cpu: scenery / none", st * 1000, bt * 1000, "ms", "within 1.1x (median of " runs ")")

@@ -77,6 +77,20 @@ std::unique_ptr<platform::FieldSource> JsonFieldSource::At(size_t index) const {
     return std::make_unique<JsonFieldSource>(*this, _value[index], std::to_string(index));
 }
 
+float JsonFieldSource::FloatAt(size_t index) const {
+    // The numbers of vectors and colours, read in place; anything amiss is left to
+    // At, whose source knows its place for the message.
+    if (_value.is_array() && index < _value.size()) {
+        const json& item = _value[index];
+        if (item.is_number()) {
+            const double number = item.get<double>();
+            if (std::abs(number) <= std::numeric_limits<float>::max())
+                return static_cast<float>(number);
+        }
+    }
+    return At(index)->AsFloat();
+}
+
 std::vector<std::string> JsonFieldSource::Keys() const {
     if (!_value.is_object()) Fail("an object");
     std::vector<std::string> keys;

@@ -38,6 +38,7 @@ public:
     std::string AsString() const override;
     size_t Size() const override;
     std::unique_ptr<platform::FieldSource> At(size_t index) const override;
+    float FloatAt(size_t index) const override;
     std::vector<std::string> Keys() const override;
     std::unique_ptr<platform::FieldSource> Member(const std::string& key) const override;
     platform::SceneObject* AsObject() const override;

@@ -70,9 +70,15 @@ SceneObject* ObjectBuilder::CreateObject(const json& entry, const std::string& p
     if (const json* children = MemberOf(entry, "children")) {
         std::string at = SceneDocument::Append(place, "children");
         if (!children->is_array()) document.Expected(at, "an array of objects", children);
+        // One string for every child's place: an index needs no escaping.
+        at += '/';
+        const size_t stem = at.size();
         ++_depth;
-        for (size_t i = 0; i < children->size(); ++i)
-            Create((*children)[i], SceneDocument::Append(at, std::to_string(i)), object);
+        for (size_t i = 0; i < children->size(); ++i) {
+            at.resize(stem);
+            at += std::to_string(i);
+            Create((*children)[i], at, object);
+        }
         --_depth;
     }
     return object;
@@ -201,7 +207,7 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
     const SceneDocument& document = *_context.document;
     if (!list.is_array()) document.Expected(place, "an array of components", &list);
     for (size_t i = 0; i < list.size(); ++i) {
-        std::string at = SceneDocument::Append(place, std::to_string(i));
+        std::string at = SceneDocument::Append(place, std::to_string(i));  // kept by the field pass
         const json& entry = list[i];
         if (!entry.is_object())
             document.Expected(at, "a component (an object with a \"type\")", &entry);
@@ -212,7 +218,7 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);
-        _pending.push_back({component, info, &entry, at, _copyRoot});
+        _pending.push_back({component, info, &entry, std::move(at), _copyRoot});
     }
 }
 

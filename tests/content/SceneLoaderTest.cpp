@@ -194,6 +194,9 @@ TEST(SceneLoader, BrokenScenesNameThePlaceAndWhatWasExpected) {
         // Places deep inside values, written out only once something is wrong there.
         {"element of a position", R"({"objects": [{"name": "A", "position": [0, "up", 0]}]})",
          "/objects/0/position/1", "expected a number, got \"up\""},
+        {"element of a scale beyond float range",
+         R"({"objects": [{"name": "A", "scale": [1, 1, 1e300]}]})", "/objects/0/scale/2",
+         "expected a number within float range"},
         {"element of a vector in a record", WithProbe(R"(, "stats": {"offset": [1, 2, "x"]})"),
          "/objects/0/components/0/stats/offset/2", "expected a number, got \"x\""},
         {"field of the second record of a list",

@@ -348,3 +348,75 @@ TEST(Scene, AComponentEnabledWithItsParentSeesItsSiblingsActiveAlready) {
     parent->SetActive(true);  // First's OnEnable runs here, before Second is reached
     EXPECT_TRUE(sawSecondActive);
 }
+
+namespace {
+
+/// Does something in LateUpdate only; Update and FixedUpdate are left as they are.
+class LateOnly : public Component {
+public:
+    SKYPUTT_COMPONENT(LateOnly)
+    std::vector<std::string>* journal = nullptr;
+    std::string tag;
+    void LateUpdate() override { journal->push_back(tag + ".LateUpdate"); }
+};
+
+/// A type whose Update is its parent's: the scene must not drop it as idle.
+class InheritedUpdate : public Recorder {
+public:
+    SKYPUTT_COMPONENT(InheritedUpdate)
+};
+
+}  // namespace
+
+TEST(Scene, EveryHookRunsInCreationOrderAfterIdleHooksAreSkipped) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    Recorder* paused = nullptr;
+    ctx.Build([&](Scene& s) {
+        AddRecorder(s.CreateObject("A"), journal, "A");
+        auto* late = s.CreateObject("L")->AddComponent<LateOnly>();
+        late->journal = &journal;
+        late->tag = "L";
+        auto* inherited = s.CreateObject("I")->AddComponent<InheritedUpdate>();
+        inherited->journal = &journal;
+        inherited->tag = "I";
+        paused = AddRecorder(s.CreateObject("P"), journal, "P");
+    });
+    ctx.Frames(3);  // the idle hooks have shown themselves by now
+    journal.clear();
+    paused->SetEnabled(false);
+    ctx.Frames(1);
+    paused->SetEnabled(true);
+    journal.clear();
+    ctx.Frames(6);  // several physics steps among them
+    std::vector<std::string> fixed, frame;
+    for (const std::string& entry : journal)
+        (entry.find("Fixed") != std::string::npos ? fixed : frame).push_back(entry);
+    const std::vector<std::string> once{"A.Update",     "I.Update",     "P.Update",
+                                        "A.LateUpdate", "L.LateUpdate", "I.LateUpdate",
+                                        "P.LateUpdate"};
+    ASSERT_EQ(frame.size(), 6 * once.size());
+    for (size_t i = 0; i < frame.size(); ++i) EXPECT_EQ(frame[i], once[i % once.size()]) << i;
+    const std::vector<std::string> step{"A.FixedUpdate", "I.FixedUpdate", "P.FixedUpdate"};
+    ASSERT_FALSE(fixed.empty());
+    ASSERT_EQ(fixed.size() % step.size(), 0u);
+    for (size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(fixed[i], step[i % step.size()]) << i;
+}
+
+TEST(Scene, AStartThatRemovesALaterComponentOfItsBatchKeepsThatOneFromStarting) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
+    support::GameTestContext ctx;
+    SceneObject* doomed = nullptr;
+    ctx.Build([&](Scene& s) {
+        Recorder* first = AddRecorder(s.CreateObject("First"), journal, "F", -1);
+        doomed = s.CreateObject("Doomed");
+        AddRecorder(doomed, journal, "D", 1);
+        first->onStart = [&](Recorder& self) { self.scene().DestroyImmediate(doomed); };
+    });
+    journal.clear();
+    ctx.Frames(2);
+    EXPECT_EQ(CountOf(journal, "F.Start"), 1);
+    EXPECT_EQ(CountOf(journal, "D.Start"), 0);
+    EXPECT_EQ(CountOf(journal, "D.Update"), 0);
+    EXPECT_EQ(CountOf(journal, "F.Update"), 2);
+}

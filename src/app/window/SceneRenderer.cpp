@@ -30,14 +30,13 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
         std::string vertex, fragment;
         const char* name;
     };
-    Source sources[] = {
-        {_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
-        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
-        {_decals[0], Shaders::DecalVertex(), Shaders::DecalFragment(0), "target"},
-        {_decals[1], Shaders::DecalVertex(), Shaders::DecalFragment(1), "shadow"},
-        {_billboards[0], Shaders::BillboardVertex(), Shaders::BillboardFragment(0), "dot"},
-        {_billboards[1], Shaders::BillboardVertex(), Shaders::BillboardFragment(1), "particle"},
-        {_billboards[2], Shaders::BillboardVertex(), Shaders::BillboardFragment(2), "label"}};
+    Source sources[] = {{_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
+                        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
+                        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
+                        {_billboards[0], Shaders::BillboardVertex(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Sprites), "sprite"},
+                        {_billboards[1], Shaders::BillboardVertex(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Text), "label"}};
     for (Source& s : sources) {
         if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
             error = std::string(s.name) + " " + error;
@@ -293,9 +292,10 @@ void SceneRenderer::DrawDecal(ShaderProgram& program, const glm::mat4& model,
 void SceneRenderer::DrawTargets(platform::Scene& scene, const View& view) {
     auto sprites = scene.FindObjectsOfType<platform::SpriteRenderer>();
     if (sprites.empty()) return;
-    ShaderProgram& rings = _decals[0];
+    ShaderProgram& rings = _decal;
     rings.Use();
     rings.Set("uViewProjection", view.viewProjection);
+    rings.Set("uDecal", 0);
     glBindVertexArray(_quadVao);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
@@ -317,9 +317,10 @@ void SceneRenderer::DrawBallShadow(platform::Scene& scene, const View& view,
                                    const std::vector<MeshRenderer*>& renderers) {
     std::optional<BallShadow::Blob> shadow = BallShadow::Place(scene, renderers);
     if (!shadow) return;
-    ShaderProgram& blob = _decals[1];
+    ShaderProgram& blob = _decal;
     blob.Use();
     blob.Set("uViewProjection", view.viewProjection);
+    blob.Set("uDecal", 1);
     glBindVertexArray(_quadVao);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-2.0f, -8.0f);
@@ -360,13 +361,20 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
     }
     if (_batch.empty()) return;
     _font.Bind(0);
-    _batch.Draw([&](BillboardBatch::Look look) {
-        ShaderProgram& program = _billboards[static_cast<int>(look)];
+    for (ShaderProgram& program : _billboards) {
         program.Use();
         program.Set("uViewProjection", view.viewProjection);
         program.Set("uRight", view.right);
         program.Set("uUp", view.up);
         program.Set("uFont", 0);
+    }
+    _batch.Draw([&](BillboardBatch::Look look) {
+        if (look == BillboardBatch::Look::Text) {
+            _billboards[1].Use();
+            return;
+        }
+        _billboards[0].Use();
+        _billboards[0].Set("uLook", static_cast<int>(look));
     });
 }
 

@@ -96,8 +96,8 @@ private:
     platform::Log& _log;
     ShaderProgram _sky;
     ShaderProgram _mesh;
-    ShaderProgram _decals[2];      // target rings, shadow blob
-    ShaderProgram _billboards[3];  // by BillboardBatch::Look
+    ShaderProgram _decal;          // target rings and the shadow blob
+    ShaderProgram _billboards[2];  // dots and particles; world text
     std::map<std::string, std::unique_ptr<GpuMesh>> _meshes;
     std::set<std::string> _unknownMeshes;
     GLuint _skyVao = 0;

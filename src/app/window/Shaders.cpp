@@ -117,31 +117,32 @@ void main() {
 )";
 }
 
-std::string Shaders::DecalFragment(int mode) {
-    return "#define DECAL " + std::to_string(mode) + "\n" + R"(
+std::string Shaders::DecalFragment() {
+    return R"(
 in vec2 vLocal;
 uniform vec4 uColor;
 uniform float uLight;
+uniform int uDecal;  // 0: target rings; 1: the ball's shadow
 out vec4 fragColor;
 void main() {
     float r = length(vLocal);
-#if DECAL == 1
-    // The ball's shadow: a dark core as wide as the ball, soft out to twice that.
-    float a = 1.0 - smoothstep(0.3, 1.0, r);
-    fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
-#else
-    // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between
-    // them and a white rim round the outside.
-    float aa = max(fwidth(r), 1e-4);
-    vec3 color = mix(vec3(0.98, 0.98, 0.96), vec3(0.93, 0.22, 0.24), smoothstep(0.1 - aa, 0.1 + aa, r));
-    color = mix(color, vec3(0.20, 0.48, 0.93), smoothstep(0.3 - aa, 0.3 + aa, r));
-    color = mix(color, vec3(1.00, 0.80, 0.20), smoothstep(0.62 - aa, 0.62 + aa, r));
-    float edge = min(min(abs(r - 0.1), abs(r - 0.3)), abs(r - 0.62));
-    color *= 1.0 - 0.3 * (1.0 - smoothstep(0.006, 0.006 + aa * 1.5, edge));
-    color = mix(color, vec3(1.0), 0.85 * (1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - 0.93))));
-    float alpha = 1.0 - smoothstep(0.942 - aa, 0.942 + aa, r);
-    fragColor = vec4(color * uColor.rgb * uLight, alpha * uColor.a);
-#endif
+    if (uDecal == 1) {
+        // The ball's shadow: a dark core as wide as the ball, soft out to twice that.
+        float a = 1.0 - smoothstep(0.3, 1.0, r);
+        fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
+    } else {
+        // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between
+        // them and a white rim round the outside.
+        float aa = max(fwidth(r), 1e-4);
+        vec3 color = mix(vec3(0.98, 0.98, 0.96), vec3(0.93, 0.22, 0.24), smoothstep(0.1 - aa, 0.1 + aa, r));
+        color = mix(color, vec3(0.20, 0.48, 0.93), smoothstep(0.3 - aa, 0.3 + aa, r));
+        color = mix(color, vec3(1.00, 0.80, 0.20), smoothstep(0.62 - aa, 0.62 + aa, r));
+        float edge = min(min(abs(r - 0.1), abs(r - 0.3)), abs(r - 0.62));
+        color *= 1.0 - 0.3 * (1.0 - smoothstep(0.006, 0.006 + aa * 1.5, edge));
+        color = mix(color, vec3(1.0), 0.85 * (1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - 0.93))));
+        float alpha = 1.0 - smoothstep(0.942 - aa, 0.942 + aa, r);
+        fragColor = vec4(color * uColor.rgb * uLight, alpha * uColor.a);
+    }
 }
 )";
 }
@@ -166,34 +167,38 @@ void main() {
 )";
 }
 
-std::string Shaders::BillboardFragment(int look) {
-    return "#define LOOK " + std::to_string(look) + "\n" + R"(
+std::string Shaders::BillboardFragment(BillboardProgram program) {
+    return "#define BILLBOARD_TEXT " + std::to_string(program == BillboardProgram::Text ? 1 : 0) +
+           "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uFont;
+uniform int uLook;  // BillboardBatch::Look: 0 a dot, 1 a particle (the sprites' program)
 out vec4 fragColor;
 void main() {
-#if LOOK == 0
-    // A dot of the trajectory: a little lit ball with a crisp rim.
-    vec2 q = vUv * 2.0 - 1.0;
-    float r = length(q);
-    float aa = max(fwidth(r), 1e-3) * 1.2;
-    float a = 1.0 - smoothstep(1.0 - aa, 1.0, r);
-    float light = 1.0 - 0.28 * smoothstep(0.1, 1.2, length(q - vec2(-0.35, 0.4)));
-    // A darker rim keeps white dots readable over white platforms.
-    vec3 color = mix(vColor.rgb * light, vColor.rgb * 0.5, smoothstep(0.7, 0.85, r));
-    fragColor = vec4(color, vColor.a * a);
-#elif LOOK == 1
-    // A particle: a soft round sprite.
-    float r = length(vUv * 2.0 - 1.0);
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.45, 1.0, r)));
-#else
+#if BILLBOARD_TEXT == 1
     // World text from the distance-field atlas, with a dark rim for contrast.
     float d = texture(uFont, vUv).r;
     float w = max(fwidth(d) * 0.7, 1e-3);
     float fill = smoothstep(0.5 - w, 0.5 + w, d);
     float outer = smoothstep(0.32 - w, 0.32 + w, d);
     fragColor = vec4(mix(vColor.rgb * 0.18, vColor.rgb, fill), vColor.a * outer);
+#else
+    if (uLook == 0) {
+        // A dot of the trajectory: a little lit ball with a crisp rim.
+        vec2 q = vUv * 2.0 - 1.0;
+        float r = length(q);
+        float aa = max(fwidth(r), 1e-3) * 1.2;
+        float a = 1.0 - smoothstep(1.0 - aa, 1.0, r);
+        float light = 1.0 - 0.28 * smoothstep(0.1, 1.2, length(q - vec2(-0.35, 0.4)));
+        // A darker rim keeps white dots readable over white platforms.
+        vec3 color = mix(vColor.rgb * light, vColor.rgb * 0.5, smoothstep(0.7, 0.85, r));
+        fragColor = vec4(color, vColor.a * a);
+    } else {
+        // A particle: a soft round sprite.
+        float r = length(vUv * 2.0 - 1.0);
+        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.45, 1.0, r)));
+    }
 #endif
 }
 )";
@@ -218,14 +223,13 @@ void main() {
 )";
 }
 
-std::string Shaders::UiFragment(int shape) {
-    // One program per shape, so each pixel runs only its own shape's code (a
-    // software renderer would otherwise run every branch for every pixel).
-    return "#define UI_SHAPE " + std::to_string(shape) + "\n" + R"(
+std::string Shaders::UiFragment(UiProgram program) {
+    return "#define UI_PROGRAM " + std::to_string(static_cast<int>(program)) + "\n" + R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;  // shape, width, height, corner radius (or text softness and rim)
 uniform sampler2D uFont;
+uniform int uShape;  // UiBatch::Shape, the same for the whole draw (the shapes' program)
 out vec4 fragColor;
 float RoundedBox(vec2 p, vec2 extent, float r) {
     vec2 q = abs(p) - extent + r;
@@ -238,17 +242,25 @@ float Coverage(float d) {
 void main() {
     vec2 size = vShape.yz;
     vec2 p = (vUv - 0.5) * size;
-#if UI_SHAPE == 0
-    // A rounded (or square) panel, lit a little from above.
-    float r = min(vShape.w, 0.5 * min(size.x, size.y));
-    float a = Coverage(RoundedBox(p, size * 0.5, r));
-    fragColor = vec4(vColor.rgb * mix(0.9, 1.05, vUv.y), vColor.a * a);
-#elif UI_SHAPE == 1
-    // A circle (an ellipse in a rectangle that is not square).
-    vec2 q = vUv * 2.0 - 1.0;
-    float d = (length(q) - 1.0) * 0.5 * min(size.x, size.y);
-    fragColor = vec4(vColor.rgb * mix(0.92, 1.05, vUv.y), vColor.a * Coverage(d));
-#elif UI_SHAPE == 2
+#if UI_PROGRAM == 0
+    if (uShape == 1) {
+        // A circle (an ellipse in a rectangle that is not square).
+        vec2 q = vUv * 2.0 - 1.0;
+        float d = (length(q) - 1.0) * 0.5 * min(size.x, size.y);
+        fragColor = vec4(vColor.rgb * mix(0.92, 1.05, vUv.y), vColor.a * Coverage(d));
+    } else if (uShape == 4) {
+        // A soft shadow under a raised widget.
+        float blur = 14.0;
+        float r = min(vShape.w, 0.5 * min(size.x, size.y));
+        float d = RoundedBox(p, size * 0.5 - blur, max(r - blur * 0.5, 0.0));
+        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-blur, blur, d)));
+    } else {
+        // A rounded (or square) panel, lit a little from above.
+        float r = min(vShape.w, 0.5 * min(size.x, size.y));
+        float a = Coverage(RoundedBox(p, size * 0.5, r));
+        fragColor = vec4(vColor.rgb * mix(0.9, 1.05, vUv.y), vColor.a * a);
+    }
+#elif UI_PROGRAM == 1
     // A coin: a disc with a darker rim, an engraved ring and a glint.
     vec2 q = vUv * 2.0 - 1.0;
     float r = length(q);
@@ -258,7 +270,7 @@ void main() {
     color = mix(color, base * 0.8, 1.0 - smoothstep(0.02, 0.05, abs(r - 0.6)));
     color += vec3(0.35) * pow(max(0.0, 1.0 - length(q - vec2(-0.32, 0.38)) * 1.6), 2.0);
     fragColor = vec4(color, vColor.a * a);
-#elif UI_SHAPE == 3
+#else
     // Text from the distance-field atlas, with a rim of a darker shade.
     float d = texture(uFont, vUv).r;
     float w = max(fwidth(d) * 0.7, 1e-3) + vShape.z;
@@ -266,12 +278,6 @@ void main() {
     float rim = vShape.w;
     float outer = rim > 0.0 ? smoothstep(0.5 - rim - w, 0.5 - rim + w, d) : fill;
     fragColor = vec4(mix(vColor.rgb * 0.22, vColor.rgb, fill), vColor.a * outer);
-#else
-    // A soft shadow under a raised widget.
-    float blur = 14.0;
-    float r = min(vShape.w, 0.5 * min(size.x, size.y));
-    float d = RoundedBox(p, size * 0.5 - blur, max(r - blur * 0.5, 0.0));
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-blur, blur, d)));
 #endif
 }
 )";

@@ -31,10 +31,10 @@ UiRenderer::UiRenderer(FontAtlas& font, platform::Log& log) : _font(font), _log(
 
 bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
     std::string vertex = Shaders::UiVertex();
-    for (int shape = 0; shape < kShapes; ++shape) {
-        std::string fragment = Shaders::UiFragment(shape);
-        if (!_programs[shape].Build(dialect, vertex.c_str(), fragment.c_str(), error)) {
-            error = "ui shape " + std::to_string(shape) + " " + error;
+    for (int program = 0; program < kPrograms; ++program) {
+        std::string fragment = Shaders::UiFragment(static_cast<Shaders::UiProgram>(program));
+        if (!_programs[program].Build(dialect, vertex.c_str(), fragment.c_str(), error)) {
+            error = "ui program " + std::to_string(program) + " " + error;
             return false;
         }
     }
@@ -68,11 +68,18 @@ void UiRenderer::DrawCanvas(platform::Canvas& canvas) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glm::mat4 projection = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
     _font.Bind(0);
-    _batch.Draw([&](UiBatch::Shape shape) {
-        ShaderProgram& program = _programs[static_cast<int>(shape)];
+    for (ShaderProgram& program : _programs) {
         program.Use();
         program.Set("uProjection", projection);
         program.Set("uFont", 0);
+    }
+    _batch.Draw([&](UiBatch::Shape shape) {
+        const Shaders::UiProgram of = shape == UiBatch::Shape::Text   ? Shaders::UiProgram::Text
+                                      : shape == UiBatch::Shape::Coin ? Shaders::UiProgram::Coin
+                                                                      : Shaders::UiProgram::Shapes;
+        ShaderProgram& program = _programs[static_cast<int>(of)];
+        program.Use();
+        if (of == Shaders::UiProgram::Shapes) program.Set("uShape", static_cast<int>(shape));
     });
     glDisable(GL_BLEND);
 }

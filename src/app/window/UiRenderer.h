@@ -48,8 +48,8 @@ private:
 
     FontAtlas& _font;
     platform::Log& _log;
-    static constexpr int kShapes = 5;  // UiBatch::Shape
-    ShaderProgram _programs[kShapes];
+    static constexpr int kPrograms = 3;  // Shaders::UiProgram
+    ShaderProgram _programs[kPrograms];
     UiBatch _batch;
     std::set<std::string> _unknownSprites;
 };

@@ -136,6 +136,16 @@ bool InWorld(const Ref<Collider>& collider) {
     return c && PhysicsWorld::Contains(*c);
 }
 
+/// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms,
+/// megabytes cleared on every scene load; a course touches a few at a time, and
+/// past the pool Bullet takes from the heap, with the same results.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -157,7 +167,7 @@ struct PhysicsWorld::Impl {
     void Deliver(Scene& scene, const std::vector<Report>& reports);
     void Notify(Scene& scene, const Ref<Collider>& self, const Ref<Collider>& other, bool trigger);
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Ref.h"
@@ -52,10 +53,12 @@ public:
     virtual void OnDisable() {}
     /// Called once, before the first Update, when the component is first active.
     virtual void Start() {}
-    virtual void Update() {}
+    // The frame hooks left as they are mark themselves idle when called, so the
+    // scene calls only the components that do something in them.
+    virtual void Update() { _idleHooks |= kIdleUpdate; }
     /// Called on every physics step, before the world is stepped.
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { _idleHooks |= kIdleFixedUpdate; }
+    virtual void LateUpdate() { _idleHooks |= kIdleLateUpdate; }
     /// Called after a physics step when this object's collider began touching another.
     virtual void OnCollisionEnter(Collider& /*other*/) {}
     /// Called after a physics step when a collider entered this object's trigger.
@@ -98,6 +101,8 @@ private:
     bool _enableCalled = false;  // OnEnable ran and OnDisable has not
     bool _startQueued = false;
     bool _destroyed = false;
+    static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+    uint8_t _idleHooks = 0;  // the frame hooks this type does not override
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@ namespace platform {
 
 struct Scene::TypeLists {
     std::unordered_map<std::type_index, TypeSlots> lists;
+    std::unordered_map<std::type_index, uint16_t> kinds;  // kept through compactions
 };
 
 Scene::Scene(Engine& engine)
@@ -31,6 +32,8 @@ Scene::~Scene() {
     for (auto& root : _roots) Teardown(root.get());
     _tweens->KillAll();
     _components.clear();
+    _kinds.clear();
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) hook->components.clear();
     _byType->lists.clear();
     _pendingStarts.clear();
     _roots.clear();
@@ -90,6 +93,16 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
 
 void Scene::Register(Component* component) {
     _components.push_back(component);
+    _kinds.push_back(KindOf(*component));
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        hook->components.push_back(component);
+}
+
+uint16_t Scene::KindOf(const Component& component) {
+    auto& kinds = _byType->kinds;
+    return kinds
+        .try_emplace(std::type_index(typeid(component)), static_cast<uint16_t>(kinds.size()))
+        .first->second;
 }
 
 Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
@@ -102,8 +115,13 @@ void Scene::Unregister(Component* component) {
     if (_tearingDown) return;
     auto it = std::find(_components.begin(), _components.end(), component);
     if (it != _components.end()) *it = nullptr;
-    auto pending = std::find(_pendingStarts.begin(), _pendingStarts.end(), component);
-    if (pending != _pendingStarts.end()) *pending = nullptr;
+    auto forget = [component](std::vector<Component*>& list) {
+        auto at = std::find(list.begin(), list.end(), component);
+        if (at != list.end()) *at = nullptr;
+    };
+    forget(_pendingStarts);
+    forget(_starting);
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) forget(hook->components);
     _compact = true;
 }
 
@@ -147,7 +165,8 @@ void Scene::QueueStart(Component* c) {
 
 void Scene::RunPendingStarts() {
     if (_pendingStarts.empty()) return;
-    std::vector<Component*> batch;
+    // A member while it runs, so a component that goes meanwhile is crossed off it.
+    std::vector<Component*>& batch = _starting;
     batch.swap(_pendingStarts);
     std::erase(batch, nullptr);
     // The start-up order is explicit: by rank, then by creation.
@@ -157,34 +176,44 @@ void Scene::RunPendingStarts() {
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
         // A Start earlier in the batch may have destroyed or deactivated it.
-        if (std::find(_components.begin(), _components.end(), c) == _components.end()) continue;
+        if (!c) continue;
         c->_startQueued = false;
         if (c->_started) continue;
         if (!c->isActiveAndEnabled()) continue;  // starts when it is next enabled
         c->_started = true;
         Guard(c, "Start", [c] { c->Start(); });
     }
+    batch.clear();
 }
 
 template <class F>
-void Scene::ForEachLive(F&& body) {
-    size_t count = _components.size();  // components added now run next frame
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+void Scene::ForEachLive(HookList& hook, F&& body) {
+    std::vector<Component*>& list = hook.components;
+    size_t count = list.size();  // components added now run next frame
+    bool idleSeen = false;
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !c->_started || !c->_enabled || c->_destroyed) continue;
         if (!c->_object->activeInHierarchy()) continue;
         body(c);
+        idleSeen = idleSeen || (c->_idleHooks & hook.idleBit);
     }
+    // Those that showed the hook idle are not called again; the order stays.
+    if (idleSeen)
+        std::erase_if(list,
+                      [&hook](const Component* c) { return c && (c->_idleHooks & hook.idleBit); });
 }
 
 void Scene::FixedUpdate() {
-    ForEachLive([this](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ForEachLive(_fixedUpdaters,
+                [this](Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void Scene::Update() {
-    ForEachLive([this](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
+    ForEachLive(_updaters, [this](Component* c) { Guard(c, "Update", [c] { c->Update(); }); });
 }
 void Scene::LateUpdate() {
-    ForEachLive([this](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachLive(_lateUpdaters,
+                [this](Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 void Scene::ApplicationQuit() {
@@ -245,7 +274,17 @@ void Scene::Remove(SceneObject* object) {
 void Scene::Compact() {
     if (!_compact) return;
     _compact = false;
-    std::erase(_components, nullptr);
+    size_t kept = 0;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (!_components[i]) continue;
+        _components[kept] = _components[i];
+        _kinds[kept] = _kinds[i];
+        ++kept;
+    }
+    _components.resize(kept);
+    _kinds.resize(kept);
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        std::erase(hook->components, nullptr);
     _byType->lists.clear();  // every slot after a gap has moved
 }
 

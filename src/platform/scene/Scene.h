@@ -86,8 +86,14 @@ private:
     void Teardown(SceneObject* object);
     void Remove(SceneObject* object);
     void Compact();
+    /// The components that may do something in one frame hook, in creation order
+    /// (null once gone): all of them until a call shows the hook is left idle.
+    struct HookList {
+        std::vector<Component*> components;
+        uint8_t idleBit = 0;
+    };
     template <class F>
-    void ForEachLive(F&& body);
+    void ForEachLive(HookList& list, F&& body);
     /// Where in the component list the components of one type sit, in creation
     /// order (a slot may be null once its component is gone), and how far the
     /// list has been looked through for them. Kept per type and caught up with
@@ -96,17 +102,28 @@ private:
     struct TypeSlots {
         std::vector<uint32_t> slots;
         size_t scanned = 0;
+        std::vector<int8_t> verdicts;  // by kind: -1 not yet cast, 0 not a T, 1 a T
     };
     TypeSlots& SlotsOf(const std::type_info& type) const;
     /// Looks one component further for `T`; false when the list is done.
     template <class T>
     bool ScanFor(TypeSlots& list) const {
         if (list.scanned >= _components.size()) return false;
-        Component* c = _components[list.scanned];
-        if (c && dynamic_cast<T*>(c)) list.slots.push_back(static_cast<uint32_t>(list.scanned));
+        if (_components[list.scanned] && IsA<T>(list, list.scanned))
+            list.slots.push_back(static_cast<uint32_t>(list.scanned));
         ++list.scanned;
         return true;
     }
+    /// Whether the component in `slot` is a `T`, cast once for each kind.
+    template <class T>
+    bool IsA(TypeSlots& list, size_t slot) const {
+        const uint16_t kind = _kinds[slot];
+        if (kind >= list.verdicts.size()) list.verdicts.resize(kind + 1u, -1);
+        int8_t& verdict = list.verdicts[kind];
+        if (verdict < 0) verdict = dynamic_cast<T*>(_components[slot]) ? 1 : 0;
+        return verdict == 1;
+    }
+    uint16_t KindOf(const Component& component);
     bool Usable(uint32_t slot, bool includeInactive) const {
         Component* c = _components[slot];
         return c && (includeInactive || c->object().activeInHierarchy());
@@ -122,7 +139,14 @@ private:
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // in creation order; null once gone
+    // In step with _components: each one's class, as a number of this scene's
+    // own, so a type lookup casts once for each class instead of every component.
+    std::vector<uint16_t> _kinds;
     std::vector<Component*> _pendingStarts;
+    std::vector<Component*> _starting;  // the batch RunPendingStarts is working through
+    HookList _fixedUpdaters{{}, Component::kIdleFixedUpdate};
+    HookList _updaters{{}, Component::kIdleUpdate};
+    HookList _lateUpdaters{{}, Component::kIdleLateUpdate};
     struct TimedDestroy {
         Ref<SceneObject> object;
         double at;

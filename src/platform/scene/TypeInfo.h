@@ -30,6 +30,8 @@ public:
     virtual std::string AsString() const = 0;
     virtual size_t Size() const = 0;
     virtual std::unique_ptr<FieldSource> At(size_t index) const = 0;
+    /// At(index)->AsFloat(); a source may read it without making one per number.
+    virtual float FloatAt(size_t index) const { return At(index)->AsFloat(); }
     virtual std::vector<std::string> Keys() const = 0;
     virtual std::unique_ptr<FieldSource> Member(const std::string& key) const = 0;
     /// A reference written as a path; null for a JSON null; fails when the path
@@ -65,7 +67,7 @@ template <int N>
 glm::vec<N, float> ReadVector(const FieldSource& s) {
     if (!s.IsArray() || s.Size() != N) s.Fail("an array of " + std::to_string(N) + " numbers");
     glm::vec<N, float> v(0.0f);
-    for (int i = 0; i < N; ++i) v[i] = s.At(i)->AsFloat();
+    for (int i = 0; i < N; ++i) v[i] = s.FloatAt(static_cast<size_t>(i));
     return v;
 }
 template <>

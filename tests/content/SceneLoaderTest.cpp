@@ -9,7 +9,7 @@
 #include "content/LoaderProbe.h"
 #include "content/ProbeScene.h"
 #include "content/SceneLoader.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/AudioSource.h"
 #include "support/GameTestContext.h"
 
 using platform::AudioSource;

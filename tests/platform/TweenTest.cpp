@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 
 using platform::Ease;

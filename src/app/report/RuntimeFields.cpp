@@ -1,8 +1,8 @@
 #include "app/ReportFields.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/sequence/SequenceRunner.h"
-#include "platform/tween/Tweens.h"
 
 namespace app {
 

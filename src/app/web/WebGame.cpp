@@ -12,7 +12,7 @@
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 

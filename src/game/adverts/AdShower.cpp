@@ -2,8 +2,8 @@
 
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdUnitIds.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 

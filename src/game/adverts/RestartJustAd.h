@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/adverts/AdShower.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/adverts/AdShower.h"
-#include "platform/scene/Event.h"
+#include "platform/core/Event.h"
 
 namespace platform {
 class Log;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/collection/BallsName.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

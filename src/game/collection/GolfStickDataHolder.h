@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/collection/GolfSticksName.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

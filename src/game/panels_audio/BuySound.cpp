@@ -1,6 +1,6 @@
 #include "game/panels_audio/BuySound.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

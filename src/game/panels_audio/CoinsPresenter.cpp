@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/scoring/MoneyKeeper.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/panels_audio/GameEndSound.h"
 
 #include "game/game_flow/GameController.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 
 namespace game {
 

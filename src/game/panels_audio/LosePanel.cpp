@@ -1,7 +1,7 @@
 #include "game/panels_audio/LosePanel.h"
 
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 
 namespace game {

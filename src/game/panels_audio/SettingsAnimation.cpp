@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/panels_audio/ThreeDTextAnimation.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/scenery/RotateAnimation.h"
 
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

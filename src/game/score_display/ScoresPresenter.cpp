@@ -4,8 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 namespace game {

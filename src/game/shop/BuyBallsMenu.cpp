@@ -6,8 +6,8 @@
 #include "game/collection/BallsHolder.h"
 #include "game/shop/DropInClip.h"
 #include "game/shop/UiSelection.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

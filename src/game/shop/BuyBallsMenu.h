@@ -4,8 +4,8 @@
 
 #include "game/shop/BallButton.h"
 #include "game/shop/CoveredScreens.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "game/shop/DropInClip.h"
 
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shop/UiSelection.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"

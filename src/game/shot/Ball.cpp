@@ -1,7 +1,7 @@
 #include "game/shot/Ball.h"
 
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/scene/TypeInfo.h"
 
 #include <glm/geometric.hpp>

@@ -5,8 +5,8 @@
 
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfStickItem.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/sequence/SequenceRunner.h"
 
 namespace platform {
@@ -27,7 +28,7 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
         throw std::runtime_error(std::string("cannot start a sequence on inactive ") +
                                  _object->Path());
     }
-    return scene().sequences().Start(this, std::move(sequence));
+    return scene().sequences().Start(this, TypeName(), std::move(sequence));
 }
 
 void Component::StopAllSequences() {
@@ -35,19 +36,19 @@ void Component::StopAllSequences() {
 }
 
 const Time& Component::time() const {
-    return engine().time();
+    return scene().services().time;
 }
 Input& Component::input() const {
-    return engine().input();
+    return scene().services().input;
 }
 SettingsStore& Component::store() const {
-    return engine().store();
+    return scene().services().store;
 }
 Random& Component::random() const {
-    return engine().random();
+    return scene().services().random;
 }
 Log& Component::log() const {
-    return engine().log();
+    return scene().services().log;
 }
 Tweens& Component::tweens() const {
     return scene().tweens();
@@ -56,7 +57,7 @@ PhysicsWorld& Component::physics() const {
     return scene().physics();
 }
 AudioSystem& Component::audio() const {
-    return engine().audio();
+    return scene().services().audio;
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Tracked.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Tracked.h"
 #include "platform/scene/TypeInfoFwd.h"
 #include "platform/sequence/Sequence.h"
 

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneServices.h"
 
 namespace platform {
 
@@ -25,12 +26,13 @@ class Tweens;
 /// Everything in it dies with it; a scene reload builds a fresh one.
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    explicit Scene(const SceneServices& services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return _engine; }
+    Engine& engine() const { return _services.engine; }
+    const SceneServices& services() const { return _services; }
     PhysicsWorld& physics() const { return *_physics; }
     Tweens& tweens() const { return *_tweens; }
     SequenceRunner& sequences() const { return *_sequences; }
@@ -119,7 +121,7 @@ private:
             return dynamic_cast<T*>(c);
     }
 
-    Engine& _engine;
+    SceneServices _services;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // in creation order; null once gone
     std::vector<Component*> _pendingStarts;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 
 namespace platform {
@@ -14,13 +14,13 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 }
 
 float Canvas::ScreenScale() const {
-    glm::vec2 screen(engine().input().screenSize());
+    glm::vec2 screen(input().screenSize());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
 UiRect Canvas::ScreenRect() const {
-    glm::vec2 screen(engine().input().screenSize());
+    glm::vec2 screen(input().screenSize());
     glm::vec2 size = referenceResolution * ScreenScale();
     return UiRect{(screen - size) * 0.5f, size};
 }
@@ -58,12 +58,12 @@ Button* Canvas::pressedButton() const {
 }
 
 void Canvas::OnEnable() {
-    engine().input().SetCapture(this);
+    input().SetCapture(this);
 }
 
 void Canvas::OnDisable() {
     Release();
-    Input& in = engine().input();
+    Input& in = input();
     if (in.capture() == this) in.SetCapture(nullptr);
 }
 

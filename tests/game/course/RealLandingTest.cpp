@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/course/CourseFixture.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Rigidbody.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

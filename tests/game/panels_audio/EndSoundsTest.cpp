@@ -5,7 +5,7 @@
 #include "game/flow/FlowFixture.h"
 #include "game/panels_audio/LoseSound.h"
 #include "game/panels_audio/WinSound.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/shot/ShotSounds.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "game/course/EventQueueController.h"
 
+#include <functional>
+
 #include "game/course/Difficulty.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
@@ -43,7 +45,9 @@ void EventQueueController::OnScoreAddEvent(int score) {
 }
 
 platform::Sequence EventQueueController::WaitLandAddScore(int score) {
-    co_await platform::WaitUntil([this] { return _isEndOnLand; });
+    // The wait names a member, not a lambda: a temporary held across the suspension
+    // is a field of the coroutine frame, and a closure type has no linkage to give it.
+    co_await platform::WaitUntil(std::bind_front(&EventQueueController::IsEndOnLand, this));
     // The first waiting score to see the flag takes it; others wait on.
     _isEndOnLand = false;
     _scoresCalculator->AddScore(score, _jumpPlatformsCount);

@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, kBallsNameCount> kNames = {
+constexpr std::array<const char*, kBallsNameCount> kBallNames = {
     "Golf", "V", "Beach", "Cricket", "Magic", "Pixar", "Poke", "Smoke", "Soccer", "Tennis"};
 
 }  // namespace
@@ -14,12 +14,12 @@ constexpr std::array<const char*, kBallsNameCount> kNames = {
 std::string BallsNameText(BallsName name) {
     const auto value = static_cast<int32_t>(name);
     if (value < 0 || value >= kBallsNameCount) return std::to_string(value);
-    return kNames[static_cast<size_t>(value)];
+    return kBallNames[static_cast<size_t>(value)];
 }
 
 std::optional<BallsName> BallsNameFromText(const std::string& text) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (text == kNames[i]) return static_cast<BallsName>(i);
+    for (size_t i = 0; i < kBallNames.size(); ++i)
+        if (text == kBallNames[i]) return static_cast<BallsName>(i);
     return std::nullopt;
 }
 

@@ -9,14 +9,14 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, kGolfSticksNameCount> kNames = {"Simple", "Medium", "Ultra"};
+constexpr std::array<const char*, kGolfSticksNameCount> kStickNames = {"Simple", "Medium", "Ultra"};
 
 }  // namespace
 
 const char* GolfSticksNameText(GolfSticksName name) {
     const auto value = static_cast<int32_t>(name);
     if (value < 0 || value >= kGolfSticksNameCount) return nullptr;
-    return kNames[static_cast<size_t>(value)];
+    return kStickNames[static_cast<size_t>(value)];
 }
 
 std::string StickBoughtKey(GolfSticksName name) {

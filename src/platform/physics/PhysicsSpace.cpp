@@ -10,7 +10,9 @@
 
 namespace platform {
 
-namespace {
+// The Bullet side of the space. A named namespace, not an anonymous one: the
+// space's Impl holds these records, and Impl itself is not file-local.
+namespace bullet {
 
 // Manifold points at most this far apart touch. Bullet keeps points a little
 // beyond contact (its breaking threshold); those do not count as touching yet.
@@ -134,7 +136,9 @@ struct Report {
     bool trigger = false;
 };
 
-}  // namespace
+}  // namespace bullet
+
+using namespace bullet;
 
 struct PhysicsSpace::Impl {
     Impl();

@@ -13,6 +13,9 @@ jobs=3
 if [[ "${1:-}" == "-j" ]]; then
     jobs=$2
     shift 2
+elif [[ "${1:-}" == -j* ]]; then
+    jobs=${1#-j}
+    shift
 fi
 [[ $# -ge 1 ]] || { echo "usage: $0 [-j N] LABEL=SOURCE_DIR[,CMAKE_OPTION...] ..." >&2; exit 2; }
 work=$(mktemp -d /tmp/build-cost.XXXXXX)

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Collider.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/store/FileSettingsStore.h"
 #include "support/GameTestContext.h"

@@ -2,6 +2,7 @@
 // a busy course screen keeps alive at once.
 #include <benchmark/benchmark.h>
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 

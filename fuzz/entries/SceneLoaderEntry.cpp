@@ -7,6 +7,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/scene/Scene.h"
 
 namespace fuzz {
 

@@ -4,6 +4,7 @@
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace content {

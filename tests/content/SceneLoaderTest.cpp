@@ -10,6 +10,7 @@
 #include "content/ProbeScene.h"
 #include "content/SceneLoader.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 
 using e2e::Game;
 using e2e::RunProgram;

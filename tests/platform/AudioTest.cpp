@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using platform::AudioSource;

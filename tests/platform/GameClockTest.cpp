@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 

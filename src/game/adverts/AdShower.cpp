@@ -4,6 +4,7 @@
 #include "platform/ads/AdUnitIds.h"
 #include "platform/core/Time.h"
 #include "platform/runtime/Engine.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

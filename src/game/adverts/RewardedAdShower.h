@@ -5,6 +5,7 @@
 
 #include "game/adverts/AdShower.h"
 #include "platform/core/Event.h"
+#include "platform/sequence/Sequence.h"
 
 namespace platform {
 class Log;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
 #include "platform/scene/Collider.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/game_flow/GameController.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/course/EventQueueController.h"
 #include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/panels_audio/LosePanel.h"
 
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"

@@ -1,6 +1,7 @@
 #include "game/panels_audio/ThreeDTextAnimation.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -7,8 +7,10 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

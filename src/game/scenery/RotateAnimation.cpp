@@ -1,5 +1,6 @@
 #include "game/scenery/RotateAnimation.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 

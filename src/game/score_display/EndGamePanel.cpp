@@ -1,6 +1,7 @@
 #include "game/score_display/EndGamePanel.h"
 
 #include "game/score_display/TotalScorePresenter.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"

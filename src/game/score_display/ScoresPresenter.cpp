@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "game/shot/Ball.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/common/ModeEnum.h"
 #include "game/scoring/BaseScoreCalculator.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace game {

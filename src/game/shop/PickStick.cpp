@@ -7,6 +7,7 @@
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shop/UiSelection.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

@@ -5,6 +5,8 @@
 #include "platform/scene/TypeInfo.h"
 
 #include <glm/geometric.hpp>
+#include "platform/scene/SceneObject.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

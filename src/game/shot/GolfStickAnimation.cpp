@@ -5,6 +5,8 @@
 
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfStickItem.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
 

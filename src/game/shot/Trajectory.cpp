@@ -7,6 +7,7 @@
 #include "game/collection/GolfStickItem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "platform/scene/AudioSource.h"
 
+#include "platform/core/Time.h"
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/TypeInfo.h"
 

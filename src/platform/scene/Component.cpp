@@ -2,12 +2,21 @@
 
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceRunner.h"
 
 namespace platform {
 
+Scene& Component::scene() const {
+    return _object->scene();
+}
+
 Engine& Component::engine() const {
     return scene().engine();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _object->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {

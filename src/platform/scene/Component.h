@@ -1,11 +1,6 @@
 #pragma once
-#include <string>
-
-#include "platform/core/Ref.h"
 #include "platform/core/Tracked.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfoFwd.h"
-#include "platform/sequence/Sequence.h"
 
 namespace platform {
 
@@ -16,6 +11,9 @@ class Log;
 class PhysicsWorld;
 class Random;
 class Scene;
+class SceneObject;
+class Sequence;
+class SequenceHandle;
 class SettingsStore;
 class Tweens;
 class AudioSystem;
@@ -37,13 +35,13 @@ public:
     virtual const char* TypeName() const = 0;
 
     SceneObject& object() const { return *_object; }
-    Scene& scene() const { return _object->scene(); }
+    Scene& scene() const;
     Engine& engine() const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
+    bool isActiveAndEnabled() const;
 
     /// Called once when the component's object first exists in an active scene.
     virtual void Awake() {}
@@ -67,7 +65,8 @@ public:
     SequenceHandle StartSequence(Sequence sequence);
     void StopAllSequences();
 
-    /// The scene's single component of type T (the first one found), or null.
+    /// The scene's single component of type T (the first one found), or null
+    /// (defined with the scene, in Scene.h).
     template <class T>
     T* FindObjectOfType() const;
 
@@ -100,5 +99,3 @@ private:
 };
 
 }  // namespace platform
-
-#include "platform/scene/Scene.h"

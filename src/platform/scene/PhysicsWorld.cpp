@@ -1,5 +1,6 @@
 #include "platform/scene/PhysicsWorld.h"
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Rigidbody.h"
 #include "platform/scene/Scene.h"

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Tweens.h"

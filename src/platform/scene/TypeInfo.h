@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

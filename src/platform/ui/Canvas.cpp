@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
 namespace platform {

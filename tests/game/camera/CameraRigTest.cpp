@@ -11,6 +11,7 @@
 #include "game/course/CourseFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

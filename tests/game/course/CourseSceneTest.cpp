@@ -10,6 +10,7 @@
 #include "game/course/LevelManager.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/SceneObject.h"
 #include "support/GameTestContext.h"
 
 using game::Platform;

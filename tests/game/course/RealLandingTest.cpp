@@ -5,6 +5,7 @@
 
 #include "game/course/CourseFixture.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

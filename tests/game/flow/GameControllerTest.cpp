@@ -4,6 +4,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/course/Level.h"
 #include "game/flow/FlowFixture.h"
+#include "platform/scene/SceneObject.h"
 
 using game::GameState;
 using game::ModeEnum;

@@ -6,6 +6,7 @@
 #include "game/panels_audio/LoseSound.h"
 #include "game/panels_audio/WinSound.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "game/shot/ShotSounds.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/shot/Trajectory.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/store/FileSettingsStore.h"
-#include "platform/tween/Tweens.h"
 #include "support/GameTestContext.h"
 
 namespace {

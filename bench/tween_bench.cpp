@@ -2,7 +2,8 @@
 // a busy course screen keeps alive at once.
 #include <benchmark/benchmark.h>
 
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -1,10 +1,24 @@
 #!/usr/bin/env python3
 """check-layers.py [SRC]: reads the #include lines under src/ and fails, naming the
-file and line, when an include points up the layers or the game folders form a cycle.
+file and line, when an include points up the floors or folders of one floor form a
+cycle.
 
-The layers, lowest first: platform, game/common, game/<subsystem>, content and
-autoplay, app. A layer includes itself and what lies below it; the game
-subsystems may include each other sideways, as long as no cycle appears.
+The floors, lowest first:
+  platform/core                                  log, random, time, guard, events, references
+  platform/<service>                             physics, tween, sequence, store, input, audio, ads
+  platform/scene                                 objects, components, the scene; components
+                                                 that wrap a service
+  platform/render, platform/ui                   the render and UI components
+  platform/runtime                               the Engine that builds everything
+  game/common
+  game/<subsystem>
+  content, autoplay
+  app                                            command line, runs, report, author tool
+  app/window, app/web                            the hosts (web drives the window's frame)
+  app/main                                       the program
+A folder includes itself and what lies below it. On the floors of the services, the
+components and the game subsystems, folders may include each other sideways as long
+as no cycle appears; elsewhere a sideways include is an error.
 """
 import os
 import re
@@ -12,31 +26,51 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
-# What each layer may include, besides itself.
-ALLOWED = {
-    "platform": set(),
-    "game/common": {"platform"},
-    "game": {"platform", "game/common"},  # and other game subsystems, checked for cycles
-    "content": {"platform", "game/common", "game"},
-    "autoplay": {"platform", "game/common", "game"},
-    "app": {"platform", "game/common", "game", "content", "autoplay"},
+PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "ads"}
+PLATFORM_COMPONENTS = {"render", "ui"}
+
+# Floor name -> (height, whether its folders may include each other sideways).
+FLOORS = {
+    "platform/core": (0, False),
+    "platform services": (1, True),
+    "platform/scene": (2, False),
+    "platform components": (3, True),
+    "platform/runtime": (4, False),
+    "game/common": (5, False),
+    "game": (6, True),
+    "content": (7, False),
+    "autoplay": (7, False),
+    "app": (8, False),
+    "app/window": (9, False),
+    "app/web": (10, False),
+    "app/main": (11, False),
 }
 
 
 def folder_of(path):
-    """The folder unit of a path relative to src/: 'game/course', 'platform', ..."""
+    """The folder unit of a path relative to src/: 'game/course', 'platform/scene', ..."""
     parts = path.split("/")
-    if parts[0] == "game" and len(parts) > 2:
-        return "game/" + parts[1]
+    if parts[0] in ("game", "platform") and len(parts) > 2:
+        return parts[0] + "/" + parts[1]
+    if parts[0] == "app" and len(parts) > 2 and parts[1] in ("window", "web", "main"):
+        return "app/" + parts[1]
     return parts[0]
 
 
-def layer_of(unit):
-    if unit == "game/common":
-        return "game/common"
-    if unit.startswith("game/"):
+def floor_of(unit):
+    """The floor a folder stands on, or None for a folder of no known floor."""
+    if unit in FLOORS:
+        return unit
+    top, _, sub = unit.partition("/")
+    if top == "platform":
+        if sub in PLATFORM_SERVICES:
+            return "platform services"
+        if sub in PLATFORM_COMPONENTS:
+            return "platform components"
+        return None
+    if top == "game" and sub:
         return "game"
-    return unit
+    return None
 
 
 def find_cycle(graph):
@@ -66,55 +100,72 @@ def find_cycle(graph):
     return None
 
 
-def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
-    src = os.path.normpath(src)
+def sources(src):
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if name.endswith((".h", ".cpp")):
+                full = os.path.join(root, name)
+                yield full, os.path.relpath(full, src).replace(os.sep, "/")
+
+
+def check(src):
+    """(errors, sideways graph) of the tree under src."""
     errors = []
     graph = {}
     witness = {}
-    for root, _, files in os.walk(src):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
+    for full, rel in sources(src):
+        unit = folder_of(rel)
+        floor = floor_of(unit)
+        with open(full, encoding="utf-8") as f:
+            lines = list(f)
+        for number, line in enumerate(lines, 1):
+            m = INCLUDE.match(line)
+            if not m:
                 continue
-            full = os.path.join(root, name)
-            rel = os.path.relpath(full, src).replace(os.sep, "/")
-            unit = folder_of(rel)
-            layer = layer_of(unit)
-            with open(full, encoding="utf-8") as f:
-                for number, line in enumerate(f, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    target = m.group(1)
-                    if not os.path.exists(os.path.join(src, target)):
-                        continue  # a header of the folder itself, or a library's
-                    tunit = folder_of(target)
-                    tlayer = layer_of(tunit)
-                    where = f"src/{rel}:{number}"
-                    if tunit == unit:
-                        continue
-                    if layer not in ALLOWED:
-                        errors.append(f"{where}: src/{unit}/ is no known layer")
-                        continue
-                    if tlayer == layer == "game":
-                        graph.setdefault(unit, set()).add(tunit)
-                        witness.setdefault((unit, tunit), where)
-                        continue
-                    if tlayer == layer and layer != "game":
-                        continue
-                    if tlayer not in ALLOWED[layer]:
-                        errors.append(f"{where}: {unit}/ includes \"{target}\" from {tlayer}/, "
-                                      f"which lies above it (or beside it)")
+            target = m.group(1)
+            if not os.path.exists(os.path.join(src, target)):
+                continue  # a header of the folder itself, or a library's
+            tunit = folder_of(target)
+            if tunit == unit:
+                continue
+            where = f"src/{rel}:{number}"
+            if floor is None:
+                errors.append(f"{where}: src/{unit}/ stands on no known floor")
+                break
+            tfloor = floor_of(tunit)
+            if tfloor is None:
+                errors.append(f"{where}: includes \"{target}\" from src/{tunit}/, "
+                              "which stands on no known floor")
+                continue
+            height, sideways = FLOORS[floor]
+            theight = FLOORS[tfloor][0]
+            if theight < height:
+                continue
+            if theight == height and tfloor == floor and sideways:
+                graph.setdefault(unit, set()).add(tunit)
+                witness.setdefault((unit, tunit), where)
+                continue
+            errors.append(f"{where}: {unit}/ includes \"{target}\" from {tunit}/, "
+                          "which lies above it (or beside it)")
     cycle = find_cycle(graph)
     if cycle:
         steps = [f"  {a} -> {b} ({witness[(a, b)]})" for a, b in zip(cycle, cycle[1:])]
-        errors.append("the game folders include each other in a cycle:\n" + "\n".join(steps))
+        errors.append("folders of one floor include each other in a cycle:\n" + "\n".join(steps))
+    return errors, graph
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    src = os.path.normpath(src)
+    errors, graph = check(src)
     if errors:
         print("Layer check failed:", file=sys.stderr)
         for e in errors:
             print("  " + e, file=sys.stderr)
         return 1
-    print(f"Layer check: {len(graph)} game folders, no upward include, no cycle.")
+    folders = {folder_of(rel) for _, rel in sources(src)}
+    print(f"Layer check: {len(folders)} folders on {len(FLOORS)} floors, "
+          f"{sum(len(v) for v in graph.values())} sideways includes, no upward include, no cycle.")
     return 0
 
 

@@ -11,7 +11,7 @@
 #include "content/SceneLoader.h"
 #include "entries/FuzzEntries.h"
 #include "entries/ScratchFolder.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 

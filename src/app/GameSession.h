@@ -9,8 +9,8 @@
 #include "game/adverts/AdvertTally.h"
 #include "game/game_flow/GameTally.h"
 #include "platform/ads/SimulatedAdSdk.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 class GameTally;

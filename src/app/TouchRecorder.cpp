@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace app {
 

@@ -9,8 +9,8 @@
 #include "game/score_display/EndGamePanel.h"
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
-#include "platform/ads/AdvertCard.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/AdvertCard.h"
 #include "platform/ui/UiComponents.h"
 
 namespace autoplay {

@@ -10,8 +10,8 @@
 #include "autoplay/PointerScript.h"
 #include "autoplay/TargetWatch.h"
 #include "game/common/ModeEnum.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/runtime/Engine.h"
 
 namespace platform {
 class AdvertCard;

@@ -5,10 +5,10 @@
 #include "game/course/Platform.h"
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/scene/Scene.h"
 
 namespace autoplay {

@@ -4,7 +4,7 @@
 
 #include "content/ComponentRegistry.h"
 #include "content/JsonFieldSource.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 

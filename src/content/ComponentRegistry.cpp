@@ -13,7 +13,7 @@
 #include "game/scoring/ScoringTypes.h"
 #include "game/shop/ShopTypes.h"
 #include "game/shot/ShotTypes.h"
-#include "platform/PlatformTypes.h"
+#include "platform/runtime/PlatformTypes.h"
 
 namespace content {
 

@@ -5,6 +5,7 @@
 
 #include "content/JsonPrefab.h"
 #include "content/ObjectPath.h"
+#include "platform/scene/SceneObject.h"
 
 namespace content {
 

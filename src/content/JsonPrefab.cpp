@@ -1,6 +1,7 @@
 #include "content/JsonPrefab.h"
 
 #include "content/ObjectBuilder.h"
+#include "platform/scene/Scene.h"
 
 namespace content {
 

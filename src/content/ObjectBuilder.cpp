@@ -7,6 +7,7 @@
 #include "content/LoadError.h"
 #include "content/ObjectPath.h"
 #include "content/StartupOrder.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

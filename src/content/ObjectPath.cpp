@@ -1,4 +1,5 @@
 #include "content/ObjectPath.h"
+#include "platform/scene/Scene.h"
 
 namespace content {
 

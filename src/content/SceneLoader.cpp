@@ -3,7 +3,8 @@
 #include "content/JsonFieldSource.h"
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace content {

@@ -5,7 +5,7 @@
 
 #include "content/ComponentRegistry.h"
 #include "content/SceneDocument.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace content {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include "platform/scene/SceneObject.h"
 
 namespace content {
 

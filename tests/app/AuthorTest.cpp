@@ -15,6 +15,7 @@
 #include "content/SceneLoader.h"
 #include "game/course/Level.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/ProgramRun.h"
 

@@ -5,6 +5,7 @@
 #include "app/ReportFields.h"
 #include "game/common/SettingsKeys.h"
 #include "game/course/CourseFixture.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 TEST(CourseFields, ReportTheLevelTheLandingsAndTheDifficultyOfTheLiveGame) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ComponentRegistry.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/TypeInfo.h"

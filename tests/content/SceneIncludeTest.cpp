@@ -7,6 +7,7 @@
 
 #include "content/LoadError.h"
 #include "content/SceneLoader.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace fs = std::filesystem;

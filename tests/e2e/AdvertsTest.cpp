@@ -7,7 +7,7 @@
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 #include "game/common/SettingsKeys.h"
-#include "platform/ads/AdvertCard.h"
+#include "platform/ui/AdvertCard.h"
 
 using e2e::Game;
 using e2e::RunProgram;

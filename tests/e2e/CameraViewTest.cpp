@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 
 using e2e::Game;
 using e2e::SaveDir;

@@ -20,6 +20,7 @@
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiComponents.h"

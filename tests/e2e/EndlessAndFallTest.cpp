@@ -4,6 +4,7 @@
 
 #include "e2e/E2eGame.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/SceneObject.h"
 
 using e2e::Game;
 using e2e::SaveDir;

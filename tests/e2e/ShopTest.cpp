@@ -9,10 +9,11 @@
 #include "game/collection/BallsName.h"
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 
 using e2e::Game;
 using e2e::RunProgram;

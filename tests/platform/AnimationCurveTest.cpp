@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/tween/AnimationCurve.h"
 

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using platform::AudioSource;

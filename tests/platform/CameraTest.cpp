@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using platform::Camera;

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

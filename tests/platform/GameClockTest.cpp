@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceRunner.h"
-#include "platform/tween/Tweens.h"
 #include "support/GameTestContext.h"
 
 namespace {

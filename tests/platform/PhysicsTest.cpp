@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using platform::BoxCollider;

@@ -4,6 +4,7 @@
 
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using platform::LineRenderer;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 
 using platform::Ease;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/adverts/AdvertsTypes.h"
 #include "platform/ads/AdUnitIds.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 

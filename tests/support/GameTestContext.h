@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 

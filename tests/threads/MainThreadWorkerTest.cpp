@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/adverts/MainThreadWorker.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 

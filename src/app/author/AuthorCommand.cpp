@@ -62,7 +62,7 @@ const std::vector<CommandSpec>& Commands() {
     return commands;
 }
 
-const OptionTable<AuthorCommand>& Options() {
+const OptionTable<AuthorCommand>& AuthorOptions() {
     static const OptionTable<AuthorCommand> options(
         {
             {"scene", Takes::Value, " FILE",
@@ -153,7 +153,7 @@ AuthorParse ParseAuthorCommand(const std::vector<std::string>& args) {
             return "unknown command \"" + arg + "\" (the commands: " + CommandNames() + ")";
         return {};
     };
-    CommandLineResult parsed = Options().Parse(args, result.command, word);
+    CommandLineResult parsed = AuthorOptions().Parse(args, result.command, word);
     if (!parsed.ok()) {
         result.error = parsed.error;
         return result;
@@ -190,7 +190,7 @@ std::string AuthorHelpText() {
         }
     }
     text += "\noptions:\n";
-    text += Options().HelpLines();
+    text += AuthorOptions().HelpLines();
     text +=
         "\nExit codes: 0 done; 1 a failure while running the command or writing;\n"
         "2 a bad command line, a level out of range or a scene that does not load\n"

@@ -11,8 +11,8 @@
 #include "content/LevelFile.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/FileSettingsStore.h"
 #include "platform/store/SettingsStore.h"
 

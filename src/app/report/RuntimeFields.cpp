@@ -2,8 +2,8 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/sequence/SequenceRunner.h"
-#include "platform/tween/Tweens.h"
 
 namespace app {
 

@@ -13,7 +13,8 @@
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
 #include "game/game_flow/GameController.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 

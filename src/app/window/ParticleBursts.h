@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/Ref.h"
 
 namespace platform {
 class Scene;

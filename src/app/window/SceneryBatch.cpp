@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace app {
 

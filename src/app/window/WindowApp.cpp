@@ -19,9 +19,10 @@
 #include "app/window/UiRenderer.h"
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 

@@ -1,7 +1,7 @@
 #include "game/adverts/AdInit.h"
 
 #include "platform/ads/AdSdk.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

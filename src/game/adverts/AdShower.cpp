@@ -2,8 +2,9 @@
 
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdUnitIds.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/runtime/Engine.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Engine.h"
-#include "platform/scene/Tracked.h"
+#include "platform/core/Tracked.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/game_flow/GameController.h"
 #include "platform/ads/AdSdk.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 

@@ -5,7 +5,8 @@
 
 #include "game/adverts/AdShower.h"
 #include "game/common/SettingsKeys.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/adverts/RewardedAdShower.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace game {

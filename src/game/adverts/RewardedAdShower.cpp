@@ -3,8 +3,8 @@
 #include "game/adverts/AdvertSlot.h"
 #include "game/adverts/MainThreadWorker.h"
 #include "platform/ads/AdSdk.h"
-#include "platform/core/Engine.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/adverts/AdShower.h"
-#include "platform/scene/Event.h"
+#include "platform/core/Event.h"
+#include "platform/sequence/Sequence.h"
 
 namespace platform {
 class Log;

@@ -1,6 +1,7 @@
 #include "game/camera/FollowBall.h"
 
 #include "game/shot/Ball.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

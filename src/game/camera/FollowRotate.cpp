@@ -1,5 +1,6 @@
 #include "game/camera/FollowRotate.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -8,7 +8,9 @@
 #include "game/course/PlatformQueue.h"
 #include "game/shot/Ball.h"
 #include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

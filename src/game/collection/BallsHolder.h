@@ -5,10 +5,10 @@
 
 #include "game/collection/BallsName.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include "game/collection/GolfSticksName.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

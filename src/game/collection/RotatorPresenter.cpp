@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include "platform/scene/Scene.h"
 
 namespace game {
 

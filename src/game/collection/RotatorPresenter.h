@@ -1,7 +1,7 @@
 #pragma once
 #include "game/collection/GolfSticksName.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

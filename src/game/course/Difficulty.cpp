@@ -1,6 +1,7 @@
 #include "game/course/Difficulty.h"
 
 #include "game/course/Platform.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

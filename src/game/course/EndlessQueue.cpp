@@ -2,6 +2,8 @@
 
 #include "game/course/Platform.h"
 #include "game/course/PlatformSpawner.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/course/QueueBase.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace game {
 

@@ -7,7 +7,9 @@
 #include "game/course/PlatformQueue.h"
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

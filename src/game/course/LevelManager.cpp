@@ -6,6 +6,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/course/Level.h"
 #include "game/course/Platform.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/course/LevelManager.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace platform {
 class Image;

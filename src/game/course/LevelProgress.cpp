@@ -4,6 +4,7 @@
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
 

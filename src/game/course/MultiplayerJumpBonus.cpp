@@ -6,6 +6,7 @@
 #include "game/course/Platform.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/render/TextLabel.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

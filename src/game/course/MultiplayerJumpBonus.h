@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/IModeVariations.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 

@@ -3,7 +3,8 @@
 #include "game/scenery/PlatformAnimation.h"
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
-#include "platform/physics/Collider.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -7,6 +7,8 @@
 #include "game/course/MultiplayerJumpBonus.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformSpawner.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "game/common/IModeVariations.h"
 #include "game/course/EndlessQueue.h"
 #include "game/course/LevelQueue.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace game {

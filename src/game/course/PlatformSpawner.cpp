@@ -5,6 +5,7 @@
 #include "game/course/Difficulty.h"
 #include "game/course/Platform.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

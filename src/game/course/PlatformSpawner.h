@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 

@@ -4,6 +4,8 @@
 
 #include "game/course/MultiplayerJumpBonus.h"
 #include "game/course/Platform.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 

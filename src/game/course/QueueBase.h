@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "game/common/IModeVariations.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {

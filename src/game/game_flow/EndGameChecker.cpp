@@ -5,6 +5,7 @@
 #include "game/course/LevelManager.h"
 #include "game/course/Platform.h"
 #include "game/game_flow/GameController.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/game_flow/GameController.h"
 
 #include "game/common/SettingsKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 

@@ -4,8 +4,8 @@
 #include "game/game_flow/GameEnd.h"
 #include "game/game_flow/GameStarter.h"
 #include "game/game_flow/MenuController.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "game/common/ModeEnum.h"
-#include "platform/scene/Event.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/course/PlatformQueue.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Control.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/core/Engine.h"
-#include "platform/scene/Tracked.h"
+#include "platform/core/Tracked.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/game_flow/GameController.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

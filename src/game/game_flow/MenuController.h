@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/common/ModeEnum.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfoFwd.h"
 

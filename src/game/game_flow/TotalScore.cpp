@@ -10,6 +10,7 @@
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

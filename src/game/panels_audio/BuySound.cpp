@@ -1,6 +1,7 @@
 #include "game/panels_audio/BuySound.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

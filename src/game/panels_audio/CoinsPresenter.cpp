@@ -6,8 +6,10 @@
 #include <string>
 
 #include "game/scoring/MoneyKeeper.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 namespace game {

@@ -2,8 +2,10 @@
 
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameEnd.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 

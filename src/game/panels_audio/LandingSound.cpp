@@ -1,8 +1,9 @@
 #include "game/panels_audio/LandingSound.h"
 
 #include "game/course/EventQueueController.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

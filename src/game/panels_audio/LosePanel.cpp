@@ -1,7 +1,9 @@
 #include "game/panels_audio/LosePanel.h"
 
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 
 namespace game {

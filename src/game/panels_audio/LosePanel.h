@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {

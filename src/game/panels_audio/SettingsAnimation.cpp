@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/UiComponents.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Tweens.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #include "game/panels_audio/ThreeDTextAnimation.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class SettingsStore;

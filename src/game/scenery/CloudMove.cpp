@@ -5,8 +5,9 @@
 #include "game/common/CameraEdge.h"
 #include "game/scenery/JumpForwardBall.h"
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "game/scenery/IslandControl.h"
 #include "game/scenery/JumpForwardBall.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

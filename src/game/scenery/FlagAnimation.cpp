@@ -2,8 +2,9 @@
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

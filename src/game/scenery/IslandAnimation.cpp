@@ -4,8 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -5,10 +5,12 @@
 
 #include "game/scenery/JumpForwardBall.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

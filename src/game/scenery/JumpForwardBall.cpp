@@ -7,6 +7,7 @@
 #include "game/scenery/HeightRange.h"
 #include "game/shot/Ball.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include <glm/glm.hpp>
 #include <limits>
 
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

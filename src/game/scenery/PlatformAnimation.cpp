@@ -3,8 +3,10 @@
 #include "game/scenery/FlagAnimation.h"
 #include "game/score_display/ScoreSystemAnimation.h"
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -1,8 +1,9 @@
 #include "game/score_display/EndGamePanel.h"
 
 #include "game/score_display/TotalScorePresenter.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -2,8 +2,9 @@
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

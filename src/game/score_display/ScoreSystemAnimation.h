@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

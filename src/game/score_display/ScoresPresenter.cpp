@@ -4,8 +4,9 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 namespace game {

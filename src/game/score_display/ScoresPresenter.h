@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "game/score_display/TotalScorePresenter.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace game {

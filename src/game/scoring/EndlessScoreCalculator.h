@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "game/scoring/BaseScoreCalculator.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

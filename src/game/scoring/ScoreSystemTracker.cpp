@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "game/shot/Ball.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -5,8 +5,9 @@
 #include "game/common/IModeVariations.h"
 #include "game/common/ModeEnum.h"
 #include "game/scoring/BaseScoreCalculator.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/UiComponents.h"
 

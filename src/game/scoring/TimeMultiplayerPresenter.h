@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Tweens.h"
 
 namespace platform {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/collection/BallsName.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

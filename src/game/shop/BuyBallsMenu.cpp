@@ -5,8 +5,12 @@
 #include "game/collection/BallOpeners.h"
 #include "game/collection/BallsHolder.h"
 #include "game/shop/DropInClip.h"
+#include "game/shop/ShopScreen.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

@@ -4,8 +4,9 @@
 
 #include "game/shop/BallButton.h"
 #include "game/shop/ShopScreen.h"
+#include "game/shop/ShopScreen.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "game/shop/CameraShowcase.h"
 
 #include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

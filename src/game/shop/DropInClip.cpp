@@ -1,7 +1,8 @@
 #include "game/shop/DropInClip.h"
 
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

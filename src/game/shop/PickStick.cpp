@@ -6,6 +6,8 @@
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
+#include "game/shop/ShopScreen.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

@@ -3,8 +3,8 @@
 
 #include "game/shop/ShopScreen.h"
 #include "game/shop/StickPresentersItem.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

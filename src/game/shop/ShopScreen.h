@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class Button;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/collection/GolfSticksName.h"
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

@@ -1,10 +1,12 @@
 #include "game/shot/Ball.h"
 
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/scene/TypeInfo.h"
 
 #include <glm/geometric.hpp>
+#include "platform/scene/SceneObject.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

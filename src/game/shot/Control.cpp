@@ -4,7 +4,9 @@
 #include "game/shot/ShotEffector.h"
 #include "game/shot/Trajectory.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

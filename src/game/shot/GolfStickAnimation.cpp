@@ -5,8 +5,10 @@
 
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfStickItem.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/tween/Tweens.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/ShotSounds.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace game {
 

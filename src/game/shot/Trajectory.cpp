@@ -5,8 +5,9 @@
 
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/collection/GolfStickItem.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {

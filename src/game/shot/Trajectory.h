@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 namespace platform {
 class LineRenderer;

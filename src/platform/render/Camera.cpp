@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {
@@ -53,7 +53,7 @@ float Camera::VerticalFieldOfView(float aspect) const {
 
 glm::vec2 Camera::ScreenSize() const {
     // A zero-sized screen (a minimised window) must not divide by zero.
-    glm::ivec2 size = engine().input().screenSize();
+    glm::ivec2 size = input().screenSize();
     return {static_cast<float>(std::max(size.x, 1)), static_cast<float>(std::max(size.y, 1))};
 }
 

@@ -1,12 +1,22 @@
 #include "platform/scene/Component.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/sequence/Sequence.h"
 #include "platform/sequence/SequenceRunner.h"
 
 namespace platform {
 
+Scene& Component::scene() const {
+    return _object->scene();
+}
+
 Engine& Component::engine() const {
     return scene().engine();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _object->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -27,23 +37,23 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
         throw std::runtime_error(std::string("cannot start a sequence on inactive ") +
                                  _object->Path());
     }
-    return scene().sequences().Start(this, std::move(sequence));
+    return scene().sequences().Start(this, TypeName(), std::move(sequence));
 }
 
 const Time& Component::time() const {
-    return engine().time();
+    return scene().services().time;
 }
 Input& Component::input() const {
-    return engine().input();
+    return scene().services().input;
 }
 SettingsStore& Component::store() const {
-    return engine().store();
+    return scene().services().store;
 }
 Random& Component::random() const {
-    return engine().random();
+    return scene().services().random;
 }
 Log& Component::log() const {
-    return engine().log();
+    return scene().services().log;
 }
 Tweens& Component::tweens() const {
     return scene().tweens();
@@ -52,11 +62,10 @@ PhysicsWorld& Component::physics() const {
     return scene().physics();
 }
 AudioSystem& Component::audio() const {
-    return engine().audio();
+    return scene().services().audio;
 }
-
 Haptics& Component::haptics() const {
-    return engine().haptics();
+    return scene().services().haptics;
 }
 
 }  // namespace platform

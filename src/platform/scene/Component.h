@@ -1,12 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
-#include "platform/scene/Ref.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/scene/Tracked.h"
+#include "platform/core/Tracked.h"
 #include "platform/scene/TypeInfoFwd.h"
-#include "platform/sequence/Sequence.h"
 
 namespace platform {
 
@@ -17,6 +13,9 @@ class Log;
 class PhysicsWorld;
 class Random;
 class Scene;
+class SceneObject;
+class Sequence;
+class SequenceHandle;
 class SettingsStore;
 class Tweens;
 class AudioSystem;
@@ -39,13 +38,13 @@ public:
     virtual const char* TypeName() const = 0;
 
     SceneObject& object() const { return *_object; }
-    Scene& scene() const { return _object->scene(); }
+    Scene& scene() const;
     Engine& engine() const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy(); }
+    bool isActiveAndEnabled() const;
 
     /// Called once when the component's object first exists in an active scene.
     virtual void Awake() {}
@@ -70,7 +69,8 @@ public:
     /// object is deactivated or destroyed.
     SequenceHandle StartSequence(Sequence sequence);
 
-    /// The scene's single component of type T (the first one found), or null.
+    /// The scene's single component of type T (the first one found), or null
+    /// (defined with the scene, in Scene.h).
     template <class T>
     T* FindObjectOfType() const;
 
@@ -106,5 +106,3 @@ private:
 };
 
 }  // namespace platform
-
-#include "platform/scene/Scene.h"

@@ -4,11 +4,11 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Tweens.h"
 #include "platform/sequence/SequenceRunner.h"
-#include "platform/tween/Tweens.h"
 
 namespace platform {
 
@@ -17,11 +17,11 @@ struct Scene::TypeLists {
     std::unordered_map<std::type_index, uint16_t> kinds;  // kept through compactions
 };
 
-Scene::Scene(Engine& engine)
-    : _engine(engine),
+Scene::Scene(const SceneServices& services)
+    : _services(services),
       _physics(std::make_unique<PhysicsWorld>()),
-      _tweens(std::make_unique<Tweens>(engine.log())),
-      _sequences(std::make_unique<SequenceRunner>(engine.time(), engine.log())),
+      _tweens(std::make_unique<Tweens>(services.log)),
+      _sequences(std::make_unique<SequenceRunner>(services.time, services.log)),
       _byType(std::make_unique<TypeLists>()) {}
 
 Scene::~Scene() {
@@ -50,7 +50,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent) {
 
 void Scene::Destroy(SceneObject* object, float delay) {
     if (!object) return;
-    _destroys.push_back({Ref<SceneObject>(object), _engine.time().time + delay});
+    _destroys.push_back({Ref<SceneObject>(object), _services.time.time + delay});
     if (delay <= 0.0f) object->_destroyPending = true;
 }
 
@@ -225,7 +225,7 @@ void Scene::ApplicationQuit() {
 }
 
 void Scene::ProcessDestroys() {
-    double now = _engine.time().time;
+    double now = _services.time.time;
     std::vector<Ref<SceneObject>> due;
     for (auto& d : _destroys) {
         SceneObject* o = d.object.get();
@@ -291,7 +291,7 @@ void Scene::Compact() {
 void Scene::ReportFailure(const Component* component, const char* hook, const char* what) {
     std::string who = component ? component->TypeName() : "scene";
     if (component) who += " on " + component->object().Path();
-    _engine.log().Error(who + " (" + hook + "): " + what);
+    _services.log.Error(who + " (" + hook + "): " + what);
 }
 
 size_t Scene::ComponentCount() const {

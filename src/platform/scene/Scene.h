@@ -10,8 +10,10 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneServices.h"
 
 namespace platform {
 
@@ -25,12 +27,13 @@ class Tweens;
 /// Everything in it dies with it; a scene reload builds a fresh one.
 class Scene {
 public:
-    explicit Scene(Engine& engine);
+    explicit Scene(const SceneServices& services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return _engine; }
+    Engine& engine() const { return _services.engine; }
+    const SceneServices& services() const { return _services; }
     PhysicsWorld& physics() const { return *_physics; }
     Tweens& tweens() const { return *_tweens; }
     SequenceRunner& sequences() const { return *_sequences; }
@@ -136,7 +139,7 @@ private:
             return dynamic_cast<T*>(c);
     }
 
-    Engine& _engine;
+    SceneServices _services;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // in creation order; null once gone
     // In step with _components: each one's class, as a number of this scene's

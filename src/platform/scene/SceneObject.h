@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Ref.h"
-#include "platform/scene/Tracked.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Tracked.h"
 
 namespace platform {
 

@@ -8,12 +8,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
-#include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {
+
+class AnimationCurve;
 
 /// One value of a scene file, as the content loader hands it to a field. Every
 /// accessor fails (throws a content error naming the file and the place in it)
@@ -88,6 +91,12 @@ struct FieldReader<glm::quat> {
     static glm::quat Read(const FieldSource& s) {
         return glm::quat(glm::radians(ReadVector<3>(s)));
     }
+};
+/// Written in a scene file as [[time, value, inTangent, outTangent], ...] (or
+/// [time, value] keys).
+template <>
+struct FieldReader<AnimationCurve> {
+    static AnimationCurve Read(const FieldSource& s);
 };
 template <>
 struct FieldReader<Prefab> {

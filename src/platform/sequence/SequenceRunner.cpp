@@ -5,7 +5,6 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Component.h"
 
 namespace platform {
 
@@ -30,12 +29,12 @@ SequenceRunner::~SequenceRunner() {
     StopAll();
 }
 
-SequenceHandle SequenceRunner::Start(Component* owner, Sequence sequence) {
+SequenceHandle SequenceRunner::Start(Tracked* owner, const char* ownerName, Sequence sequence) {
     auto state = std::make_shared<SequenceState>();
     state->coroutine = sequence.Release();
     state->owner = owner;
     state->ownerKey = owner;
-    state->ownerName = owner ? owner->TypeName() : "sequence";
+    state->ownerName = owner ? ownerName : "sequence";
     if (!state->coroutine) {
         state->ended = true;
         return SequenceHandle(state);
@@ -80,7 +79,7 @@ void SequenceRunner::Resume() {
     std::erase_if(_running, [](const auto& s) { return s->ended; });
 }
 
-void SequenceRunner::StopAllOf(const Component* owner) {
+void SequenceRunner::StopAllOf(const Tracked* owner) {
     for (auto& state : _running)
         if (state->ownerKey == owner) state->ended = true;
     std::erase_if(_running, [](const auto& s) { return s->ended; });

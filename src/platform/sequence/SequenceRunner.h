@@ -4,39 +4,39 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/sequence/Sequence.h"
 
 namespace platform {
 
-class Component;
 class Log;
 struct Time;
 
 /// One running sequence, shared between the runner and its handles.
 struct SequenceState {
     Sequence::Handle coroutine;
-    Ref<Component> owner;
-    const Component* ownerKey = nullptr;
+    Ref<Tracked> owner;
+    const Tracked* ownerKey = nullptr;
     std::string ownerName;
     bool ended = false;
     ~SequenceState();
 };
 
 /// Runs the timed sequences of one scene. Sequences are resumed once per frame,
-/// after the Updates; each belongs to a component and ends with it.
+/// after the Updates; each may belong to an owner (a component) and ends with it.
 class SequenceRunner {
 public:
     SequenceRunner(const Time& time, Log& log) : _time(time), _log(log) {}
     ~SequenceRunner();
 
-    /// Starts a sequence owned by `owner` and runs it at once up to its first wait.
-    SequenceHandle Start(Component* owner, Sequence sequence);
+    /// Starts a sequence owned by `owner` (named `ownerName` in the log) and runs
+    /// it at once up to its first wait.
+    SequenceHandle Start(Tracked* owner, const char* ownerName, Sequence sequence);
     /// Resumes every sequence whose wait is over. Sequences started during the
     /// pass wait for the next one.
     void Resume();
     /// Ends every sequence of `owner` (its object was deactivated or destroyed).
-    void StopAllOf(const Component* owner);
+    void StopAllOf(const Tracked* owner);
     void StopAll();
     size_t RunningCount() const;
 

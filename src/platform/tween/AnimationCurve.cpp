@@ -1,7 +1,5 @@
 #include "platform/tween/AnimationCurve.h"
 
-#include "platform/scene/TypeInfo.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -38,26 +36,6 @@ float AnimationCurve::Evaluate(float time) const {
     float h01 = -2.0f * s3 + 3.0f * s2;
     float h11 = s3 - s2;
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
-}
-
-AnimationCurve FieldReader<AnimationCurve>::Read(const FieldSource& s) {
-    if (!s.IsArray()) s.Fail("an array of keys [time, value, inTangent, outTangent]");
-    std::vector<AnimationCurve::Key> keys;
-    keys.reserve(s.Size());
-    for (size_t i = 0; i < s.Size(); ++i) {
-        auto k = s.At(i);
-        if (!k->IsArray() || (k->Size() != 2 && k->Size() != 4))
-            k->Fail("a key [time, value, inTangent, outTangent] or [time, value]");
-        AnimationCurve::Key key;
-        key.time = k->At(0)->AsFloat();
-        key.value = k->At(1)->AsFloat();
-        if (k->Size() == 4) {
-            key.inTangent = k->At(2)->AsFloat();
-            key.outTangent = k->At(3)->AsFloat();
-        }
-        keys.push_back(key);
-    }
-    return AnimationCurve(std::move(keys));
 }
 
 }  // namespace platform

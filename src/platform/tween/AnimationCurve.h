@@ -1,8 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "platform/scene/TypeInfoFwd.h"
-
 namespace platform {
 
 /// An authored curve: keys with tangents, evaluated as cubic Hermite segments.
@@ -27,12 +25,6 @@ public:
 
 private:
     std::vector<Key> _keys;  // sorted by time
-};
-
-/// Written in a scene file as [[time, value, inTangent, outTangent], ...].
-template <>
-struct FieldReader<AnimationCurve> {
-    static AnimationCurve Read(const FieldSource& s);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
 
 namespace platform {
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
 }
 
 float Canvas::ScreenScale() const {
-    glm::vec2 screen(engine().input().screenSize());
+    glm::vec2 screen(input().screenSize());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
@@ -24,17 +25,17 @@ glm::vec2 Canvas::Size() const {
     // A screen of no size (a minimised window) keeps the reference's layout.
     if (scale <= 0.0f) return referenceResolution;
     // Rounding must not leave the canvas a hair short of the reference.
-    return glm::max(glm::vec2(engine().input().screenSize()) / scale, referenceResolution);
+    return glm::max(glm::vec2(input().screenSize()) / scale, referenceResolution);
 }
 
 UiRect Canvas::ScreenRect() const {
-    return UiRect{glm::vec2(0.0f), glm::vec2(engine().input().screenSize())};
+    return UiRect{glm::vec2(0.0f), glm::vec2(input().screenSize())};
 }
 
 ScreenInsets Canvas::SafeInsets() const {
     float scale = ScreenScale();
     if (scale <= 0.0f) return {};
-    ScreenInsets in = engine().input().safeArea();
+    ScreenInsets in = input().safeArea();
     return {std::max(in.top, 0.0f) / scale, std::max(in.bottom, 0.0f) / scale,
             std::max(in.left, 0.0f) / scale, std::max(in.right, 0.0f) / scale};
 }
@@ -78,12 +79,12 @@ Button* Canvas::pressedButton() const {
 }
 
 void Canvas::OnEnable() {
-    engine().input().SetCapture(this);
+    input().SetCapture(this);
 }
 
 void Canvas::OnDisable() {
     Release();
-    Input& in = engine().input();
+    Input& in = input();
     if (in.capture() == this) in.SetCapture(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"

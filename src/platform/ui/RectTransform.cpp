@@ -2,6 +2,7 @@
 
 #include "platform/scene/TypeInfo.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {

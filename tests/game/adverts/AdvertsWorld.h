@@ -9,7 +9,7 @@
 #include "game/game_flow/GameController.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "platform/ads/AdUnitIds.h"
-#include "platform/ads/AdvertCard.h"
+#include "platform/ui/AdvertCard.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"

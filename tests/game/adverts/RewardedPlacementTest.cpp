@@ -9,6 +9,7 @@
 #include "game/game_flow/TotalScore.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/scene/Scene.h"
 
 using advertsfixture::AdvertsWorld;
 using game::GameState;

@@ -9,8 +9,9 @@
 #include "game/camera/ViewDrag.h"
 #include "game/common/CameraEdge.h"
 #include "game/course/CourseFixture.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/shop/ShopScene.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 

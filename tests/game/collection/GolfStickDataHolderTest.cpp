@@ -6,6 +6,7 @@
 #include "game/collection/RotatorPresenter.h"
 #include "game/collection/StickFixture.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using game::GolfSticksName;

@@ -1,4 +1,5 @@
 #include "game/course/CourseFixture.h"
+#include "platform/scene/Scene.h"
 
 namespace coursefixture {
 

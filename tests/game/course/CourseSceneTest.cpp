@@ -9,7 +9,8 @@
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
 #include "game/scoring/EndlessScoreCalculator.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/SceneObject.h"
 #include "support/GameTestContext.h"
 
 using game::Platform;

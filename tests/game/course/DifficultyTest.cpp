@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/course/CourseFixture.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/course/LevelPresenter.h"
 #include "game/course/LevelProgress.h"
 #include "game/flow/FlowFixture.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
 #include "support/SceneFixture.h"
 

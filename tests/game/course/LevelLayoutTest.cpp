@@ -5,6 +5,7 @@
 
 #include "game/course/CourseFixture.h"
 #include "game/course/Level.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using game::Level;

@@ -7,6 +7,7 @@
 #include "game/course/CourseFixture.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using game::Level;

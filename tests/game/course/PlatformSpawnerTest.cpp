@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/course/CourseFixture.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/course/CourseFixture.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using game::Platform;

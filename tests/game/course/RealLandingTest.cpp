@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/course/CourseFixture.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

@@ -2,6 +2,7 @@
 
 #include "game/common/SettingsKeys.h"
 #include "game/flow/FlowFixture.h"
+#include "platform/scene/SceneObject.h"
 
 using game::GameState;
 namespace keys = game::keys;

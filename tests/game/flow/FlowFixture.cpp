@@ -6,6 +6,7 @@
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
 #include "content/StartupOrder.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace flowfixture {

@@ -16,8 +16,8 @@
 #include "game/score_display/TotalScorePresenter.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shot/Control.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 

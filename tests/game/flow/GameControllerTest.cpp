@@ -18,6 +18,7 @@
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Control.h"
 #include "game/shot/Trajectory.h"
+#include "platform/scene/SceneObject.h"
 
 using game::GameState;
 using game::ModeEnum;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_flow/MenuController.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using game::MenuController;

@@ -6,6 +6,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/panels_audio/CoinsPresenter.h"
 #include "game/scoring/MoneyKeeper.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"

@@ -4,7 +4,11 @@
 
 #include "game/flow/FlowFixture.h"
 #include "game/panels_audio/GameEndSound.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
+#include "game/panels_audio/GameEndSound.h"
+#include "game/panels_audio/GameEndSound.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/course/EventQueueController.h"
 #include "game/panels_audio/MusicControl.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "game/panels_audio/LosePanel.h"
 #include "game/panels_audio/SettingsAnimation.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/course/CourseFixture.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/scenery/IslandControl.h"
 #include "game/scenery/JumpForwardBall.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 

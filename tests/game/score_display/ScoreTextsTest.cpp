@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/course/CourseFixture.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

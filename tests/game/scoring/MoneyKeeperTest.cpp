@@ -4,6 +4,7 @@
 
 #include "game/common/SettingsKeys.h"
 #include "game/scoring/MoneyKeeper.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

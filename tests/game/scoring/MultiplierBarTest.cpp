@@ -5,7 +5,8 @@
 #include "game/course/CourseFixture.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/TimeMultiplayerPresenter.h"
-#include "platform/tween/Tweens.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/course/CourseFixture.h"
 #include "game/scoring/EndlessScoreCalculator.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 using coursefixture::Course;

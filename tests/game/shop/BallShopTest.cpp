@@ -13,6 +13,7 @@
 #include "game/shop/UnlockRandom.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 

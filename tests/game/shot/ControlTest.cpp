@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/shot/ShotFixture.h"
+#include "platform/scene/SceneObject.h"
 
 using shotfixture::ShotScene;
 

@@ -4,6 +4,7 @@
 
 #include "game/collection/StickFixture.h"
 #include "game/shot/GolfStickAnimation.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "game/shot/ShotEffector.h"
 #include "game/shot/ShotSounds.h"
 #include "game/shot/Trajectory.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Rigidbody.h"
 #include "support/GameTestContext.h"
 
 namespace shotfixture {

@@ -14,6 +14,7 @@
 #include "game/shot/GolfStickAnimation.h"
 #include "game/shot/Trajectory.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/scene/SceneObject.h"
 #include "support/GameTestContext.h"
 #include "support/ShippedScene.h"
 

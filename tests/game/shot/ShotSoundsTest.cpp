@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/shot/ShotSounds.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

@@ -4,8 +4,9 @@
 
 #include "game/collection/StickFixture.h"
 #include "game/shot/Trajectory.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/scene/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
 namespace {

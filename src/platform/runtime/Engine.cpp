@@ -1,15 +1,15 @@
-#include "platform/core/Engine.h"
+#include "platform/runtime/Engine.h"
 
 #include "platform/ads/AdUnitIds.h"
 #include "platform/ads/SilentAdSdk.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Tweens.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/tween/Tweens.h"
 
 namespace platform {
 
@@ -40,7 +40,8 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    _scene = std::make_unique<Scene>(*this);
+    _scene = std::make_unique<Scene>(
+        SceneServices{*this, _time, *_input, _random, _log, _store, *_audio, *_haptics, *_adUnits, _ads});
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();

@@ -1,5 +1,5 @@
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {

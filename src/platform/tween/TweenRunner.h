@@ -2,6 +2,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/tween/AnimationCurve.h"
@@ -10,7 +11,7 @@
 namespace platform {
 
 class Log;
-class SceneObject;
+class Tracked;
 struct TweenState;
 
 enum class LoopType { Restart, PingPong };
@@ -37,62 +38,49 @@ private:
     std::weak_ptr<TweenState> _state;
 };
 
-/// The scene's tweens: values driven from a start to a target over a duration
-/// with an ease. The start of a tween is read when it begins (after its delay).
-/// Tweens bound to an object end with it and can be cancelled together.
-class Tweens {
+/// Values driven from a start to a target over a duration with an ease. The
+/// start of a tween is read when it begins (after its delay). A tween may belong
+/// to an owner: it ends when its owner is gone, and an owner's tweens can be
+/// cancelled together. Finished tweens call their handle's OnComplete.
+class TweenRunner {
 public:
-    explicit Tweens(Log& log);
-    ~Tweens();
+    /// An owner's name for the log.
+    using OwnerName = std::function<std::string(const Tracked&)>;
+
+    TweenRunner(Log& log, OwnerName nameOf);
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
 
     /// The core: `begin` runs once when the tween starts (after the delay), `apply`
     /// every update with the eased progress (0 at start, 1 at the target; shake and
     /// punch return to 0). `owner` may be null (free-standing).
-    TweenHandle Run(SceneObject* owner, float duration, std::function<void()> begin,
+    TweenHandle Run(const Tracked* owner, float duration, std::function<void()> begin,
                     std::function<void(float)> apply);
 
     /// A plain number from `from` to `to`; `onValue` gets every value.
-    TweenHandle Float(SceneObject* owner, float from, float to, float duration,
+    TweenHandle Float(const Tracked* owner, float from, float to, float duration,
                       std::function<void(float)> onValue);
-
-    // Transform tweens; each is bound to the object it moves.
-    TweenHandle MoveY(SceneObject& object, float worldY, float duration);
-    TweenHandle LocalMoveY(SceneObject& object, float y, float duration);
-    TweenHandle LocalMoveZ(SceneObject& object, float z, float duration);
-    TweenHandle LocalMove(SceneObject& object, const glm::vec3& position, float duration);
-    TweenHandle Scale(SceneObject& object, const glm::vec3& scale, float duration);
-    TweenHandle Scale(SceneObject& object, float uniform, float duration);
-    TweenHandle ScaleY(SceneObject& object, float y, float duration);
-    /// Local rotation about z only, in degrees.
-    TweenHandle RotateZ(SceneObject& object, float degrees, float duration);
-    /// The angle about the parent's x (or y) axis driven to `degrees`; the rest
-    /// of the object's turn is kept, so a target of 3000 spins it round and round.
-    TweenHandle RotateX(SceneObject& object, float degrees, float duration);
-    TweenHandle RotateY(SceneObject& object, float degrees, float duration);
-    /// A further turn of `degrees` about the object's own `axis`, on top of the
-    /// rotation it has when the tween begins.
-    TweenHandle RotateBy(SceneObject& object, const glm::vec3& axis, float degrees, float duration);
 
     /// Advances every tween by `dt` seconds (once per frame).
     void Advance(float dt);
-    /// Cancels every tween bound to the object.
-    void Kill(const SceneObject* owner);
+    /// Cancels every tween bound to the owner.
+    void Kill(const Tracked* owner);
     void KillAll();
     size_t ActiveCount() const;
 
 private:
-    TweenHandle RotateAbout(SceneObject& object, const glm::vec3& axis, float degrees,
-                            float duration);
     TweenHandle Add(std::shared_ptr<TweenState> state);
     void Step(TweenState& tween, double dt);
     /// Runs one callback of a tween; false when the tween must not go on (it
-    /// threw, was killed, or its object is gone).
+    /// threw, was killed, or its owner is gone).
     template <class F>
     bool Call(TweenState& tween, const char* hook, F&& body);
     /// Drops ended tweens, unless an Advance is walking the list.
     void Sweep();
 
     Log& _log;
+    OwnerName _nameOf;
     std::vector<std::shared_ptr<TweenState>> _tweens;
     bool _advancing = false;
 };

@@ -1,11 +1,11 @@
-#include "platform/physics/Collider.h"
+#include "platform/scene/Collider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {
@@ -80,6 +80,21 @@ Bounds Collider::bounds() const {
         }
     }
     return {worldCenter(), extent * 2.0f};
+}
+
+glm::vec3 Collider::SpacePosition() const {
+    return object().position();
+}
+
+glm::quat Collider::SpaceRotation() const {
+    return object().rotation();
+}
+
+void Collider::SpacePlace(const glm::vec3& at, const glm::quat& turned, bool turns) {
+    SceneObject& o = object();
+    glm::quat rotation = turns ? turned : o.rotation();
+    o.SetPosition(at - rotation * (o.lossyScale() * center));
+    if (turns) o.SetRotation(rotation);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

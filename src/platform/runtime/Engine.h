@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Event.h"
 
 namespace platform {
 

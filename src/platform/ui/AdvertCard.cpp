@@ -1,10 +1,10 @@
-#include "platform/ads/AdvertCard.h"
+#include "platform/ui/AdvertCard.h"
 
 #include <cmath>
 
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdUnitIds.h"
-#include "platform/core/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -21,7 +21,7 @@ void AdvertCard::Describe(TypeBuilder<AdvertCard>& t) {
 }
 
 void AdvertCard::Close() {
-    engine().ads().CloseOnScreen();
+    (*scene().services().ads).CloseOnScreen();
     Refresh();
 }
 
@@ -31,11 +31,11 @@ bool AdvertCard::Showing() const {
 }
 
 void AdvertCard::Refresh() {
-    const std::optional<AdOnScreen> on = engine().ads().OnScreen();
+    const std::optional<AdOnScreen> on = (*scene().services().ads).OnScreen();
     if (SceneObject* shown = card.get(); shown && shown->activeSelf() != on.has_value())
         shown->SetActive(on.has_value());
     if (!on) return;
-    if (Text* t = title.get()) t->text = engine().adUnits().NameOf(on->unitId);
+    if (Text* t = title.get()) t->text = scene().services().adUnits.NameOf(on->unitId);
     if (Text* k = kind.get()) k->text = on->rewarded ? "REWARDED ADVERT" : "ADVERT";
     if (Text* c = countdown.get())
         c->text = std::to_string(static_cast<int>(std::ceil(on->remaining)));

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/scene/Tracked.h"
+#include "platform/core/Tracked.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/PlatformTypes.h"
+#include "platform/runtime/PlatformTypes.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {

@@ -1,7 +1,8 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
+
+#include "platform/core/Time.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {

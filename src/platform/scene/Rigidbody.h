@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/physics/PhysicsSpace.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -10,7 +11,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 /// A dynamic body for the collider on the same object (the ball). Its object's
 /// transform follows the body after every step; moving the object from game code
 /// teleports the body.
-class Rigidbody : public Component {
+class Rigidbody : public Component, public SpaceBody {
 public:
     SKYPUTT_COMPONENT(Rigidbody)
 
@@ -32,8 +33,13 @@ public:
     /// by force x step / mass over that one step.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     /// Forces queued for the next step (the world takes them).
-    glm::vec3 TakePendingForce();
-    glm::vec3 TakePendingVelocityChange();
+    glm::vec3 TakePendingForce() override;
+    glm::vec3 TakePendingVelocityChange() override;
+
+    // What the physics space reads of this body.
+    BodySettings SpaceSettings() const override;
+    bool SpaceKinematic() const override { return _kinematic; }
+    std::weak_ptr<Tracked*> SpaceAlive() const override { return Token(); }
 
     /// The collider on the same object becomes this body (or stops being it).
     void OnEnable() override;
@@ -42,13 +48,7 @@ public:
 
     static void Describe(TypeBuilder<Rigidbody>& t);
 
-    // Velocities kept while the body is out of the world or not yet built.
-    glm::vec3 cachedVelocity{0.0f};
-    glm::vec3 cachedAngularVelocity{0.0f};
-
 private:
-    friend class PhysicsWorld;
-    void* _worldHandle = nullptr;  // the world's body for it; null while out of the world
     bool _kinematic = false;
     glm::vec3 _pendingForce{0.0f};
     glm::vec3 _pendingVelocityChange{0.0f};

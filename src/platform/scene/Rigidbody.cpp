@@ -1,7 +1,6 @@
-#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Rigidbody.h"
 
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/Scene.h"
+#include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace platform {
@@ -16,35 +15,42 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
         .Field("continuousCollision", &Rigidbody::continuousCollision);
 }
 
+BodySettings Rigidbody::SpaceSettings() const {
+    return {mass, drag, angularDrag, useGravity, freezeRotation, continuousCollision};
+}
+
 glm::vec3 Rigidbody::velocity() const {
     // A kinematic body's Bullet velocity is what its object's moves imply; the
     // body's own velocity waits in the cache until it is dynamic again.
-    return (_worldHandle && !_kinematic) ? PhysicsWorld::LinearVelocity(*this) : cachedVelocity;
+    return (PhysicsSpace::Contains(*this) && !_kinematic) ? PhysicsSpace::LinearVelocity(*this)
+                                                          : cachedVelocity;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     cachedVelocity = velocity;
-    if (_worldHandle && !_kinematic) PhysicsWorld::SetLinearVelocity(*this, velocity);
+    if (PhysicsSpace::Contains(*this) && !_kinematic)
+        PhysicsSpace::SetLinearVelocity(*this, velocity);
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    return (_worldHandle && !_kinematic) ? PhysicsWorld::AngularVelocity(*this)
-                                         : cachedAngularVelocity;
+    return (PhysicsSpace::Contains(*this) && !_kinematic) ? PhysicsSpace::AngularVelocity(*this)
+                                                          : cachedAngularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
     cachedAngularVelocity = velocity;
-    if (_worldHandle && !_kinematic) PhysicsWorld::SetAngularVelocity(*this, velocity);
+    if (PhysicsSpace::Contains(*this) && !_kinematic)
+        PhysicsSpace::SetAngularVelocity(*this, velocity);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
     if (kinematic == _kinematic) return;
-    if (_worldHandle && kinematic) {
+    if (PhysicsSpace::Contains(*this) && kinematic) {
         cachedVelocity = velocity();
         cachedAngularVelocity = angularVelocity();
     }
     _kinematic = kinematic;
-    if (_worldHandle) scene().physics().RefreshBody(*this);
+    if (PhysicsSpace::Contains(*this)) physics().RefreshBody(*this);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/PhysicsSpace.h"
+
 namespace platform {
 
 class Collider;
@@ -17,11 +19,9 @@ struct Bounds {
     glm::vec3 max() const { return center + size * 0.5f; }
 };
 
-/// The scene's physics world (Bullet inside; no Bullet type leaves platform/).
-/// It is stepped by hand, one fixed step at a time, so a force applied for a step
-/// is never cleared before it acts. Contact-begin and trigger-entry reports are
-/// buffered during the step and delivered after it, so no callback changes the
-/// world mid-step.
+/// The scene's physics world: the physics service (`PhysicsSpace`) seen through
+/// the scene's colliders and rigidbodies. Contact-begin and trigger-entry reports
+/// come from the space after its step and go to the components of both objects.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -55,15 +55,11 @@ public:
     /// Whether the collider (or the body) is in the world now.
     static bool Contains(const Collider& collider);
     static bool Contains(const Rigidbody& body);
-    // A body's velocities in the world; it must be in the world.
-    static glm::vec3 LinearVelocity(const Rigidbody& body);
-    static void SetLinearVelocity(Rigidbody& body, const glm::vec3& velocity);
-    static glm::vec3 AngularVelocity(const Rigidbody& body);
-    static void SetAngularVelocity(Rigidbody& body, const glm::vec3& velocity);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
+    void Notify(Scene& scene, Collider& self, Collider& other, bool trigger);
+
+    PhysicsSpace _space;
 };
 
 }  // namespace platform

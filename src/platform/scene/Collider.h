@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/PhysicsWorld.h"
 
 namespace platform {
 
@@ -12,9 +12,9 @@ class Rigidbody;
 /// it is static, and it follows its object's transform (bobbing platforms move it)
 /// before each physics step. A trigger reports entries and never pushes back.
 /// It is in the world while its object is active.
-class Collider : public Component {
+class Collider : public Component, public SpaceShape {
 public:
-    enum class Shape { Box, Sphere, Cylinder };
+    using Shape = ShapeKind;
 
     bool isTrigger = false;
     glm::vec3 center{0.0f};  ///< local offset of the shape
@@ -29,11 +29,21 @@ public:
     /// World-space axis-aligned bounds of the real shape (no collision margin).
     Bounds bounds() const;
     /// World position of the shape's centre (the object's transform applied to `center`).
-    glm::vec3 worldCenter() const;
+    glm::vec3 worldCenter() const override;
     /// Half extents in world units: the box scales per axis, a sphere's radius by the
     /// largest axis, a cylinder's radius by the larger of x and z and its height by y.
-    glm::vec3 worldHalfExtents() const;
+    glm::vec3 worldHalfExtents() const override;
     Rigidbody* attachedRigidbody() const;
+
+    // What the physics space reads of this collider.
+    ShapeKind SpaceKind() const override { return shape(); }
+    bool SpaceTrigger() const override { return isTrigger; }
+    float SpaceFriction() const override { return friction; }
+    float SpaceRestitution() const override { return restitution; }
+    glm::vec3 SpacePosition() const override;
+    glm::quat SpaceRotation() const override;
+    void SpacePlace(const glm::vec3& center, const glm::quat& rotation, bool turns) override;
+    std::weak_ptr<Tracked*> SpaceAlive() const override { return Token(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,10 +52,6 @@ public:
 protected:
     template <class T>
     static void DescribeCollider(TypeBuilder<T>& t);
-
-private:
-    friend class PhysicsWorld;
-    void* _worldHandle = nullptr;  // the world's record of this collider; null out of the world
 };
 
 class BoxCollider : public Collider {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/scene/Tracked.h"
+#include "platform/core/Tracked.h"
 
 namespace platform {
 

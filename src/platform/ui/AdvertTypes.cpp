@@ -1,5 +1,5 @@
-#include "platform/ads/AdvertCard.h"
 #include "platform/scene/TypeInfo.h"
+#include "platform/ui/AdvertCard.h"
 
 namespace platform {
 

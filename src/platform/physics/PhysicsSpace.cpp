@@ -1,4 +1,4 @@
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSpace.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -8,13 +8,11 @@
 #include <set>
 #include <utility>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/Scene.h"
-
 namespace platform {
 
-namespace {
+// The Bullet side of the space. A named namespace, not an anonymous one: the
+// space's Impl holds these records, and Impl itself is not file-local.
+namespace bullet {
 
 // Manifold points at most this far apart touch. Bullet keeps points a little
 // beyond contact (its breaking threshold); those do not count as touching yet.
@@ -53,15 +51,15 @@ btScalar MarginFor(const glm::vec3& half) {
     return std::min(kMargin, 0.2f * std::min({half.x, half.y, half.z}));
 }
 
-std::unique_ptr<btConvexInternalShape> MakeShape(Collider::Shape shape, const glm::vec3& half) {
+std::unique_ptr<btConvexInternalShape> MakeShape(ShapeKind shape, const glm::vec3& half) {
     std::unique_ptr<btConvexInternalShape> made;
     switch (shape) {
-        case Collider::Shape::Box:
+        case ShapeKind::Box:
             made = std::make_unique<btBoxShape>(ToBt(half));
             break;
-        case Collider::Shape::Sphere:
+        case ShapeKind::Sphere:
             return std::make_unique<btSphereShape>(half.x);  // its margin is its radius
-        case Collider::Shape::Cylinder:
+        case ShapeKind::Cylinder:
             made = std::make_unique<btCylinderShape>(ToBt(half));
             break;
     }
@@ -69,18 +67,23 @@ std::unique_ptr<btConvexInternalShape> MakeShape(Collider::Shape shape, const gl
     return made;
 }
 
-btTransform TransformOf(const Collider& collider) {
-    return btTransform(ToBt(collider.object().rotation()), ToBt(collider.worldCenter()));
+btTransform TransformOf(const SpaceShape& shape) {
+    return btTransform(ToBt(shape.SpaceRotation()), ToBt(shape.worldCenter()));
 }
 
-/// One collider in the world: its Bullet shape and object, and the transform the
-/// world last wrote to (or read from) its scene object.
+bool Alive(const std::weak_ptr<Tracked*>& token) {
+    auto alive = token.lock();
+    return alive && *alive;
+}
+
+/// One shape in the space: its Bullet shape and object, and the placement the
+/// space last wrote to (or read from) its owner.
 struct Entry {
     uint64_t id = 0;
-    Collider* collider = nullptr;
-    Ref<Collider> alive;
-    Rigidbody* body = nullptr;  // the rigidbody this collider is, if any
-    Ref<Rigidbody> bodyAlive;
+    SpaceShape* collider = nullptr;
+    std::weak_ptr<Tracked*> alive;
+    SpaceBody* body = nullptr;  // the body this shape is, if any
+    std::weak_ptr<Tracked*> bodyAlive;
     bool trigger = false;
     bool kinematic = false;
     std::unique_ptr<btConvexInternalShape> shape;
@@ -124,17 +127,14 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-/// A begin found during a step, delivered after it.
+/// A begin found during a step, handed on after it.
 struct Report {
-    Ref<Collider> a;
-    Ref<Collider> b;
+    SpaceShape* a = nullptr;
+    std::weak_ptr<Tracked*> aAlive;
+    SpaceShape* b = nullptr;
+    std::weak_ptr<Tracked*> bAlive;
     bool trigger = false;
 };
-
-bool InWorld(const Ref<Collider>& collider) {
-    Collider* c = collider.get();
-    return c && PhysicsWorld::Contains(*c);
-}
 
 /// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms,
 /// megabytes cleared on every scene load; a course touches a few at a time, and
@@ -146,9 +146,11 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
-}  // namespace
+}  // namespace bullet
 
-struct PhysicsWorld::Impl {
+using namespace bullet;
+
+struct PhysicsSpace::Impl {
     Impl();
     ~Impl();
 
@@ -157,15 +159,13 @@ struct PhysicsWorld::Impl {
     void ApplyBodyProperties(Entry& e);
     void ApplyFlags(Entry& e);
     void Rescale(Entry& e, const glm::vec3& half);
-    Entry* Find(const Rigidbody& body) const;
+    Entry* Find(const SpaceBody& body) const;
 
     void SyncAll();
     void Sync(Entry& e);
     void ApplyForces();
     void WriteBack();
     std::vector<Report> CollectBegins();
-    void Deliver(Scene& scene, const std::vector<Report>& reports);
-    void Notify(Scene& scene, const Ref<Collider>& self, const Ref<Collider>& other, bool trigger);
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
@@ -180,19 +180,19 @@ struct PhysicsWorld::Impl {
     uint64_t nextId = 1;
 };
 
-PhysicsWorld::Impl::Impl() {
+PhysicsSpace::Impl::Impl() {
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     world.setGravity(ToBt(gravity));
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }
 
-PhysicsWorld::Impl::~Impl() {
+PhysicsSpace::Impl::~Impl() {
     for (auto& e : entries) Unbuild(*e);
     entries.clear();
 }
 
-void PhysicsWorld::Impl::Build(Entry& e) {
+void PhysicsSpace::Impl::Build(Entry& e) {
     btTransform at = TransformOf(*e.collider);
     if (e.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, e.shape.get());
@@ -216,31 +216,31 @@ void PhysicsWorld::Impl::Build(Entry& e) {
             rigid->setLinearVelocity(ToBt(e.body->cachedVelocity));
             rigid->setAngularVelocity(ToBt(e.body->cachedAngularVelocity));
         }
-        e.body->_worldHandle = rigid;
+        e.body->_spaceHandle = rigid;
     } else {
         world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter,
                                  btBroadphaseProxy::AllFilter);
     }
-    e.writtenPosition = e.collider->object().position();
-    e.writtenRotation = e.collider->object().rotation();
+    e.writtenPosition = e.collider->SpacePosition();
+    e.writtenRotation = e.collider->SpaceRotation();
 }
 
-void PhysicsWorld::Impl::Unbuild(Entry& e) {
+void PhysicsSpace::Impl::Unbuild(Entry& e) {
     if (!e.object) return;
-    Rigidbody* body = e.bodyAlive.get();
+    SpaceBody* body = Alive(e.bodyAlive) ? e.body : nullptr;
     if (body && e.dynamic()) {
         // Out of the world the body keeps its velocity for when it comes back.
         body->cachedVelocity = ToGlm(e.rigid()->getLinearVelocity());
         body->cachedAngularVelocity = ToGlm(e.rigid()->getAngularVelocity());
     }
-    if (body) body->_worldHandle = nullptr;
+    if (body) body->_spaceHandle = nullptr;
     world.removeCollisionObject(e.object.get());
     e.object.reset();
 }
 
-void PhysicsWorld::Impl::ApplyBodyProperties(Entry& e) {
+void PhysicsSpace::Impl::ApplyBodyProperties(Entry& e) {
     btRigidBody* rigid = e.rigid();
-    const Rigidbody& body = *e.body;
+    const BodySettings body = e.body->SpaceSettings();
     float mass = e.kinematic ? 0.0f : std::max(body.mass, 1e-3f);
     if (mass != e.appliedMass) {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -262,7 +262,7 @@ void PhysicsWorld::Impl::ApplyBodyProperties(Entry& e) {
     rigid->setCcdSweptSphereRadius(body.continuousCollision ? 0.9f * radius : 0.0f);
 }
 
-void PhysicsWorld::Impl::ApplyFlags(Entry& e) {
+void PhysicsSpace::Impl::ApplyFlags(Entry& e) {
     int flags = e.object->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -272,47 +272,46 @@ void PhysicsWorld::Impl::ApplyFlags(Entry& e) {
     e.object->setCollisionFlags(flags);
 }
 
-void PhysicsWorld::Impl::Rescale(Entry& e, const glm::vec3& half) {
+void PhysicsSpace::Impl::Rescale(Entry& e, const glm::vec3& half) {
     e.half = half;
     e.shape->setLocalScaling(ToBt(half / e.baseHalf));
-    if (e.collider->shape() != Collider::Shape::Sphere) e.shape->setMargin(MarginFor(half));
+    if (e.collider->SpaceKind() != ShapeKind::Sphere) e.shape->setMargin(MarginFor(half));
     e.appliedMass = -1.0f;  // the inertia follows the size
 }
 
-Entry* PhysicsWorld::Impl::Find(const Rigidbody& body) const {
+Entry* PhysicsSpace::Impl::Find(const SpaceBody& body) const {
     for (const auto& e : entries)
         if (e->body == &body) return e.get();
     return nullptr;
 }
 
-void PhysicsWorld::Impl::SyncAll() {
-    // A collider freed without leaving (it cannot normally happen) is dropped here.
+void PhysicsSpace::Impl::SyncAll() {
+    // A shape freed without leaving (it cannot normally happen) is dropped here.
     std::erase_if(entries, [this](const std::unique_ptr<Entry>& e) {
-        if (e->alive) return false;
+        if (Alive(e->alive)) return false;
         Unbuild(*e);
         return true;
     });
     for (auto& e : entries) Sync(*e);
 }
 
-void PhysicsWorld::Impl::Sync(Entry& e) {
-    Collider& collider = *e.collider;
-    if (collider.isTrigger != e.trigger || (e.body && !e.bodyAlive)) {
+void PhysicsSpace::Impl::Sync(Entry& e) {
+    SpaceShape& collider = *e.collider;
+    if (collider.SpaceTrigger() != e.trigger || (e.body && !Alive(e.bodyAlive))) {
         // A new response or a lost body changes which pairs may meet: enter afresh.
         Unbuild(e);
-        e.trigger = collider.isTrigger;
-        if (!e.bodyAlive) e.body = nullptr;
+        e.trigger = collider.SpaceTrigger();
+        if (!Alive(e.bodyAlive)) e.body = nullptr;
         Build(e);
     }
     glm::vec3 half = glm::max(collider.worldHalfExtents(), glm::vec3(kSmallest));
     if (half != e.half) Rescale(e, half);
-    e.object->setFriction(collider.friction);
-    e.object->setRestitution(collider.restitution);
+    e.object->setFriction(collider.SpaceFriction());
+    e.object->setRestitution(collider.SpaceRestitution());
     if (e.body) ApplyBodyProperties(e);
 
-    SceneObject& o = collider.object();
-    glm::vec3 position = o.position();
-    glm::quat rotation = o.rotation();
+    glm::vec3 position = collider.SpacePosition();
+    glm::quat rotation = collider.SpaceRotation();
     if (!e.dynamic()) {
         // Static and kinematic shapes follow their objects (bobbing platforms).
         e.object->setWorldTransform(TransformOf(collider));
@@ -326,7 +325,7 @@ void PhysicsWorld::Impl::Sync(Entry& e) {
     e.writtenRotation = rotation;
 }
 
-void PhysicsWorld::Impl::ApplyForces() {
+void PhysicsSpace::Impl::ApplyForces() {
     for (auto& e : entries) {
         if (!e->body) continue;
         glm::vec3 force = e->body->TakePendingForce();
@@ -338,22 +337,20 @@ void PhysicsWorld::Impl::ApplyForces() {
     }
 }
 
-void PhysicsWorld::Impl::WriteBack() {
+void PhysicsSpace::Impl::WriteBack() {
     for (auto& e : entries) {
         if (!e->dynamic()) continue;
         const btTransform& at = e->object->getWorldTransform();
-        SceneObject& o = e->collider->object();
-        bool turns = !e->body->freezeRotation;
-        glm::quat rotation = turns ? ToGlm(at.getRotation()) : o.rotation();
-        o.SetPosition(ToGlm(at.getOrigin()) - rotation * (o.lossyScale() * e->collider->center));
-        if (turns) o.SetRotation(rotation);
+        SpaceShape& shape = *e->collider;
+        bool turns = !e->body->SpaceSettings().freezeRotation;
+        shape.SpacePlace(ToGlm(at.getOrigin()), ToGlm(at.getRotation()), turns);
         // Read back: under a parent the stored local values need not round-trip.
-        e->writtenPosition = o.position();
-        e->writtenRotation = o.rotation();
+        e->writtenPosition = shape.SpacePosition();
+        e->writtenRotation = shape.SpaceRotation();
     }
 }
 
-std::vector<Report> PhysicsWorld::Impl::CollectBegins() {
+std::vector<Report> PhysicsSpace::Impl::CollectBegins() {
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<Report> begins;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -369,7 +366,7 @@ std::vector<Report> PhysicsWorld::Impl::CollectBegins() {
         bool regrip = seen != lastTouch.end() && step - seen->second <= kRegripSteps;
         lastTouch[pair] = step;
         if (regrip) continue;
-        begins.push_back({a->collider, b->collider, a->trigger || b->trigger});
+        begins.push_back({a->collider, a->alive, b->collider, b->alive, a->trigger || b->trigger});
     }
     std::erase_if(lastTouch,
                   [this](const auto& entry) { return step - entry.second > kRegripSteps; });
@@ -377,40 +374,7 @@ std::vector<Report> PhysicsWorld::Impl::CollectBegins() {
     return begins;
 }
 
-void PhysicsWorld::Impl::Deliver(Scene& scene, const std::vector<Report>& reports) {
-    for (const Report& report : reports) {
-        Notify(scene, report.a, report.b, report.trigger);
-        Notify(scene, report.b, report.a, report.trigger);
-    }
-}
-
-void PhysicsWorld::Impl::Notify(Scene& scene, const Ref<Collider>& self, const Ref<Collider>& other,
-                                bool trigger) {
-    if (!InWorld(self)) return;
-    std::vector<Ref<Component>> listeners;  // a handler may add components
-    for (const auto& c : self->object().components()) listeners.push_back(c.get());
-    for (const Ref<Component>& listener : listeners) {
-        Component* c = listener.get();
-        // An earlier handler may have taken either collider out of the world.
-        if (!c || !c->awoken() || !InWorld(self) || !InWorld(other)) continue;
-        Collider& with = *other;
-        if (trigger) {
-            scene.Guard(c, "OnTriggerEnter", [c, &with] { c->OnTriggerEnter(with); });
-        } else {
-            scene.Guard(c, "OnCollisionEnter", [c, &with] { c->OnCollisionEnter(with); });
-        }
-    }
-}
-
-PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
-
-bool PhysicsWorld::Contains(const Collider& collider) {
-    return collider._worldHandle != nullptr;
-}
-
-bool PhysicsWorld::Contains(const Rigidbody& body) {
-    return body._worldHandle != nullptr;
-}
+PhysicsSpace::PhysicsSpace() : _impl(std::make_unique<Impl>()) {}
 
 namespace {
 btRigidBody& RigidOf(void* handle) {
@@ -418,38 +382,38 @@ btRigidBody& RigidOf(void* handle) {
 }
 }  // namespace
 
-glm::vec3 PhysicsWorld::LinearVelocity(const Rigidbody& body) {
-    return ToGlm(RigidOf(body._worldHandle).getLinearVelocity());
+glm::vec3 PhysicsSpace::LinearVelocity(const SpaceBody& body) {
+    return ToGlm(RigidOf(body._spaceHandle).getLinearVelocity());
 }
 
-void PhysicsWorld::SetLinearVelocity(Rigidbody& body, const glm::vec3& velocity) {
-    btRigidBody& rigid = RigidOf(body._worldHandle);
+void PhysicsSpace::SetLinearVelocity(SpaceBody& body, const glm::vec3& velocity) {
+    btRigidBody& rigid = RigidOf(body._spaceHandle);
     rigid.setLinearVelocity(ToBt(velocity));
     rigid.activate(true);
 }
 
-glm::vec3 PhysicsWorld::AngularVelocity(const Rigidbody& body) {
-    return ToGlm(RigidOf(body._worldHandle).getAngularVelocity());
+glm::vec3 PhysicsSpace::AngularVelocity(const SpaceBody& body) {
+    return ToGlm(RigidOf(body._spaceHandle).getAngularVelocity());
 }
 
-void PhysicsWorld::SetAngularVelocity(Rigidbody& body, const glm::vec3& velocity) {
-    btRigidBody& rigid = RigidOf(body._worldHandle);
+void PhysicsSpace::SetAngularVelocity(SpaceBody& body, const glm::vec3& velocity) {
+    btRigidBody& rigid = RigidOf(body._spaceHandle);
     rigid.setAngularVelocity(ToBt(velocity));
     rigid.activate(true);
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsSpace::~PhysicsSpace() = default;
 
-void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+void PhysicsSpace::SetGravity(const glm::vec3& gravity) {
     _impl->gravity = gravity;
     _impl->world.setGravity(ToBt(gravity));
 }
 
-glm::vec3 PhysicsWorld::gravity() const {
+glm::vec3 PhysicsSpace::gravity() const {
     return _impl->gravity;
 }
 
-void PhysicsWorld::Step(Scene& scene, float dt) {
+void PhysicsSpace::Step(float dt, const ContactBegin& onBegin) {
     Impl& w = *_impl;
     w.SyncAll();
     w.ApplyForces();
@@ -458,11 +422,15 @@ void PhysicsWorld::Step(Scene& scene, float dt) {
     w.WriteBack();
     // Contacts as they stand where the bodies ended, which is what the game sees.
     w.world.performDiscreteCollisionDetection();
-    w.Deliver(scene, w.CollectBegins());
+    for (const Report& report : w.CollectBegins()) {
+        // An earlier callback may have destroyed either owner.
+        if (Alive(report.aAlive) && Alive(report.bAlive))
+            onBegin(*report.a, *report.b, report.trigger);
+    }
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
-                                                   bool includeTriggers) {
+std::vector<SpaceShape*> PhysicsSpace::OverlapSphere(const glm::vec3& center, float radius,
+                                                     bool includeTriggers) {
     Impl& w = *_impl;
     w.SyncAll();
     w.world.updateAabbs();
@@ -489,73 +457,72 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     hits.triggers = includeTriggers;
     w.world.contactTest(&probe, hits);
 
-    std::vector<Collider*> out;  // in the order the colliders entered the world
+    std::vector<SpaceShape*> out;  // in the order the shapes entered the space
     for (const auto& e : w.entries)
         if (hits.found.contains(e.get())) out.push_back(e->collider);
     return out;
 }
 
-void PhysicsWorld::Add(Collider& collider) {
-    if (collider._worldHandle) return;
+void PhysicsSpace::Add(SpaceShape& collider, SpaceBody* body) {
+    if (collider._spaceHandle) return;
     Impl& w = *_impl;
     auto e = std::make_unique<Entry>();
     e->id = w.nextId++;
     e->collider = &collider;
-    e->alive = &collider;
-    Rigidbody* body = collider.attachedRigidbody();
-    if (body && !body->_worldHandle) {  // one collider per body; others follow the object
+    e->alive = collider.SpaceAlive();
+    if (body && !body->_spaceHandle) {  // one shape per body; others follow the object
         e->body = body;
-        e->bodyAlive = body;
-        e->kinematic = body->isKinematic();
+        e->bodyAlive = body->SpaceAlive();
+        e->kinematic = body->SpaceKinematic();
     }
-    e->trigger = collider.isTrigger;
+    e->trigger = collider.SpaceTrigger();
     e->half = e->baseHalf = glm::max(collider.worldHalfExtents(), glm::vec3(kSmallest));
-    e->shape = MakeShape(collider.shape(), e->half);
+    e->shape = MakeShape(collider.SpaceKind(), e->half);
     w.Build(*e);
-    collider._worldHandle = e.get();
+    collider._spaceHandle = e.get();
     w.entries.push_back(std::move(e));
 }
 
-void PhysicsWorld::Remove(Collider& collider) {
-    auto* e = static_cast<Entry*>(collider._worldHandle);
+void PhysicsSpace::Remove(SpaceShape& collider) {
+    auto* e = static_cast<Entry*>(collider._spaceHandle);
     if (!e) return;
     Impl& w = *_impl;
     w.Unbuild(*e);
-    collider._worldHandle = nullptr;
+    collider._spaceHandle = nullptr;
     std::erase_if(w.entries, [e](const std::unique_ptr<Entry>& owned) { return owned.get() == e; });
 }
 
-void PhysicsWorld::AttachBody(Rigidbody& body) {
-    if (body._worldHandle) return;
+void PhysicsSpace::AttachBody(SpaceBody& body, const std::function<bool(SpaceShape&)>& mine) {
+    if (body._spaceHandle) return;
     Impl& w = *_impl;
     for (auto& e : w.entries) {
-        if (e->body || &e->collider->object() != &body.object()) continue;
+        if (e->body || !mine(*e->collider)) continue;
         w.Unbuild(*e);
         e->body = &body;
-        e->bodyAlive = &body;
-        e->kinematic = body.isKinematic();
+        e->bodyAlive = body.SpaceAlive();
+        e->kinematic = body.SpaceKinematic();
         w.Build(*e);
         return;
     }
 }
 
-void PhysicsWorld::DetachBody(Rigidbody& body) {
+void PhysicsSpace::DetachBody(SpaceBody& body) {
     Impl& w = *_impl;
     Entry* e = w.Find(body);
     if (!e) return;
     w.Unbuild(*e);
     e->body = nullptr;
-    e->bodyAlive = nullptr;
+    e->bodyAlive.reset();
     e->kinematic = false;
     w.Build(*e);
 }
 
-void PhysicsWorld::RefreshBody(Rigidbody& body) {
+void PhysicsSpace::RefreshBody(SpaceBody& body) {
     Impl& w = *_impl;
     Entry* e = w.Find(body);
     if (!e) return;
     w.Unbuild(*e);
-    e->kinematic = body.isKinematic();
+    e->kinematic = body.SpaceKinematic();
     w.Build(*e);
 }
 

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The layer check on small planted trees: each case writes a few sources with the
+includes named, runs scripts/check-layers.py on them and expects it to pass or to
+name the offending line."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-layers.py")
+
+# A tree that keeps every rule: each source and the headers it includes.
+GOOD = {
+    "platform/core/Log.h": [],
+    "platform/core/Ref.h": ["platform/core/Log.h"],
+    "platform/physics/PhysicsSpace.h": ["platform/core/Ref.h"],
+    "platform/tween/TweenRunner.h": ["platform/core/Log.h"],
+    "platform/scene/Scene.h": ["platform/physics/PhysicsSpace.h", "platform/tween/TweenRunner.h"],
+    "platform/render/Camera.h": ["platform/scene/Scene.h"],
+    "platform/ui/Canvas.h": ["platform/render/Camera.h"],
+    "platform/runtime/Engine.cpp": ["platform/ui/Canvas.h", "platform/scene/Scene.h"],
+    "game/common/Keys.h": ["platform/core/Log.h"],
+    "game/course/Level.h": ["game/common/Keys.h", "platform/runtime/Engine.cpp"],
+    "game/shot/Ball.h": ["game/course/Level.h"],
+    "content/Loader.cpp": ["game/shot/Ball.h"],
+    "app/Options.h": ["content/Loader.cpp"],
+    "app/window/WindowApp.h": ["app/Options.h"],
+    "app/web/WebGame.cpp": ["app/window/WindowApp.h"],
+    "app/main/Main.cpp": ["app/window/WindowApp.h", "app/Options.h"],
+}
+
+
+def run_on(tree):
+    with tempfile.TemporaryDirectory() as src:
+        for path, includes in tree.items():
+            full = os.path.join(src, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write("#pragma once\n" + "".join(f'#include "{i}"\n' for i in includes))
+        done = subprocess.run([sys.executable, SCRIPT, src], capture_output=True, text=True)
+        return done.returncode, done.stderr
+
+
+def planted(path, include):
+    tree = {k: list(v) for k, v in GOOD.items()}
+    tree.setdefault(path, []).append(include)
+    return tree
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_a_tree_that_keeps_the_floors_passes(self):
+        code, err = run_on(GOOD)
+        self.assertEqual(code, 0, err)
+
+    def test_an_include_up_or_across_a_floor_fails_naming_its_line(self):
+        cases = [
+            # (file, planted include, words the report must hold)
+            ("platform/physics/PhysicsSpace.h", "platform/scene/Scene.h",
+             "src/platform/physics/PhysicsSpace.h:3"),
+            ("platform/core/Ref.h", "platform/tween/TweenRunner.h", "src/platform/core/Ref.h:3"),
+            ("platform/scene/Scene.h", "platform/runtime/Engine.cpp", "src/platform/scene/Scene.h:4"),
+            ("platform/scene/Scene.h", "platform/ui/Canvas.h", "lies above it"),
+            ("platform/runtime/Engine.cpp", "game/common/Keys.h", "src/platform/runtime/Engine.cpp:4"),
+            ("game/common/Keys.h", "game/shot/Ball.h", "src/game/common/Keys.h:3"),
+            ("content/Loader.cpp", "app/Options.h", "src/content/Loader.cpp:3"),
+            ("app/Options.h", "app/window/WindowApp.h", "src/app/Options.h:3"),
+            ("app/window/WindowApp.h", "app/main/Main.cpp", "src/app/window/WindowApp.h:3"),
+        ]
+        for path, include, words in cases:
+            with self.subTest(path=path, include=include):
+                code, err = run_on(planted(path, include))
+                self.assertEqual(code, 1)
+                self.assertIn(words, err)
+
+    def test_a_cycle_between_folders_of_one_floor_fails(self):
+        cases = [
+            ("platform/tween/TweenRunner.h", "platform/physics/PhysicsSpace.h",
+             "platform/physics/PhysicsSpace.h", "platform/tween/TweenRunner.h"),
+            ("platform/render/Camera.h", "platform/ui/Canvas.h",
+             None, None),  # ui already includes render
+            ("game/course/Level.h", "game/shot/Ball.h", None, None),
+        ]
+        for path, include, second_path, second_include in cases:
+            with self.subTest(path=path, include=include):
+                tree = planted(path, include)
+                if second_path:
+                    tree[second_path].append(second_include)
+                code, err = run_on(tree)
+                self.assertEqual(code, 1)
+                self.assertIn("in a cycle", err)
+
+    def test_a_platform_folder_of_no_floor_fails(self):
+        code, err = run_on(planted("platform/Loose.h", "platform/core/Log.h"))
+        self.assertEqual(code, 1)
+        self.assertIn("no known floor", err)
+
+    def test_the_repository_passes(self):
+        done = subprocess.run([sys.executable, SCRIPT], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

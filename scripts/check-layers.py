@@ -5,7 +5,7 @@ cycle.
 
 The floors, lowest first:
   platform/core                                  log, random, time, guard, events, references
-  platform/<service>                             physics, tween, sequence, store, input, audio, ads
+  platform/<service>                             physics, tween, sequence, store, input, audio, haptics, ads
   platform/scene                                 objects, components, the scene; components
                                                  that wrap a service
   platform/render, platform/ui                   the render and UI components
@@ -26,7 +26,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
-PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "ads"}
+PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "haptics", "ads"}
 PLATFORM_COMPONENTS = {"render", "ui"}
 
 # Floor name -> (height, whether its folders may include each other sideways).

@@ -14,7 +14,6 @@
 #include "app/window/WindowApp.h"
 #include "game/game_flow/GameController.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 

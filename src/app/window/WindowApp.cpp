@@ -19,7 +19,6 @@
 #include "app/window/UiRenderer.h"
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/runtime/Engine.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"

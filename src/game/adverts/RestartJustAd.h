@@ -6,7 +6,6 @@
 #include "game/adverts/AdShower.h"
 #include "game/common/SettingsKeys.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
 
 namespace platform {

@@ -9,8 +9,8 @@
 #include "game/scoring/MoneyKeeper.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/TypeInfo.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/sequence/Sequence.h"
+#include "platform/store/SettingsStore.h"
 
 namespace game {
 

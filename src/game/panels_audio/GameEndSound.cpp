@@ -3,9 +3,8 @@
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameEnd.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/TypeInfo.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TypeInfo.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/Ref.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/scene/Component.h"
-#include "platform/core/Ref.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include "game/shop/BallButton.h"
 #include "game/shop/ShopScreen.h"
-#include "game/shop/ShopScreen.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"

@@ -40,8 +40,8 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    _scene = std::make_unique<Scene>(
-        SceneServices{*this, _time, *_input, _random, _log, _store, *_audio, *_haptics, *_adUnits, _ads});
+    _scene = std::make_unique<Scene>(SceneServices{*this, _time, *_input, _random, _log, _store,
+                                                   *_audio, *_haptics, *_adUnits, _ads});
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();

@@ -5,9 +5,6 @@
 #include "game/flow/FlowFixture.h"
 #include "game/panels_audio/GameEndSound.h"
 #include "platform/scene/AudioSource.h"
-#include "game/panels_audio/GameEndSound.h"
-#include "game/panels_audio/GameEndSound.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/scene/Scene.h"
 
 namespace {

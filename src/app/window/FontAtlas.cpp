@@ -89,6 +89,11 @@ float FontAtlas::Kerning(int face, uint32_t left, uint32_t right) const {
     return static_cast<float>(units) * f.scale / kEmPixels;
 }
 
+bool FontAtlas::Has(int face, uint32_t codepoint) const {
+    const Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
+    return stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint)) != 0;
+}
+
 const FontAtlas::Glyph& FontAtlas::Get(int face, uint32_t codepoint) {
     Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
     auto it = f.glyphs.find(codepoint);

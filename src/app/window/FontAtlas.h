@@ -36,6 +36,8 @@ public:
 
     /// Loads the bold and the regular face (a missing regular falls back to bold).
     bool Load(const std::string& boldPath, const std::string& regularPath, std::string& error);
+    /// Whether the face has a glyph of its own for the code point (else it reads as '?').
+    bool Has(int face, uint32_t codepoint) const;
     /// The glyph of a code point; an unknown one reads as '?'.
     const Glyph& Get(int face, uint32_t codepoint);
     float Kerning(int face, uint32_t left, uint32_t right) const;

@@ -1,5 +1,7 @@
 #include "app/window/GlyphWarmup.h"
 
+#include <cstdio>
+
 #include "app/window/FontAtlas.h"
 #include "app/window/TextLayout.h"
 #include "platform/render/TextLabel.h"
@@ -29,6 +31,19 @@ void GlyphWarmup::Into(FontAtlas& atlas) const {
     for (const auto& [face, text] : _texts)
         for (uint32_t codepoint : TextLayout::Decode(text))
             if (codepoint != '\n') atlas.Get(face, codepoint);
+}
+
+std::vector<std::string> GlyphWarmup::MissingIn(const FontAtlas& atlas) const {
+    std::vector<std::string> missing;
+    for (const auto& [face, text] : _texts)
+        for (uint32_t codepoint : TextLayout::Decode(text)) {
+            if (codepoint == '\n' || atlas.Has(face, codepoint)) continue;
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codepoint));
+            missing.push_back(std::string(name) + (face == 0 ? " in bold" : " in regular") +
+                              ", of \"" + text + "\"");
+        }
+    return missing;
 }
 
 }  // namespace app

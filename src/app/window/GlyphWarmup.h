@@ -22,6 +22,10 @@ public:
     /// signs that scores and counters are written with.
     static GlyphWarmup Of(const platform::Scene& scene);
     void Into(FontAtlas& atlas) const;
+    /// Each letter of these texts that its face lacks, as "U+2699 in bold, of \"...\"".
+    std::vector<std::string> MissingIn(const FontAtlas& atlas) const;
+    /// Adds a text written at run time (a score, a counter) in its face.
+    void Add(int face, std::string text) { _texts.emplace_back(face, std::move(text)); }
     size_t texts() const { return _texts.size(); }
 
 private:

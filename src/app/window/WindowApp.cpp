@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/window/FontAtlas.h"
+#include "app/window/FontFiles.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlApi.h"
 #include "app/window/GlyphWarmup.h"
@@ -26,8 +27,6 @@ namespace app {
 
 namespace {
 
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
 const glm::vec3 kBars{0.08f, 0.11f, 0.2f};
@@ -54,7 +53,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     std::string fontError;
     auto side = [&] {
         loaded = !alongside || alongside();
-        fonts = loaded && _font->Load(kBoldFont, kRegularFont, fontError);
+        fonts = loaded && _font->Load(FontFiles::Bold(), FontFiles::Regular(), fontError);
         if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
     };
     auto open = [&] {

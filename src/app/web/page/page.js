@@ -13,6 +13,13 @@
 
   window.Module = {
     canvas: document.getElementById('canvas'),
+    // The site names the wasm and the packed data after their content
+    // (scripts/site.py writes window.skyputtFiles into the page); a plain build folder
+    // keeps the plain names.
+    locateFile: (name, prefix) => {
+      const files = window.skyputtFiles || {};
+      return (prefix || '') + (files[name] || name);
+    },
     print: (line) => console.log(line),
     printErr: printError,
     showProblem: (text) => {

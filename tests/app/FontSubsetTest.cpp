@@ -10,6 +10,9 @@
 #include "app/window/FontFiles.h"
 #include "app/window/GlyphWarmup.h"
 #include "content/SceneLoader.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "support/GameTestContext.h"
 
 namespace {
@@ -75,6 +78,44 @@ TEST_F(FontSubsetTest, TheFontsAreCutDown) {
     // DejaVu's faces are 700 KB each whole; the game's letters take a few dozen KB.
     for (const std::string& path : {app::FontFiles::Bold(), app::FontFiles::Regular()})
         EXPECT_LT(std::filesystem::file_size(path), 100u * 1024) << path;
+}
+
+}  // namespace
+
+namespace {
+
+// On one thread the first frame waits only for the letters it shows; the rest
+// follow in later frames, a time budget at a time.
+TEST(GlyphWarmupTest, TheShownTextsComeFirstAndTheRestFollowInSteps) {
+    support::GameTestContext game;
+    game.Build([](platform::Scene& scene) {
+        auto text = [&](const char* name, const char* letters, bool shown) {
+            platform::SceneObject* object = scene.CreateObject(name);
+            platform::Text* t = object->AddComponent<platform::Text>();
+            t->text = letters;
+            t->bold = true;
+            object->SetActive(shown);
+        };
+        text("Shown", "AB", true);
+        text("Hidden", "CD", false);
+        text("Later", "EF", false);
+    });
+    app::FontAtlas atlas(game.log());
+    std::string error;
+    ASSERT_TRUE(atlas.Load(app::FontFiles::Bold(), app::FontFiles::Regular(), error)) << error;
+    app::GlyphWarmup warmup = app::GlyphWarmup::Of(game.scene());
+
+    warmup.ShownInto(atlas);
+    EXPECT_EQ(atlas.glyphs(), 2u) << "only A and B are on screen";
+    int steps = 0;
+    while (warmup.RestInto(atlas, 0.0)) ++steps;  // no time to spare: one text a step
+    EXPECT_GE(steps, 3) << "the figures (twice) and two hidden texts, in steps";
+    size_t all = atlas.glyphs();
+    app::FontAtlas whole(game.log());
+    ASSERT_TRUE(whole.Load(app::FontFiles::Bold(), app::FontFiles::Regular(), error)) << error;
+    app::GlyphWarmup::Of(game.scene()).Into(whole);
+    EXPECT_EQ(all, whole.glyphs()) << "in the end the same letters as all at once";
+    EXPECT_FALSE(warmup.RestInto(atlas, 1.0));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ public:
     float ascent(int face) const;
     float descent(int face) const;
     float lineHeight(int face) const;
+    /// The letters looked up so far, over both faces (each rasterised once).
+    size_t glyphs() const;
     /// Sends glyphs added since the last call to the texture and binds it.
     void Bind(int unit);
 
@@ -58,6 +60,7 @@ private:
     glm::ivec2 _pen{1, 1};
     int _rowHeight = 0;
     bool _dirty = false;
+    int _dirtyTop = 0, _dirtyBottom = 0;  // the rows Bind sends again
     bool _full = false;
     GLuint _texture = 0;
 };

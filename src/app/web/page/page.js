@@ -26,6 +26,11 @@
       status.textContent = text;
       status.className = 'problem';
     },
+    // Stages of the start-up for the bench and DevTools' timeline: the script
+    // and the wasm are in (downloaded, compiled as they streamed, instantiated).
+    onRuntimeInitialized: () => {
+      performance.mark('skyputt-runtime-ready');
+    },
     onFirstFrame: () => {
       status.textContent = '';
     },

@@ -2,11 +2,12 @@
 # Installs the Debian packages the game needs, but only those that are missing:
 # the desktop build's, and the browser build's (emscripten, chromium, node and npm;
 # Bullet's Debian source package, reachable through a deb-src line added here).
+# fonttools cuts the fonts at build time; brotli compresses the browser's site.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libgl-dev libbullet-dev libglm-dev nlohmann-json3-dev
-  libopenal-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libstb-dev fonts-dejavu-core fonttools brotli
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   python3 clang-format

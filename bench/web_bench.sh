@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The browser build's figures: its size (wasm, packed data, JS, the page; raw and
-# gzipped), then in headless chromium the time from navigation to the first frame
-# and the mean frame time of an endless autoplayed game, each beside an empty
-# page that only clears a WebGL 2 canvas every frame, as a ratio.
+# The browser build's figures: the site folder's files (raw, and the gzip and Brotli
+# copies a host sends), then in headless chromium, served compressed, the bytes a
+# first visit downloads, the time from navigation to the first frame unthrottled and
+# under a phone's profile (first visit, second visit, offline), the start-up's stages
+# and the mean frame time of an endless autoplayed game, each beside an empty page
+# that only clears a WebGL 2 canvas every frame, as a ratio.
 #   bench/web_bench.sh [seconds] [runs]      (builds build-web/ first if needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,15 +14,17 @@ scripts/build-web.sh build-web >/dev/null
 scripts/test-web.sh --install-only
 site="$PWD/build-web/game/site"
 
-echo "Size of the build (bytes):"
-printf '  %-22s %10s %10s\n' file raw gzip-9
-total=0; totalz=0
-for f in skyputt.wasm skyputt.data skyputt.js index.html page.js manifest.webmanifest; do
-  raw=$(stat -c %s "$site/$f"); z=$(gzip -9 -c "$site/$f" | wc -c)
-  total=$((total + raw)); totalz=$((totalz + z))
-  printf '  %-22s %10d %10d\n' "$f" "$raw" "$z"
+size() { if [ -f "$1" ]; then stat -c %s "$1"; else echo "-"; fi; }
+echo "The site folder (bytes; a copy is made only where it is smaller):"
+printf '  %-30s %10s %10s %10s\n' file raw gzip-9 brotli-11
+total=0; totalbr=0
+for f in "$site"/*; do
+  case "$f" in *.br|*.gz) continue ;; esac
+  name=$(basename "$f"); raw=$(size "$f"); br=$(size "$f.br")
+  total=$((total + raw)); totalbr=$((totalbr + ${br/-/$raw}))
+  printf '  %-30s %10d %10s %10s\n' "$name" "$raw" "$(size "$f.gz")" "$br"
 done
-printf '  %-22s %10d %10d\n' "all of it" "$total" "$totalz"
+printf '  %-30s %10d %10s %10d\n' "all of it" "$total" "" "$totalbr"
 
 # The empty page is served beside the game, from the same server.
 work="$(mktemp -d -t skyputt-web-bench.XXXXXX)"

@@ -2,10 +2,7 @@
 # one: the game finds it beside its program (src/app/DataFolder.cpp), so a moved
 # build folder still runs, and `cmake --install` copies it whole.
 set(SKYPUTT_BUILD_DATA_DIR ${CMAKE_BINARY_DIR}/share/skyputt)
-# The window's fonts, copied under the names the game reads (fonts/<name>).
-set(SKYPUTT_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
-  "Folder the game's fonts are copied from into its data folder")
-set(SKYPUTT_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
+# The window's fonts are cut into its fonts/ folder by src/app/window/Fonts.cmake.
 
 file(GLOB SKYPUTT_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*.json)
 set(SKYPUTT_DATA_OUTPUTS "")
@@ -16,12 +13,6 @@ foreach(file ${SKYPUTT_DATA_FILES})
     DEPENDS ${file})
   list(APPEND SKYPUTT_DATA_OUTPUTS ${SKYPUTT_BUILD_DATA_DIR}/${name})
 endforeach()
-foreach(font ${SKYPUTT_FONTS})
-  add_custom_command(OUTPUT ${SKYPUTT_BUILD_DATA_DIR}/fonts/${font}
-    COMMAND ${CMAKE_COMMAND} -E copy ${SKYPUTT_FONT_SOURCE_DIR}/${font}
-      ${SKYPUTT_BUILD_DATA_DIR}/fonts/${font}
-    DEPENDS ${SKYPUTT_FONT_SOURCE_DIR}/${font})
-  list(APPEND SKYPUTT_DATA_OUTPUTS ${SKYPUTT_BUILD_DATA_DIR}/fonts/${font})
-endforeach()
 add_custom_target(skyputt_data ALL DEPENDS ${SKYPUTT_DATA_OUTPUTS})
+add_dependencies(skyputt_data skyputt_fonts)
 add_dependencies(skyputt skyputt_data)

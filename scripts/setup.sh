@@ -6,6 +6,7 @@
 #   scripts/setup.sh [--apt-dir DIR] [--sources-only]
 # --apt-dir: apt's configuration folder (default /etc/apt), whose sources the deb-src
 # entry copies; --sources-only: write that entry (when none is there) and stop.
+# fonttools cuts the fonts at build time; brotli compresses the browser's site.
 set -euo pipefail
 apt_dir=/etc/apt
 sources_only=0
@@ -20,7 +21,7 @@ done
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libgl-dev libbullet-dev libglm-dev nlohmann-json3-dev
-  libopenal-dev libstb-dev fonts-dejavu-core
+  libopenal-dev libstb-dev fonts-dejavu-core fonttools brotli
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   python3 clang-format

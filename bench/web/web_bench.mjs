@@ -1,7 +1,13 @@
 // The browser build's figures beside an empty WebGL 2 page (empty.html: the same
 // full-screen canvas, cleared every frame), in headless chromium on a phone-sized
-// touch screen, each as a ratio:
-//   - the time from navigation to the first frame (median of RUNS fresh pages);
+// touch screen, served compressed by scripts/serve-web.py as a static host would:
+//   - the bytes a first visit takes off the wire, and in which encodings;
+//   - the time from navigation to the first frame (median of RUNS fresh pages),
+//     unthrottled, then under a phone's profile (DevTools: processor 4x slower,
+//     1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip) for a first visit (empty
+//     cache), a second visit (the cache the first one left) and offline (only
+//     where a service worker keeps the game; else it says "no service worker");
+//   - the start-up's stages (performance marks the game sets) on a first visit;
 //   - the mean frame time over SECONDS of an autoplayed endless game, against the
 //     empty page's, with the frame rate unlimited so a frame costs what it takes.
 // web_bench.mjs REPO SITE SECONDS RUNS
@@ -13,30 +19,91 @@ const { chromium } = require('playwright-core');
 const [repo, site, secondsText, runsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 10);
 const runs = Number(runsText || 5);
+// The phone profile's visits take seconds each: three unless WEB_BENCH_PHONE_RUNS says (0: none).
+const phoneRuns = Number(process.env.WEB_BENCH_PHONE_RUNS ?? Math.max(1, Math.min(runs, 3)));
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const FIRST_FRAME = 'skyputt-first-frame';
+const STAGES = ['skyputt-runtime-ready', 'skyputt-main', 'skyputt-scene-loaded',
+  'skyputt-window-open', 'skyputt-first-update', FIRST_FRAME];
+// A mid-range phone on a mobile network: DevTools' usual test profile.
+const PHONE = {
+  cpu: 4,
+  network: { offline: false, latency: 150, downloadThroughput: (1.6e6 / 8), uploadThroughput: (750e3 / 8) },
+};
+// Chromium asks for Brotli over HTTPS only; a real host serves this over HTTPS, so
+// the bench asks for it as such a browser does.
+const ACCEPT = { 'Accept-Encoding': 'br, gzip, deflate' };
 
-async function page(browser) {
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 },
-    deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  return { context, page: await context.newPage() };
+async function newContext(browser) {
+  return browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+    hasTouch: true, isMobile: true });
 }
 
-async function firstFrameMs(browser, url) {
-  const { context, page: p } = await page(browser);
-  await p.goto(url);
-  await p.waitForFunction(() => performance.getEntriesByName('skyputt-first-frame').length > 0,
-    null, { timeout: 120000 });
-  const ms = await p.evaluate(() => performance.getEntriesByName('skyputt-first-frame')[0].startTime);
-  await context.close();
-  return ms;
+/// A page of `context` whose requests are counted, under `profile` (null: unthrottled).
+async function newPage(context, profile) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setExtraHTTPHeaders', { headers: ACCEPT });
+  if (profile) {
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
+    await cdp.send('Network.emulateNetworkConditions', profile.network);
+  }
+  const wire = { bytes: 0, encodings: new Set(), fromCache: 0 };
+  cdp.on('Network.responseReceived', (e) => {
+    const headers = Object.fromEntries(Object.entries(e.response.headers || {})
+      .map(([k, v]) => [k.toLowerCase(), v]));
+    if (e.response.fromDiskCache || e.response.fromServiceWorker) wire.fromCache++;
+    else wire.encodings.add(headers['content-encoding'] || 'identity');
+  });
+  cdp.on('Network.loadingFinished', (e) => { wire.bytes += e.encodedDataLength; });
+  return { page, wire };
+}
+
+/// Navigates and waits for the first frame; its time from navigation and the stages'.
+async function visit(context, url, profile) {
+  const { page, wire } = await newPage(context, profile);
+  await page.goto(url, { timeout: 180000 });
+  await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
+    FIRST_FRAME, { timeout: 180000 });
+  const marks = await page.evaluate((names) => Object.fromEntries(names.map((n) => {
+    const m = performance.getEntriesByName(n)[0];
+    return [n, m ? m.startTime : null];
+  })), STAGES);
+  const workers = await page.evaluate(async () => (navigator.serviceWorker
+    ? (await navigator.serviceWorker.getRegistrations()).length : 0));
+  if (workers) {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(1000);  // its precache filled before the page goes
+  }
+  await page.close();
+  return { ms: marks[FIRST_FRAME], marks, wire, workers };
+}
+
+/// First, second and offline visits of one fresh profile (a context of its own).
+async function visits(browser, url, profile) {
+  const context = await newContext(browser);
+  try {
+    const first = await visit(context, url, profile);
+    const second = await visit(context, url, profile);
+    let offline = null;
+    if (first.workers) {
+      await context.setOffline(true);
+      offline = await visit(context, url, profile);
+    }
+    return { first, second, offline };
+  } finally {
+    await context.close();
+  }
 }
 
 async function frameMs(browser, url) {
-  const { context, page: p } = await page(browser);
+  const context = await newContext(browser);
+  const p = await context.newPage();
   await p.goto(url);
-  await p.waitForFunction(() => performance.getEntriesByName('skyputt-first-frame').length > 0,
-    null, { timeout: 120000 });
+  await p.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
+    FIRST_FRAME, { timeout: 120000 });
   await p.waitForTimeout(2000);  // past the start-up's first frames
   const ms = await p.evaluate((s) => new Promise((done) => {
     let frames = 0;
@@ -56,20 +123,56 @@ const { url, stop } = await serve(repo, site);
 // Unlimited frame rate: the frame's own cost, not the display's refresh.
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true, args: [...CHROMIUM_ARGS, '--disable-frame-rate-limit', '--disable-gpu-vsync'] });
-const game = url + '?mode=endless&autoplay&mute&seed=1';
-const empty = url + 'empty.html';
-const gameFirst = [], emptyFirst = [], gameFrame = [], emptyFrame = [];
-for (let i = 0; i < runs; ++i) {  // in turns, so both meet the same load
-  gameFirst.push(await firstFrameMs(browser, url + '?mute'));
-  emptyFirst.push(await firstFrameMs(browser, empty));
-}
+const pages = { game: url + '?mute', empty: url + 'empty.html' };
+const results = { game: { fast: [], phone: [] }, empty: { fast: [], phone: [] } };
+for (let i = 0; i < runs; ++i)  // in turns, so both meet the same load
+  for (const name of ['game', 'empty']) results[name].fast.push(await visits(browser, pages[name], null));
+for (let i = 0; i < phoneRuns; ++i)
+  for (const name of ['game', 'empty']) results[name].phone.push(await visits(browser, pages[name], PHONE));
+const frames = { game: [], empty: [] };
 for (let i = 0; i < Math.max(1, Math.min(runs, 3)); ++i) {
-  gameFrame.push(await frameMs(browser, game));
-  emptyFrame.push(await frameMs(browser, empty));
+  frames.game.push(await frameMs(browser, url + '?mode=endless&autoplay&mute&seed=1'));
+  frames.empty.push(await frameMs(browser, pages.empty));
 }
 await browser.close();
 stop();
-const row = (name, a, b) => console.log(`${name.padEnd(34)} ${a.toFixed(1).padStart(9)} ms ${b.toFixed(2).padStart(9)} ms   x${(a / b).toFixed(1)}`);
-console.log(`${''.padEnd(34)} ${'game'.padStart(12)} ${'empty page'.padStart(12)}   ratio`);
-row('navigation to first frame', median(gameFirst), median(emptyFirst));
-row('mean frame, endless autoplay', median(gameFrame), median(emptyFrame));
+
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+const wireOf = (name) => results[name].fast[0].first.wire;
+for (const name of ['game', 'empty']) {
+  const w = wireOf(name);
+  console.log(`bytes a first visit takes off the wire, ${name === 'game' ? 'the game' : 'empty page'}: `
+    + `${kb(w.bytes)} (headers included; encodings: ${[...w.encodings].sort().join(', ')})`);
+}
+console.log();
+const worker = results.game.fast[0].first.workers > 0;
+const cell = (ms) => (ms == null ? 'no service worker' : `${ms.toFixed(0)} ms`);
+const times = (name, set, which) => {
+  const xs = results[name][set].map((r) => r[which]).filter((v) => v).map((v) => v.ms);
+  return xs.length ? median(xs) : null;
+};
+const row = (label, a, b) => console.log(`${label.padEnd(44)} ${cell(a).padStart(18)} ${cell(b).padStart(18)}   `
+  + (a != null && b != null ? `x${(a / b).toFixed(1)}` : ''));
+console.log(`${'first frame after navigation (median)'.padEnd(44)} ${'game'.padStart(18)} ${'empty page'.padStart(18)}   ratio`);
+row(`unthrottled, first visit (${runs} runs)`, times('game', 'fast', 'first'), times('empty', 'fast', 'first'));
+row('unthrottled, second visit', times('game', 'fast', 'second'), times('empty', 'fast', 'second'));
+row(`phone profile, first visit (${phoneRuns} runs)`, times('game', 'phone', 'first'), times('empty', 'phone', 'first'));
+row(`phone profile, second visit (${worker ? 'service worker' : 'HTTP cache'})`,
+  times('game', 'phone', 'second'), times('empty', 'phone', 'second'));
+row('phone profile, offline', times('game', 'phone', 'offline'),
+  worker ? times('empty', 'phone', 'second') : null);
+if (!worker) console.log('  (offline: no service worker in this build; the second visit used the HTTP cache)');
+else console.log('  (offline, the empty page: its second visit, as it has no service worker)');
+console.log();
+console.log('the game\'s start-up stages, ms after navigation (median of first visits):');
+console.log(`  ${'stage'.padEnd(24)} ${'unthrottled'.padStart(12)} ${'phone'.padStart(10)}`);
+for (const stage of STAGES) {
+  const at = (set) => {
+    const xs = results.game[set].map((r) => r.first.marks[stage]).filter((v) => v != null);
+    return xs.length ? median(xs).toFixed(0) : '-';
+  };
+  console.log(`  ${stage.replace('skyputt-', '').padEnd(24)} ${at('fast').padStart(12)} ${at('phone').padStart(10)}`);
+}
+console.log();
+const fm = (name) => median(frames[name]);
+console.log(`mean frame, endless autoplay (unthrottled)   ${fm('game').toFixed(1)} ms vs ${fm('empty').toFixed(2)} ms   x${(fm('game') / fm('empty')).toFixed(1)}`);

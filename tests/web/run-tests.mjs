@@ -335,6 +335,29 @@ check('a bad address parameter is shown to the player and nothing runs', async (
   await context.close();
 });
 
+check('the site is served as a host serves it: hashed names compressed and kept, the page asked again', async (browser, url) => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  // Chromium asks for Brotli over HTTPS only, as a real host serves the site.
+  await page.setExtraHTTPHeaders({ 'Accept-Encoding': 'br, gzip' });
+  const seen = [];
+  page.on('response', async (r) => seen.push({ url: r.url(), status: r.status(), headers: await r.allHeaders() }));
+  await page.goto(url + '?mute');
+  await firstFrame(page);
+  const of = (pattern) => seen.filter((r) => pattern.test(new URL(r.url).pathname));
+  const hashed = of(/\/(skyputt|page)\.[0-9a-f]{10}\.(wasm|data|js)$/);
+  expect(hashed.length === 4, 'the wasm, data and both scripts under hashed names: ' + seen.map((r) => r.url).join(' '));
+  for (const r of hashed) {
+    expect(r.status === 200 && r.headers['content-encoding'] === 'br', `${r.url} came as ${r.headers['content-encoding']}`);
+    expect(/immutable/.test(r.headers['cache-control'] || ''), `${r.url}: ${r.headers['cache-control']}`);
+  }
+  const wasm = of(/\.wasm$/)[0];
+  expect(wasm.headers['content-type'] === 'application/wasm', 'the wasm streams: ' + wasm.headers['content-type']);
+  const index = of(/\/$/)[0];
+  expect(index && index.headers['cache-control'] === 'no-cache', 'the page is asked for again');
+  await context.close();
+});
+
 (await import('./safearea.mjs')).register(check);
 // The checks kept in a file of their own, one topic each.
 const helpers = { touchDrag, touchTap, pagePoint, setHidden, expect, consoleErrors, repo, site };

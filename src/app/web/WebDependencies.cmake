@@ -29,7 +29,15 @@ target_include_directories(skyputt_web_headers SYSTEM INTERFACE ${SKYPUTT_WEB_HE
 set(SKYPUTT_PHYSICS skyputt_web_physics)
 set(SKYPUTT_HEADER_LIBRARIES skyputt_web_headers)
 # C++ exceptions carry the game's failures (a callback's error is logged, the frame goes on).
-add_compile_options(-fexceptions)
+# WebAssembly's own exceptions cost nothing until one is thrown; emscripten's JavaScript
+# ones route every call that may throw through a JavaScript trampoline.
+option(SKYPUTT_WEB_WASM_EXCEPTIONS "WebAssembly exception handling (else JavaScript's)" ON)
+if(SKYPUTT_WEB_WASM_EXCEPTIONS)
+  set(SKYPUTT_WEB_EXCEPTIONS -fwasm-exceptions)
+else()
+  set(SKYPUTT_WEB_EXCEPTIONS -fexceptions)
+endif()
+add_compile_options(${SKYPUTT_WEB_EXCEPTIONS})
 # The game's coroutines run on the Coroutines TS here (see compat/coroutine).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_link_options(${SKYPUTT_WEB_EXCEPTIONS})

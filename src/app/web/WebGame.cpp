@@ -45,6 +45,10 @@ EM_JS(void, skyputt_suspend_audio, (), {
 EM_JS(void, skyputt_page_playing, (int playing), {
     if (Module.onPlaying) Module.onPlaying(playing !== 0);
 });
+// A stage of the start-up, for the bench and DevTools' timeline.
+EM_JS(void, skyputt_mark, (const char* name), {
+    performance.mark(UTF8ToString(name));
+});
 // clang-format on
 
 namespace app {
@@ -69,6 +73,7 @@ WebGame::~WebGame() {
 }
 
 bool WebGame::Start(const std::string& query, std::string& error) {
+    skyputt_mark("skyputt-main");
     UrlOptionsResult parsed = ParseUrlOptions(query);
     if (!parsed.ok()) {
         error = "the address asks for something the game cannot do: " + parsed.error;
@@ -85,16 +90,23 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         error = problems.str();
         return false;
     }
+    skyputt_mark("skyputt-scene-loaded");
     auto canvas = std::make_unique<BrowserCanvas>();
     BrowserCanvas* host = canvas.get();
     _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
     if (!_app->Open(error)) return false;
+    skyputt_mark("skyputt-window-open");
     host->SetOnHidden([this] { SaveNow(); });
     host->SetOnGesture([this] {
         if (!_stopped) skyputt_resume_audio();
     });
     skyputt_expose_audio_state();
-    _app->SetHooks({[this](float dt) { run_steps::PlayFrame(_options, *_session, dt); },
+    _app->SetHooks({[this](float dt) {
+                        run_steps::PlayFrame(_options, *_session, dt);
+                        // The first frame's game part: the scene's Starts build the levels.
+                        if (_session->engine().time().frameCount == 1)
+                            skyputt_mark("skyputt-first-update");
+                    },
                     [this] { return run_steps::LimitsReached(_options, *_session); }});
     _started = std::chrono::steady_clock::now();
     return true;

@@ -1,23 +1,25 @@
 # The browser build: the game, the window app's drawing and sound (GL ES 3.0 on
 # WebGL 2, OpenAL on Web Audio) and the browser host, with the scene and fonts
-# packed in, and the page beside it in ${SKYPUTT_SITE}.
-set(SKYPUTT_SITE ${CMAKE_BINARY_DIR}/site)
+# packed in, and the page beside it in ${SKYPUTT_WEB_OUT}; scripts/build-web.sh then makes
+# the site folder from it (content-hashed names, compressed copies: scripts/site.py).
+set(SKYPUTT_WEB_OUT ${CMAKE_BINARY_DIR}/out)
 file(GLOB_RECURSE WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/window/*.cpp)
 list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|SdlRumble|WindowRunner)\\.cpp$")
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 
 add_executable(skyputt_web ${WEB_WINDOW_SOURCES} ${WEB_HOST_SOURCES})
 set_target_properties(skyputt_web PROPERTIES OUTPUT_NAME skyputt SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY ${SKYPUTT_SITE})
+  RUNTIME_OUTPUT_DIRECTORY ${SKYPUTT_WEB_OUT})
 target_compile_options(skyputt_web PRIVATE ${SKYPUTT_WARNINGS})
 target_link_libraries(skyputt_web PRIVATE skyputt_app)
 
-set(FONTS /usr/share/fonts/truetype/dejavu)
 set(PACKED
   ${CMAKE_SOURCE_DIR}/assets/scene.json@/assets/scene.json
-  ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json
-  ${FONTS}/DejaVuSans-Bold.ttf@/assets/fonts/DejaVuSans-Bold.ttf
-  ${FONTS}/DejaVuSans.ttf@/assets/fonts/DejaVuSans.ttf)
+  ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json)
+foreach(font ${SKYPUTT_FONTS})  # the subset fonts (Fonts.cmake), in the page's data folder
+  get_filename_component(name ${font} NAME)
+  list(APPEND PACKED ${font}@${SKYPUTT_FONT_RUNTIME_DIR}/${name})
+endforeach()
 set(PACK_FLAGS "")
 foreach(entry ${PACKED})
   list(APPEND PACK_FLAGS "SHELL:--preload-file ${entry}")
@@ -30,26 +32,27 @@ target_link_options(skyputt_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -lopenal)
 set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json)
+  ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json ${SKYPUTT_FONTS})
+add_dependencies(skyputt_web skyputt_fonts)
 
 # The page, its manifest and icons.
 set(PAGE_FILES index.html page.js manifest.webmanifest)
 set(PAGE_OUTPUTS "")
 foreach(name ${PAGE_FILES})
-  add_custom_command(OUTPUT ${SKYPUTT_SITE}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/app/web/page/${name} ${SKYPUTT_SITE}/${name}
+  add_custom_command(OUTPUT ${SKYPUTT_WEB_OUT}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/src/app/web/page/${name} ${SKYPUTT_WEB_OUT}/${name}
     DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/page/${name})
-  list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/${name})
+  list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/${name})
 endforeach()
 foreach(size 192 512)
-  add_custom_command(OUTPUT ${SKYPUTT_SITE}/icon-${size}.png
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py ${size} ${SKYPUTT_SITE}/icon-${size}.png
+  add_custom_command(OUTPUT ${SKYPUTT_WEB_OUT}/icon-${size}.png
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py ${size} ${SKYPUTT_WEB_OUT}/icon-${size}.png
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
-  list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/icon-${size}.png)
+  list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/icon-${size}.png)
 endforeach()
 # The same drawing inside the circle a phone's icon mask keeps.
-add_custom_command(OUTPUT ${SKYPUTT_SITE}/icon-maskable-512.png
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py 512 ${SKYPUTT_SITE}/icon-maskable-512.png --maskable
+add_custom_command(OUTPUT ${SKYPUTT_WEB_OUT}/icon-maskable-512.png
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py 512 ${SKYPUTT_WEB_OUT}/icon-maskable-512.png --maskable
   DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
-list(APPEND PAGE_OUTPUTS ${SKYPUTT_SITE}/icon-maskable-512.png)
+list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/icon-maskable-512.png)
 add_custom_target(skyputt_page ALL DEPENDS ${PAGE_OUTPUTS})

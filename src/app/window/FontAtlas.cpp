@@ -89,6 +89,17 @@ float FontAtlas::Kerning(int face, uint32_t left, uint32_t right) const {
     return static_cast<float>(units) * f.scale / kEmPixels;
 }
 
+size_t FontAtlas::glyphs() const {
+    size_t count = 0;
+    for (const auto& face : _faces) count += face->glyphs.size();
+    return count;
+}
+
+bool FontAtlas::Has(int face, uint32_t codepoint) const {
+    const Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
+    return stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint)) != 0;
+}
+
 const FontAtlas::Glyph& FontAtlas::Get(int face, uint32_t codepoint) {
     Face& f = *_faces[static_cast<size_t>(face) % _faces.size()];
     auto it = f.glyphs.find(codepoint);
@@ -115,6 +126,8 @@ FontAtlas::Glyph FontAtlas::Rasterise(Face& face, uint32_t codepoint) {
         for (int row = 0; row < h; ++row)
             std::memcpy(&_pixels[static_cast<size_t>((at.y + row) * kAtlasSize + at.x)],
                         sdf + row * w, static_cast<size_t>(w));
+        _dirtyTop = _dirty ? std::min(_dirtyTop, at.y) : at.y;
+        _dirtyBottom = _dirty ? std::max(_dirtyBottom, at.y + h) : at.y + h;
         _dirty = true;
         glyph.uvMin = glm::vec2(at) / static_cast<float>(kAtlasSize);
         glyph.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(kAtlasSize);
@@ -165,8 +178,10 @@ void FontAtlas::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (_dirty) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
-                        _pixels.data());
+        // Only the rows new letters went into: the whole atlas is a megabyte.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyTop, kAtlasSize, _dirtyBottom - _dirtyTop,
+                        GL_RED, GL_UNSIGNED_BYTE,
+                        &_pixels[static_cast<size_t>(_dirtyTop * kAtlasSize)]);
         _dirty = false;
     }
 }

@@ -36,12 +36,16 @@ public:
 
     /// Loads the bold and the regular face (a missing regular falls back to bold).
     bool Load(const std::string& boldPath, const std::string& regularPath, std::string& error);
+    /// Whether the face has a glyph of its own for the code point (else it reads as '?').
+    bool Has(int face, uint32_t codepoint) const;
     /// The glyph of a code point; an unknown one reads as '?'.
     const Glyph& Get(int face, uint32_t codepoint);
     float Kerning(int face, uint32_t left, uint32_t right) const;
     float ascent(int face) const;
     float descent(int face) const;
     float lineHeight(int face) const;
+    /// The letters looked up so far, over both faces (each rasterised once).
+    size_t glyphs() const;
     /// Sends glyphs added since the last call to the texture and binds it.
     void Bind(int unit);
 
@@ -56,6 +60,7 @@ private:
     glm::ivec2 _pen{1, 1};
     int _rowHeight = 0;
     bool _dirty = false;
+    int _dirtyTop = 0, _dirtyBottom = 0;  // the rows Bind sends again
     bool _full = false;
     GLuint _texture = 0;
 };

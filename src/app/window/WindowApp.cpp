@@ -30,7 +30,8 @@ namespace app {
 namespace {
 
 constexpr double kTargetFrame = 1.0 / 60.0;
-constexpr float kLongestFrame = 0.1f;  // a stall must not throw the ball through a platform
+constexpr double kGlyphsPerFrame = 0.002;  // seconds of a frame for letters not yet shown
+constexpr float kLongestFrame = 0.1f;      // a stall must not throw the ball through a platform
 const glm::vec3 kClear{0.08f, 0.11f, 0.2f};
 
 /// The fonts from the data folder; on the second thread, so a fault is an error, never a throw.
@@ -65,10 +66,19 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
     bool loaded = false, fonts = false, opened = false;
     std::string fontError;
-    auto side = [&] {
+    // With a second thread every letter is rasterised while the window opens; on one
+    // thread the first frame waits only for the letters it shows.
+    auto side = [&](bool alone) {
         loaded = !alongside || alongside();
         fonts = loaded && LoadFonts(*_font, fontError);
-        if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+        if (!fonts || !_engine.HasScene()) return;
+        GlyphWarmup glyphs = GlyphWarmup::Of(_engine.scene());
+        if (!alone) {
+            glyphs.Into(*_font);
+            return;
+        }
+        glyphs.ShownInto(*_font);
+        _laterGlyphs = std::move(glyphs);
     };
     auto open = [&] {
         if (!_window->Open(error)) return false;
@@ -79,12 +89,12 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
         // A page without shared memory has no threads: one after the other.
         opened = open();
-        side();
+        side(true);
 #else
         // The window, its GL context and the shaders come up here while, on a
         // second thread, the scene loads and its letters are rasterised: neither
         // side touches the other's part, and nothing here logs until both are done.
-        std::jthread thread(side);
+        std::jthread thread(side, false);
         opened = open();
 #endif
     }
@@ -200,6 +210,8 @@ void WindowApp::SetPaused(bool paused) {
 bool WindowApp::Frame() {
     if (_over) return false;
     auto begun = std::chrono::steady_clock::now();
+    if (_laterGlyphs && _firstFrame && !_laterGlyphs->RestInto(*_font, kGlyphsPerFrame))
+        _laterGlyphs.reset();
     const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     FollowWindowShape();
     _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,

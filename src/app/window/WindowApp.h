@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/window/GlyphWarmup.h"
 #include "app/window/ScriptedInput.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/WindowEvent.h"
@@ -103,6 +104,7 @@ private:
     ScriptedInput _scripted;
     std::unique_ptr<WindowHost> _window;
     std::unique_ptr<FontAtlas> _font;
+    std::optional<GlyphWarmup> _laterGlyphs;  // letters rasterised after the first frame
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<UiRenderer> _ui;
     std::unique_ptr<OpenAlBackend> _audio;

@@ -14,11 +14,23 @@
 
   window.Module = {
     canvas: document.getElementById('canvas'),
+    // The site names the wasm and the packed data after their content
+    // (scripts/site.py writes window.skyputtFiles into the page); a plain build folder
+    // keeps the plain names.
+    locateFile: (name, prefix) => {
+      const files = window.skyputtFiles || {};
+      return (prefix || '') + (files[name] || name);
+    },
     print: (line) => console.log(line),
     printErr: printError,
     showProblem: (text) => {
       status.textContent = text;
       status.className = 'problem';
+    },
+    // Stages of the start-up for the bench and DevTools' timeline: the script
+    // and the wasm are in (downloaded, compiled as they streamed, instantiated).
+    onRuntimeInitialized: () => {
+      performance.mark('skyputt-runtime-ready');
     },
     onFirstFrame: () => {
       status.textContent = '';

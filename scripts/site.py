@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""site.py: makes the browser build's folder that any static host can serve.
+
+  site.py assemble BUILT SITE   copies the build's files from BUILT into a fresh SITE:
+                                the wasm, the packed data and the scripts under
+                                content-hashed names (skyputt.3f9a1c0b2d.wasm), the page
+                                rewritten to name them; the page, its manifest and icons
+                                keep their names.
+  site.py compress SITE         writes a Brotli (.br) and a gzip (.gz) copy beside each
+                                file that shrinks, for hosts that send them as they are.
+
+A hashed name never changes its content, so a host may let browsers keep it for a
+year (immutable); the page itself must be asked for again (no-cache). serve-web.py
+sends those headers; README.md lists them for other hosts."""
+import gzip
+import hashlib
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+# Files named after their content, and the names the page and emscripten's loader use.
+HASHED = ["skyputt.wasm", "skyputt.data", "skyputt.js", "page.js"]
+KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
+# Already compressed, or too small to gain.
+NOT_COMPRESSED = (".png", ".br", ".gz")
+FILES_MARK = "<!-- skyputt-files -->"
+
+
+def hashed_name(path, name):
+    with open(path, "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()[:10]
+    stem, ext = os.path.splitext(name)
+    return f"{stem}.{digest}{ext}"
+
+
+def page_with(page, names):
+    """The page naming the hashed files: its scripts, the loader's map and preloads."""
+    for name in ("page.js", "skyputt.js"):
+        page, count = re.subn(r'src="%s"' % re.escape(name), f'src="{names[name]}"', page)
+        if count != 1:
+            sys.exit(f"site.py: index.html names {name} {count} times, not once")
+    if page.count(FILES_MARK) != 1:
+        sys.exit(f"site.py: index.html lacks the mark {FILES_MARK}")
+    # The wasm and the data start downloading with the page, not once the script has run;
+    # crossorigin gives the same credentials mode as the loader's own requests.
+    preload = "".join(
+        f'<link rel="preload" href="{names[n]}" as="fetch" crossorigin>\n'
+        for n in ("skyputt.wasm", "skyputt.data"))
+    files = "<script>window.skyputtFiles = %s;</script>" % json.dumps(
+        {n: names[n] for n in ("skyputt.wasm", "skyputt.data")}, sort_keys=True)
+    return page.replace(FILES_MARK, preload + files)
+
+
+def assemble(built, site):
+    fresh = site + ".new"
+    shutil.rmtree(fresh, ignore_errors=True)
+    os.makedirs(fresh)
+    names = {}
+    for name in HASHED:
+        names[name] = hashed_name(os.path.join(built, name), name)
+        shutil.copyfile(os.path.join(built, name), os.path.join(fresh, names[name]))
+    for name in KEPT:
+        if name != "index.html":
+            shutil.copyfile(os.path.join(built, name), os.path.join(fresh, name))
+    with open(os.path.join(built, "index.html"), encoding="utf-8") as f:
+        page = page_with(f.read(), names)
+    with open(os.path.join(fresh, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+    # The old folder goes only once the new one is whole.
+    old = site + ".old"
+    shutil.rmtree(old, ignore_errors=True)
+    if os.path.exists(site):
+        os.rename(site, old)
+    os.rename(fresh, site)
+    shutil.rmtree(old, ignore_errors=True)
+
+
+def compress(site):
+    for name in sorted(os.listdir(site)):
+        path = os.path.join(site, name)
+        if not os.path.isfile(path) or name.endswith(NOT_COMPRESSED):
+            continue
+        with open(path, "rb") as f:
+            raw = f.read()
+        # mtime 0: the same build gives the same bytes.
+        packed = {".gz": gzip.compress(raw, 9, mtime=0),
+                  ".br": subprocess.run(["brotli", "-c", "-q", "11", path], check=True,
+                                        stdout=subprocess.PIPE).stdout}
+        for ext, data in packed.items():
+            if len(data) < len(raw):
+                with open(path + ext, "wb") as f:
+                    f.write(data)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "assemble":
+        assemble(argv[2], argv[3])
+    elif len(argv) == 3 and argv[1] == "compress":
+        compress(argv[2])
+    else:
+        sys.exit(__doc__)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

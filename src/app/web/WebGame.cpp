@@ -14,6 +14,7 @@
 #include "app/window/WindowApp.h"
 #include "game/game_flow/GameController.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 

@@ -23,7 +23,7 @@ import sys
 
 # Files named after their content, and the names the page and emscripten's loader use.
 HASHED = ["skyputt.wasm", "skyputt.data", "skyputt.js", "page.js"]
-KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
+KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 # Already compressed, or too small to gain.
 NOT_COMPRESSED = (".png", ".br", ".gz")
 FILES_MARK = "<!-- skyputt-files -->"

@@ -31,8 +31,9 @@ async function rebuild(repo, dir, build) {
   const page = path.join(dir, 'index.html');
   const text = (await readFile(page, 'utf8')).replace(/<script>window\.skyputtTestBuild = \d+;<\/script>/, '');
   await writeFile(page, text.replace('</head>', `<script>window.skyputtTestBuild = ${build};</script></head>`));
-  // A compressed copy of the old page must not be served for the new one.
-  for (const suffix of ['.br', '.gz']) await rm(page + suffix, { force: true });
+  // Compressed copies of the old page and worker must not be served for the new ones.
+  for (const file of [page, path.join(dir, 'service-worker.js')])
+    for (const suffix of ['.br', '.gz']) await rm(file + suffix, { force: true });
   execFileSync('python3', [path.join(repo, 'scripts/make-service-worker.py'), dir]);
 }
 

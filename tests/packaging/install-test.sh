@@ -10,11 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 . "$here/play-report.sh"
-failed=0 passed=0
-check() {  # check WHAT COMMAND...
-  local what=$1; shift
-  if "$@"; then passed=$((passed + 1)); else echo "FAILED: $what" >&2; failed=$((failed + 1)); fi
-}
+. "$here/checks.sh"
 
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null

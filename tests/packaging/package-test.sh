@@ -12,11 +12,7 @@ package_dir=${2:-build-package}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 . "$here/play-report.sh"
-failed=0 passed=0
-check() {  # check WHAT COMMAND...
-  local what=$1; shift
-  if "$@"; then passed=$((passed + 1)); else echo "FAILED: $what" >&2; failed=$((failed + 1)); fi
-}
+. "$here/checks.sh"
 
 deb=$("$root/scripts/package.sh" "$package_dir" | tail -1)
 check "the package is built: $deb" test -s "$deb"

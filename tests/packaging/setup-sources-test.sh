@@ -8,11 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failed=0 passed=0
-check() {  # check WHAT CONDITION...
-  local what=$1; shift
-  if "$@"; then passed=$((passed + 1)); else echo "FAILED: $what" >&2; failed=$((failed + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 written() { echo "$1/sources.list.d/skyputt-deb-src.sources"; }
 # The (site, suite, component) source indexes apt reads from a folder, sorted.
 apt_targets() {

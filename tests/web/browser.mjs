@@ -57,3 +57,20 @@ export async function reportUntil(page, test, timeout) {
   }, test.toString(), { timeout, polling: 100 });
   return handle.jsonValue();
 }
+
+/// Reads the page's own screenshot in the page: `reader` is the body of a function of
+/// (g, width, height), g a 2D context holding the picture; its result comes back.
+export async function readScreenshot(page, reader) {
+  const png = (await page.screenshot({ type: 'png' })).toString('base64');
+  return page.evaluate(async ({ data, body }) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    return new Function('g', 'width', 'height', body)(g, c.width, c.height);
+  }, { data: png, body: reader });
+}

@@ -1,6 +1,6 @@
 // The browser tests: the web build in Debian's headless chromium with a phone's
 // touch screen. run-tests.mjs REPO SITE; exits non-zero when a check fails.
-import { firstFrame, launch, phone, report, reportUntil, serve } from './browser.mjs';
+import { firstFrame, launch, phone, readScreenshot, report, reportUntil, serve } from './browser.mjs';
 import { gameScreen } from './safearea.mjs';
 
 const [repo, site] = process.argv.slice(2);
@@ -42,21 +42,11 @@ async function touchDrag(page, from, to, steps = 6) {
 
 /// The number of distinct colours in a screenshot, counted by the page itself.
 async function distinctColours(page) {
-  const png = (await page.screenshot({ type: 'png' })).toString('base64');
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const g = c.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const pixels = g.getImageData(0, 0, c.width, c.height).data;
+  return readScreenshot(page, `
+    const pixels = g.getImageData(0, 0, width, height).data;
     const seen = new Set();
     for (let i = 0; i < pixels.length; i += 4 * 7) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    return seen.size;
-  }, png);
+    return seen.size;`);
 }
 
 function consoleErrors(page) {

@@ -4,7 +4,7 @@
 // run-tests.mjs registers them; WEB_SHOTS=DIR also writes the screenshots there.
 import fs from 'node:fs';
 import path from 'node:path';
-import { firstFrame, report, reportUntil } from './browser.mjs';
+import { firstFrame, readScreenshot, report, reportUntil } from './browser.mjs';
 
 /// The page's background, which a bar beside a fitted screen would show.
 const PAGE_BACKGROUND = [0x14, 0x1c, 0x33];
@@ -38,19 +38,9 @@ async function overrideSafeArea(page, insets) {
 
 /// The colours of the picture's top and bottom rows, read back by the page itself.
 async function edgeRows(page) {
-  const png = (await page.screenshot({ type: 'png' })).toString('base64');
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const c = document.createElement('canvas');
-    c.width = image.width;
-    c.height = image.height;
-    const g = c.getContext('2d');
-    g.drawImage(image, 0, 0);
-    const row = (y) => Array.from(g.getImageData(0, y, c.width, 1).data);
-    return { width: c.width, top: row(0), bottom: row(c.height - 1) };
-  }, png);
+  return readScreenshot(page, `
+    const row = (y) => Array.from(g.getImageData(0, y, width, 1).data);
+    return { width, top: row(0), bottom: row(height - 1) };`);
 }
 
 function isBackground(rgba, i) {

@@ -22,9 +22,9 @@ work=$(mktemp -d /tmp/build-cost.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export CCACHE_DISABLE=1
 labels=()
-for spec in "$@"; do
-    label=${spec%%=*}
-    IFS=, read -r -a parts <<<"${spec#*=}"
+for tree in "$@"; do
+    label=${tree%%=*}
+    IFS=, read -r -a parts <<<"${tree#*=}"
     source=$(cd "${parts[0]}" && pwd)
     options=("${parts[@]:1}")
     labels+=("$label")

@@ -23,8 +23,8 @@ ScriptedInput::ScriptedInput() {
                   : kind == "synthetic" ? WindowHost::PointerSource::MouseFromTouch
                                         : WindowHost::PointerSource::Mouse;
     }
-    if (const char* spec = std::getenv("SKYPUTT_TEST_MINIMISE"); spec && *spec) {
-        std::istringstream in(spec);
+    if (const char* value = std::getenv("SKYPUTT_TEST_MINIMISE"); value && *value) {
+        std::istringstream in(value);
         char colon = 0;
         if (!(in >> _minimiseAt >> colon >> _minimiseFor) || colon != ':') _minimiseAt = -1.0;
     }

@@ -46,14 +46,15 @@ int32_t TotalScore::Unbanked() const {
     return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
 }
 
+void TotalScore::CreditUnbanked() {
+    _keeper->IncreaseMoney(Unbanked());
+    _banked = Total();
+}
+
 void TotalScore::Bank() {
     // After continue the game is paid; the restart is on its way.
     if (_paid) return;
-    const int32_t rest = Unbanked();
-    if (rest != 0) {
-        _keeper->IncreaseMoney(rest);
-        _banked = Total();
-    }
+    if (Unbanked() != 0) CreditUnbanked();
     // Saved even with nothing to credit: the won level goes to the disk with it.
     store().Save();
 }
@@ -68,10 +69,8 @@ void TotalScore::Continue() {
     if (_paid) return;
     // Normally all is banked already; a continue still writes the balance, so
     // the coins display hears of it as it always did.
-    const int32_t rest = Unbanked();
     _paid = true;
-    _keeper->IncreaseMoney(rest);
-    _banked = Total();
+    CreditUnbanked();
     CoinsCredited.Raise();
     StartSequence(RestartLater());
 }

@@ -51,6 +51,8 @@ private:
     platform::Sequence RestartLater();
     /// The part of the total the balance does not hold yet.
     int32_t Unbanked() const;
+    /// Puts the unbanked part into the balance (the balance is written even for 0).
+    void CreditUnbanked();
     /// Credits the unbanked part and saves, so no way out of the panel loses it.
     void Bank();
 

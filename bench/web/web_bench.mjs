@@ -71,8 +71,14 @@ async function visit(context, url, profile) {
     const m = performance.getEntriesByName(n)[0];
     return [n, m ? m.startTime : null];
   })), STAGES);
-  const workers = await page.evaluate(async () => (navigator.serviceWorker
-    ? (await navigator.serviceWorker.getRegistrations()).length : 0));
+  // The game registers its worker once its first frame is up: give it a moment.
+  const workers = await page.evaluate(async (wait) => {
+    if (!navigator.serviceWorker) return 0;
+    for (const end = performance.now() + wait; ; await new Promise((r) => setTimeout(r, 50))) {
+      const count = (await navigator.serviceWorker.getRegistrations()).length;
+      if (count || performance.now() >= end) return count;
+    }
+  }, url.includes('empty.html') ? 0 : 5000);
   if (workers) {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForTimeout(1000);  // its precache filled before the page goes

@@ -47,7 +47,12 @@ bool BrowserCanvas::Open(std::string& error) {
     attributes.depth = true;
     attributes.antialias = false;  // as on the desktop: the shapes smooth their own edges
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    // WebGL 2 has all the game draws with; asking for every extension costs a
+    // round trip to the GPU process each.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const char* target = _selector.c_str();
+    // Sized before the context is made, so its drawing buffer is made once.
+    FitCanvas();
     _context = emscripten_webgl_create_context(target, &attributes);
     if (_context <= 0) {
         error = "this browser gives no WebGL 2 context (error " + std::to_string(_context) + ")";
@@ -63,7 +68,6 @@ bool BrowserCanvas::Open(std::string& error) {
     emscripten_set_mouseup_callback(target, this, true, &OnMouse);
     emscripten_set_visibilitychange_callback(this, true, &OnVisibility);
     _start = emscripten_get_now() / 1000.0;
-    FitCanvas();
     return true;
 }
 

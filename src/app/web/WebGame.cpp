@@ -87,15 +87,21 @@ bool WebGame::Start(const std::string& query, std::string& error) {
 
     std::ostringstream problems;
     std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
-    if (run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems)) {
-        error = problems.str();
-        return false;
-    }
-    skyputt_mark("skyputt-scene-loaded");
     auto canvas = std::make_unique<BrowserCanvas>();
     BrowserCanvas* host = canvas.get();
     _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
-    if (!_app->Open(error)) return false;
+    // The scene loads once the GL context is up and its programs are compiling.
+    bool loaded = false;
+    bool opened = _app->Open(error, [&] {
+        loaded = !run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems);
+        skyputt_mark("skyputt-scene-loaded");
+        return loaded;
+    });
+    if (!loaded) {
+        error = problems.str();
+        return false;
+    }
+    if (!opened) return false;
     skyputt_mark("skyputt-window-open");
     host->SetOnHidden([this] { SaveNow(); });
     host->SetOnGesture([this] {

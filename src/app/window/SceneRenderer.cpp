@@ -24,25 +24,28 @@ SceneRenderer::~SceneRenderer() {
     if (_skyVao) glDeleteVertexArrays(1, &_skyVao);
 }
 
-bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
-    struct Source {
-        ShaderProgram& program;
-        std::string vertex, fragment;
-        const char* name;
-    };
-    Source sources[] = {{_sky, Shaders::SkyVertex(), Shaders::SkyFragment(), "sky"},
-                        {_mesh, Shaders::MeshVertex(), Shaders::MeshFragment(), "mesh"},
-                        {_decal, Shaders::DecalVertex(), Shaders::DecalFragment(), "decal"},
-                        {_billboards[0], Shaders::BillboardVertex(),
-                         Shaders::BillboardFragment(Shaders::BillboardProgram::Sprites), "sprite"},
-                        {_billboards[1], Shaders::BillboardVertex(),
-                         Shaders::BillboardFragment(Shaders::BillboardProgram::Text), "label"}};
-    for (Source& s : sources) {
-        if (!s.program.Build(dialect, s.vertex.c_str(), s.fragment.c_str(), error)) {
-            error = std::string(s.name) + " " + error;
-            return false;
-        }
-    }
+namespace {
+
+/// The scene's programs in the order they are started and checked, with their names.
+struct NamedProgram {
+    const char* name;
+    ShaderProgram* program;
+};
+
+}  // namespace
+
+void SceneRenderer::StartPrograms(GlslDialect dialect) {
+    _sky.Begin(dialect, Shaders::SkyVertex().c_str(), Shaders::SkyFragment().c_str());
+    _mesh.Begin(dialect, Shaders::MeshVertex().c_str(), Shaders::MeshFragment().c_str());
+    _decal.Begin(dialect, Shaders::DecalVertex().c_str(), Shaders::DecalFragment().c_str());
+    const std::string billboard = Shaders::BillboardVertex();
+    _billboards[0].Begin(dialect, billboard.c_str(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Sprites).c_str());
+    _billboards[1].Begin(dialect, billboard.c_str(),
+                         Shaders::BillboardFragment(Shaders::BillboardProgram::Text).c_str());
+}
+
+bool SceneRenderer::Init(std::string& error) {
     for (const std::string& name : MeshFactory::Names()) {
         auto mesh = std::make_unique<GpuMesh>();
         mesh->Upload(MeshFactory::Build(name));
@@ -59,6 +62,18 @@ bool SceneRenderer::Init(GlslDialect dialect, std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
+    // The meshes went up while the driver compiled; now the programs must be there.
+    const NamedProgram programs[] = {{"sky", &_sky},
+                                     {"mesh", &_mesh},
+                                     {"decal", &_decal},
+                                     {"sprite", &_billboards[0]},
+                                     {"label", &_billboards[1]}};
+    for (const NamedProgram& p : programs) {
+        if (!p.program->Finish(error)) {
+            error = std::string(p.name) + " " + error;
+            return false;
+        }
+    }
     return true;
 }
 

@@ -36,8 +36,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Compiles the programs and uploads the meshes; false with the reason in `error`.
-    bool Init(GlslDialect dialect, std::string& error);
+    /// Hands the driver the programs to compile; Init waits for them.
+    void StartPrograms(GlslDialect dialect);
+    /// Checks the programs and uploads the meshes; false with the reason in `error`.
+    bool Init(std::string& error);
     /// Moves the particles on by a frame of game time (nothing moves while paused).
     void Advance(platform::Scene& scene, double gameTime, float dt);
     /// Draws into the current viewport, whose shape is `aspect` (width / height).

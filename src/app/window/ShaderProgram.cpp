@@ -7,28 +7,33 @@ namespace app {
 
 namespace {
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+GLuint Compile(GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+/// The compiler's message of a shader that did not compile, or "" when it did.
+std::string CompileError(GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    GLint length = 0;
+    if (ok == GL_TRUE) return "";
+    GLint type = 0, length = 0;
+    glGetShaderiv(shader, GL_SHADER_TYPE, &type);
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(length > 1 ? length : 1), '\0');
     glGetShaderInfoLog(shader, length, nullptr, log.data());
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
-            log.data();
-    glDeleteShader(shader);
-    return 0;
+    return std::string(type == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+           log.data();
 }
 
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
     if (_program) glDeleteProgram(_program);
+    if (_pending) glDeleteProgram(_pending);
 }
 
 const char* ShaderProgram::VersionLine(GlslDialect dialect) {
@@ -40,26 +45,39 @@ const char* ShaderProgram::VersionLine(GlslDialect dialect) {
 
 bool ShaderProgram::Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
                           std::string& error) {
+    Begin(dialect, vertexBody, fragmentBody);
+    return Finish(error);
+}
+
+void ShaderProgram::Begin(GlslDialect dialect, const char* vertexBody, const char* fragmentBody) {
+    if (_pending) glDeleteProgram(_pending);
     std::string prefix = VersionLine(dialect);
-    GLuint vs = Compile(GL_VERTEX_SHADER, prefix + vertexBody, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
+    _pending = glCreateProgram();
+    for (GLuint shader : {Compile(GL_VERTEX_SHADER, prefix + vertexBody),
+                          Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody)}) {
+        glAttachShader(_pending, shader);
+        glDeleteShader(shader);  // goes with the program
     }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    glLinkProgram(_pending);
+}
+
+bool ShaderProgram::Finish(std::string& error) {
+    GLuint program = _pending;
+    _pending = 0;
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        char log[1024] = {0};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("link: ") + log;
+        // A shader that did not compile says why; else the linker does.
+        GLuint shaders[2] = {0, 0};
+        GLsizei count = 0;
+        glGetAttachedShaders(program, 2, &count, shaders);
+        error.clear();
+        for (GLsizei i = 0; i < count && error.empty(); ++i) error = CompileError(shaders[i]);
+        if (error.empty()) {
+            char log[1024] = {0};
+            glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+            error = std::string("link: ") + log;
+        }
         glDeleteProgram(program);
         return false;
     }

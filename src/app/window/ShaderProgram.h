@@ -24,6 +24,12 @@ public:
     /// On failure returns false and leaves the compiler's message in `error`.
     bool Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
                std::string& error);
+    /// Build in two halves, so a renderer hands the driver all its programs before
+    /// it asks after any: asking waits for the compiler (a round trip to a browser's
+    /// GPU process each time), and a driver may compile the others meanwhile.
+    void Begin(GlslDialect dialect, const char* vertexBody, const char* fragmentBody);
+    /// Whether the program Begin started linked; if not, the compiler's message.
+    bool Finish(std::string& error);
     void Use() const { glUseProgram(_program); }
     GLuint id() const { return _program; }
 
@@ -42,6 +48,7 @@ private:
     GLint Location(const char* name);
 
     GLuint _program = 0;
+    GLuint _pending = 0;  // begun, not yet asked after
     std::unordered_map<std::string, GLint> _locations;
 };
 

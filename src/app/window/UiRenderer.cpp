@@ -29,11 +29,17 @@ glm::vec2 Rotate(glm::vec2 v, float angle) {
 
 UiRenderer::UiRenderer(FontAtlas& font, platform::Log& log) : _font(font), _log(log) {}
 
-bool UiRenderer::Init(GlslDialect dialect, std::string& error) {
-    std::string vertex = Shaders::UiVertex();
+void UiRenderer::StartPrograms(GlslDialect dialect) {
+    const std::string vertex = Shaders::UiVertex();
     for (int program = 0; program < kPrograms; ++program) {
         std::string fragment = Shaders::UiFragment(static_cast<Shaders::UiProgram>(program));
-        if (!_programs[program].Build(dialect, vertex.c_str(), fragment.c_str(), error)) {
+        _programs[program].Begin(dialect, vertex.c_str(), fragment.c_str());
+    }
+}
+
+bool UiRenderer::Init(std::string& error) {
+    for (int program = 0; program < kPrograms; ++program) {
+        if (!_programs[program].Finish(error)) {
             error = "ui program " + std::to_string(program) + " " + error;
             return false;
         }

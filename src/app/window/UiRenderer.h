@@ -24,7 +24,10 @@ class UiRenderer {
 public:
     UiRenderer(FontAtlas& font, platform::Log& log);
 
-    bool Init(GlslDialect dialect, std::string& error);
+    /// Hands the driver the programs to compile; Init waits for them.
+    void StartPrograms(GlslDialect dialect);
+    /// Whether the programs built; false with the reason in `error`.
+    bool Init(std::string& error);
     /// Draws into the current viewport, which shows the canvas's reference area.
     void Draw(platform::Scene& scene);
 

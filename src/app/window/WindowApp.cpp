@@ -32,6 +32,13 @@ namespace {
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr double kGlyphsPerFrame = 0.002;  // seconds of a frame for letters not yet shown
 constexpr float kLongestFrame = 0.1f;      // a stall must not throw the ball through a platform
+#if defined(__EMSCRIPTEN__)
+// A browser answers glGetError only once its GPU process has caught up, a stall
+// each time: frames look for errors now and then there.
+constexpr int kFramesPerErrorCheck = 300;
+#else
+constexpr int kFramesPerErrorCheck = 1;
+#endif
 const glm::vec3 kClear{0.08f, 0.11f, 0.2f};
 
 /// The fonts from the data folder; on the second thread, so a fault is an error, never a throw.
@@ -80,22 +87,30 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
         glyphs.ShownInto(*_font);
         _laterGlyphs = std::move(glyphs);
     };
+    // The programs are handed to the driver as soon as there is a context and
+    // asked after last, so a driver that compiles on a thread (a browser's GPU
+    // process) does it while the rest comes up.
     auto open = [&] {
         if (!_window->Open(error)) return false;
         _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
-        return _scene->Init(_dialect, error) && _ui->Init(_dialect, error);
+        _scene->StartPrograms(_dialect);
+        _ui->StartPrograms(_dialect);
+        return true;
     };
+    auto programs = [&] { return _scene->Init(error) && _ui->Init(error); };
     {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        // A page without shared memory has no threads: one after the other.
+        // A page without shared memory has no threads: one after the other, the
+        // scene's load and the first letters while the GPU process compiles.
         opened = open();
         side(true);
+        opened = opened && programs();
 #else
         // The window, its GL context and the shaders come up here while, on a
         // second thread, the scene loads and its letters are rasterised: neither
         // side touches the other's part, and nothing here logs until both are done.
         std::jthread thread(side, false);
-        opened = open();
+        opened = open() && programs();
 #endif
     }
     if (!loaded) {
@@ -114,7 +129,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     _engine.log().Info("OpenGL " + glText(GL_VERSION) + " on " + glText(GL_RENDERER));
     if (!_window->vsync()) _engine.log().Info("no vsync here: frames are paced by the clock");
 
-    CheckGlErrors("start-up");
+    if (kFramesPerErrorCheck == 1) CheckGlErrors("start-up");  // else the second frame looks
     _window->Show();
     _engine.haptics().SetMotor(_window->Motor());
 
@@ -292,7 +307,10 @@ void WindowApp::Draw() {
 }
 
 void WindowApp::Present(bool last) {
-    CheckGlErrors("a frame");
+    if (last || kFramesPerErrorCheck == 1 || _framesToErrorCheck-- <= 0) {
+        _framesToErrorCheck = kFramesPerErrorCheck - 1;
+        CheckGlErrors("a frame");
+    }
     if (last && _options.screenshot) {
         std::string error;
         if (!Screenshot::Save(*_options.screenshot, _window->DrawableSize(), error))

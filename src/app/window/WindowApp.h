@@ -117,6 +117,7 @@ private:
     bool _paused = false;
     bool _over = false;
     bool _glErrorsReported = false;
+    int _framesToErrorCheck = 1;  // frames until the next look for GL errors
     std::optional<double> _firstFrame;
 };
 

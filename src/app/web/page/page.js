@@ -34,6 +34,7 @@
     },
     onFirstFrame: () => {
       status.textContent = '';
+      registerOfflineCopy();
     },
     onAbort: (what) => {
       console.error('skyputt stopped: ' + what);
@@ -57,7 +58,12 @@
   };
 
   // ---- Offline: the build's own service worker keeps a copy of every file. ----
+  // Registered once the first frame is up: its copy of every file would otherwise
+  // share the network and the processor with the game's own start.
+  let offlineCopyAsked = false;
   function registerOfflineCopy() {
+    if (offlineCopyAsked) return;
+    offlineCopyAsked = true;
     if (!('serviceWorker' in navigator)) return;  // not a secure page (plain http to a phone)
     navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' })
       .then((registration) => {
@@ -65,7 +71,6 @@
         if (registration.active) registration.update().catch(() => {});  // offline: next time
       }, (e) => console.warn('no offline copy: ' + e));
   }
-  registerOfflineCopy();
 
   // ---- Awake while playing: the screen stays on while a game is in play. ----
   const wake = { playing: false, sentinel: null, asking: false };

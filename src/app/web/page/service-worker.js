@@ -12,9 +12,12 @@ const PAGE = 'index.html';
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     // Every file arrives before the version's cache is made: a build missing one is never kept.
-    // Past the browser's HTTP cache: a stale copy must not land in a new version.
+    // A name with its content's hash in it may come from the browser's HTTP cache (the
+    // visit that installs the worker has just fetched it); every other file past that
+    // cache: a stale copy must not land in a new version.
     const fetched = await Promise.all(FILES.map(async (name) => {
-      const response = await fetch(new Request(name, { cache: 'reload' }));
+      const mode = /\.[0-9a-f]{10}\.[A-Za-z0-9]+$/.test(name) ? 'default' : 'reload';
+      const response = await fetch(new Request(name, { cache: mode }));
       if (!response.ok) throw new Error(`${name}: ${response.status}`);
       // Read whole at once: a body left waiting holds its connection, and the rest queue behind.
       const body = await response.blob();

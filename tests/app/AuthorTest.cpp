@@ -21,6 +21,7 @@
 
 extern char** environ;
 
+namespace author_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -117,8 +118,6 @@ protected:
 
     fs::path dir, scene, part;
 };
-
-}  // namespace
 
 TEST_F(AuthorTest, MakePlatformLaysAnEmptyLevelOutAsPrefabInstancesWithTheFinishLast) {
     Outcome o = Author({"make-platform", "--level", "1", "--seed", "7"});
@@ -372,3 +371,6 @@ TEST_F(AuthorTest, TheProgramRunsTheAuthorCommands) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Children(1), json::array());
 }
+
+}  // namespace
+}  // namespace author_test

@@ -8,6 +8,7 @@
 
 #include "app/window/BallSkins.h"
 
+namespace ball_skins_test {
 namespace {
 
 /// Evenly spread directions over the whole ball.
@@ -43,8 +44,6 @@ float Distance(const std::map<int, float>& a, const std::map<int, float>& b) {
     }
     return sum;  // 0 for the same colours, 2 for none in common
 }
-
-}  // namespace
 
 TEST(BallSkins, EveryTwoSkinsShowDifferentColours) {
     std::array<std::map<int, float>, app::BallSkins::kCount> histograms;
@@ -87,3 +86,6 @@ TEST(BallSkins, ThePaintedSphereKeepsTheBallsSizeAndFacesOutward) {
         EXPECT_EQ(inward, 0) << id;
     }
 }
+
+}  // namespace
+}  // namespace ball_skins_test

@@ -8,6 +8,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace course_fields_test {
+namespace {
+
 TEST(CourseFields, ReportTheLevelTheLandingsAndTheDifficultyOfTheLiveGame) {
     support::GameTestContext ctx;
     coursefixture::Course course;
@@ -33,3 +36,6 @@ TEST(CourseFields, ReportTheLevelTheLandingsAndTheDifficultyOfTheLiveGame) {
     EXPECT_NEAR(report["difficulty"].get<float>(), 0.2f, 1e-6f);
     EXPECT_EQ(report["level"], 23);
 }
+
+}  // namespace
+}  // namespace course_fields_test

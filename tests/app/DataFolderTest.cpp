@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+namespace data_folder_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,3 +94,4 @@ TEST(DataFolderTest, ATestProgramOfTheBuildTreeReadsTheTreesDataAndItsFonts) {
 }
 
 }  // namespace
+}  // namespace data_folder_test

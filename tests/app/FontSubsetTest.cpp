@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "support/GameTestContext.h"
 
+namespace font_subset_test {
 namespace {
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -83,10 +84,6 @@ TEST_F(FontSubsetTest, TheFontsAreCutDown) {
         EXPECT_LT(std::filesystem::file_size(path), 100u * 1024) << path;
 }
 
-}  // namespace
-
-namespace {
-
 // On one thread the first frame waits only for the letters it shows; the rest
 // follow in later frames, a time budget at a time.
 TEST(GlyphWarmupTest, TheShownTextsComeFirstAndTheRestFollowInSteps) {
@@ -126,3 +123,4 @@ TEST(GlyphWarmupTest, TheShownTextsComeFirstAndTheRestFollowInSteps) {
 }
 
 }  // namespace
+}  // namespace font_subset_test

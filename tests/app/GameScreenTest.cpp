@@ -4,6 +4,7 @@
 
 #include "app/window/ScreenFit.h"
 
+namespace game_screen_test {
 namespace {
 
 using app::GameScreen;
@@ -61,3 +62,4 @@ TEST(GameScreen, InsetsInTheScreensOwnUnitsScaleToGamePixels) {
 }
 
 }  // namespace
+}  // namespace game_screen_test

@@ -14,6 +14,7 @@
 
 extern char** environ;
 
+namespace headless_run_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,8 +75,6 @@ protected:
     std::string _bin;
     fs::path _dir;
 };
-
-}  // namespace
 
 TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
     Outcome run = Start({"--headless", "--frames", "300", "--seed", "7", "--report", "-"});
@@ -226,3 +225,6 @@ TEST_F(HeadlessRun, AnExplicitSeedPlaysARecordingWithAWarning) {
     EXPECT_EQ(nlohmann::json::parse(run.out)["seed"], 4);
     EXPECT_NE(run.err.find("recorded with (3)"), std::string::npos) << run.err;
 }
+
+}  // namespace
+}  // namespace headless_run_test

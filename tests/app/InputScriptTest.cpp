@@ -6,6 +6,9 @@
 #include "app/InputScript.h"
 #include "platform/input/Input.h"
 
+namespace input_script_test {
+namespace {
+
 using app::InputScript;
 using Type = platform::PointerEvent::Type;
 
@@ -111,3 +114,6 @@ TEST(InputScript, ARecordedScriptCarriesItsSeedOnTheFirstLine) {
         EXPECT_EQ(script.events().size(), c.events) << c.text;
     }
 }
+
+}  // namespace
+}  // namespace input_script_test

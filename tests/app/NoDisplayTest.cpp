@@ -7,6 +7,7 @@
 
 #include "WindowHarness.h"
 
+namespace no_display_test {
 namespace {
 
 using windowtest::Outcome;
@@ -59,3 +60,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
+}  // namespace no_display_test

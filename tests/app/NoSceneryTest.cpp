@@ -9,6 +9,7 @@
 #include "game/scenery/IslandControl.h"
 #include "platform/scene/Scene.h"
 
+namespace no_scenery_test {
 namespace {
 
 /// The shipped game headless, with or without its scenery, saving nowhere that lasts.
@@ -40,8 +41,6 @@ struct Session {
     size_t Islands() { return scene().FindObjectsOfType<game::IslandControl>().size(); }
 };
 
-}  // namespace
-
 TEST(NoScenery, TheOptionLeavesTheSceneryOutOfEveryBuildOfTheScene) {
     for (bool scenery : {true, false}) {
         SCOPED_TRACE(scenery ? "with scenery" : "--no-scenery");
@@ -63,3 +62,6 @@ TEST(NoScenery, TheOptionIsParsed) {
     EXPECT_FALSE(app::ParseOptions({}).options.noScenery);
     EXPECT_FALSE(app::ParseOptions({"--no-scenery=1"}).ok());
 }
+
+}  // namespace
+}  // namespace no_scenery_test

@@ -8,11 +8,12 @@
 
 #include "app/OptionTable.h"
 
+namespace option_table_test {
+namespace {
+
 using app::OptionTable;
 using app::ReadNumber;
 using app::Takes;
-
-namespace {
 
 /// A small command line of its own, so the parser is seen apart from the game's options.
 struct Probe {
@@ -49,8 +50,6 @@ OptionTable<Probe> ProbeTable(app::CommandLineRules rules = {}) {
         },
         rules);
 }
-
-}  // namespace
 
 TEST(OptionTable, ValuesGoAfterAnEqualsSignOrAsTheNextArgument) {
     struct Case {
@@ -181,3 +180,6 @@ TEST(ReadNumber, RefusesWhatDoesNotFitTheType) {
     EXPECT_TRUE(ReadNumber("2147483648", big));
     EXPECT_EQ(big, 2147483648LL);
 }
+
+}  // namespace
+}  // namespace option_table_test

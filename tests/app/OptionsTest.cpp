@@ -5,6 +5,9 @@
 
 #include "app/Options.h"
 
+namespace options_test {
+namespace {
+
 using app::Options;
 using app::ParseOptions;
 
@@ -146,3 +149,6 @@ TEST(Options, HelpDocumentsEveryOption) {
                                "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
+
+}  // namespace
+}  // namespace options_test

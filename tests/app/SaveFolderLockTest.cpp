@@ -21,6 +21,7 @@
 
 extern char** environ;
 
+namespace save_folder_lock_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,8 +50,6 @@ protected:
 
     fs::path _dir;
 };
-
-}  // namespace
 
 TEST_F(SaveFolderLockTest, ASecondLockOnTheFolderIsRefusedUntilTheFirstGoes) {
     {
@@ -129,3 +128,6 @@ TEST_F(SaveFolderLockTest, TheAuthorsDecreaseLevelWaitsForNoGameOnTheFolder) {
     }
     EXPECT_EQ(decrease(err), 0) << err;
 }
+
+}  // namespace
+}  // namespace save_folder_lock_test

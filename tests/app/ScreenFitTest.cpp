@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace screen_fit_test {
 namespace {
 
 using app::ScreenFit;
@@ -66,3 +67,4 @@ TEST(ScreenFit, AWindowOfNoSizeStillMapsSomewhere) {
 }
 
 }  // namespace
+}  // namespace screen_fit_test

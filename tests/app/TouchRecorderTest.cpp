@@ -10,6 +10,7 @@
 #include "app/TouchRecorder.h"
 #include "platform/input/Input.h"
 
+namespace touch_recorder_test {
 namespace {
 
 using app::InputScript;
@@ -70,3 +71,4 @@ TEST(TouchRecorder, TheSeedComesFirstAndLinesAreOnDiskAtOnce) {
 }
 
 }  // namespace
+}  // namespace touch_recorder_test

@@ -6,6 +6,9 @@
 
 #include "app/UrlOptions.h"
 
+namespace url_options_test {
+namespace {
+
 using app::ParseUrlOptions;
 using app::StartMode;
 
@@ -117,3 +120,6 @@ TEST(UrlOptions, DecodesPercentEscapesAndPluses) {
     for (const char* bad : {"%", "%4", "%g0", "a%"})
         EXPECT_FALSE(app::DecodeUrlComponent(bad, out)) << bad;
 }
+
+}  // namespace
+}  // namespace url_options_test

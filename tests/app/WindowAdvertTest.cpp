@@ -6,6 +6,7 @@
 
 #include "WindowHarness.h"
 
+namespace window_advert_test {
 namespace {
 
 using windowtest::Outcome;
@@ -21,8 +22,6 @@ unsigned Green(unsigned c) {
 unsigned Blue(unsigned c) {
     return c & 0xff;
 }
-
-}  // namespace
 
 // The bot wins the first level and asks for the x5 advert; the recording keeps
 // the frames fixed, so 31 s in the advert is on screen, as headless.
@@ -57,3 +56,6 @@ TEST(WindowAdvert, ThePlayingAdvertCoversTheWindowWithItsCard) {
     const unsigned dial = picture.At(200, 470);
     EXPECT_GT(Red(dial) + Green(dial) + Blue(dial), 3u * 200u) << std::hex << dial;
 }
+
+}  // namespace
+}  // namespace window_advert_test

@@ -4,6 +4,7 @@
 
 #include "WindowHarness.h"
 
+namespace window_purchase_sound_test {
 namespace {
 
 using windowtest::Outcome;
@@ -46,3 +47,4 @@ TEST_F(WindowPurchaseSound, ATapOnTheBuyButtonIsHeardAndNoTapIsSilence) {
 }
 
 }  // namespace
+}  // namespace window_purchase_sound_test

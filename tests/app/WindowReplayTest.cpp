@@ -8,6 +8,7 @@
 
 #include "WindowHarness.h"
 
+namespace window_replay_test {
 namespace {
 
 using windowtest::Outcome;
@@ -75,3 +76,4 @@ INSTANTIATE_TEST_SUITE_P(Games, WindowReplay,
                          });
 
 }  // namespace
+}  // namespace window_replay_test

@@ -4,6 +4,7 @@
 
 #include "WindowHarness.h"
 
+namespace window_shop_test {
 namespace {
 
 using windowtest::Outcome;
@@ -15,8 +16,6 @@ struct Rgb {
     int r, g, b;
     explicit Rgb(unsigned c) : r((c >> 16) & 255), g((c >> 8) & 255), b(c & 255) {}
 };
-
-}  // namespace
 
 TEST(WindowShop, TheStartScreensButtonOpensTheBallShopInTheShippedScene) {
     WindowHarness harness{"WindowShopBallShop"};
@@ -46,3 +45,6 @@ TEST(WindowShop, TheStartScreensButtonOpensTheBallShopInTheShippedScene) {
     EXPECT_LT(back.r + back.g, 150);
     EXPECT_GT(back.b, back.r);
 }
+
+}  // namespace
+}  // namespace window_shop_test

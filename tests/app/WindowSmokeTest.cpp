@@ -7,6 +7,7 @@
 
 #include "WindowHarness.h"
 
+namespace window_smoke_test {
 namespace {
 
 using windowtest::Outcome;
@@ -154,3 +155,4 @@ TEST_F(WindowSmoke, ABadSceneFailsBeforeAnyWindowOpens) {
 }
 
 }  // namespace
+}  // namespace window_smoke_test

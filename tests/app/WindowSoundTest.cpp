@@ -10,6 +10,7 @@
 #include "WindowHarness.h"
 #include "support/ShippedScene.h"
 
+namespace window_sound_test {
 namespace {
 
 using windowtest::Outcome;
@@ -67,10 +68,6 @@ TEST_F(WindowSound, WithoutADeviceTheGameRunsSilentWithOneWarning) {
     EXPECT_EQ(run.err.find("ALSA"), std::string::npos) << run.err;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr double kPi = 3.14159265358979323846;
 
 /// The sound as one channel.
@@ -117,8 +114,6 @@ std::vector<size_t> Onsets(const std::vector<float>& s, int rate) {
     }
     return onsets;
 }
-
-}  // namespace
 
 TEST_F(WindowSound, TheMusicPlaysWhenOnAndIsSilentWhenSwitchedOff) {
     // The music source and its switch as the shipped scene has them.
@@ -193,3 +188,6 @@ TEST_F(WindowSound, EachLandingChimesAtItsOwnPitchBetweenSevenTenthsAndThirteenT
     })) << testing::PrintToString(pitches);
     RecordProperty("pitches", testing::PrintToString(pitches));
 }
+
+}  // namespace
+}  // namespace window_sound_test

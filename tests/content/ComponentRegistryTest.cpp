@@ -17,6 +17,9 @@
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
 
+namespace component_registry_test {
+namespace {
+
 using content::ComponentRegistry;
 using content::StartupOrder;
 
@@ -68,3 +71,6 @@ TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast
     EXPECT_EQ(ball, StartupOrder::kMiddle);
     EXPECT_LT(ball, StartupOrder::RankOf<game::GameController>());
 }
+
+}  // namespace
+}  // namespace component_registry_test

@@ -10,11 +10,12 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
+namespace prefab_instance_test {
+namespace {
+
 using probe::Loaded;
 using probe::LoaderProbe;
 using probe::LoadErrorOf;
-
-namespace {
 
 /// A post whose probe points at its own top; the top's probe points back up.
 constexpr const char* kPostPrefab = R"("Post": {"name": "Post", "scale": [1, 3, 1],
@@ -25,8 +26,6 @@ constexpr const char* kPostPrefab = R"("Post": {"name": "Post", "scale": [1, 3, 
 std::string SceneWith(const std::string& objects, const std::string& morePrefabs = "") {
     return R"({"objects": [)" + objects + R"(], "prefabs": {)" + kPostPrefab + morePrefabs + "}}";
 }
-
-}  // namespace
 
 TEST(PrefabInstance, BuildsAFreshCopyThenItsTransformNameAndSetValues) {
     Loaded s(SceneWith(R"(
@@ -177,3 +176,6 @@ TEST(PrefabInstance, TwoComponentsOfTheNamedTypeAreAmbiguous) {
         std::string::npos)
         << message;
 }
+
+}  // namespace
+}  // namespace prefab_instance_test

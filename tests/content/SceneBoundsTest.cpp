@@ -11,9 +11,10 @@
 #include "support/GameTestContext.h"
 #include "support/ShippedScene.h"
 
-using nlohmann::json;
-
+namespace scene_bounds_test {
 namespace {
+
+using nlohmann::json;
 
 /// The first object of the document (a component or a record) that `match`
 /// accepts, in document order; null when none does.
@@ -44,8 +45,6 @@ std::string LoadWith(const std::string& type, const std::string& field, int valu
     }
     return "";
 }
-
-}  // namespace
 
 TEST(SceneBounds, EveryCountPastItsRangeIsALoadErrorNamingThePlaceTheValueAndTheRange) {
     struct Case {
@@ -79,3 +78,6 @@ TEST(SceneBounds, EveryCountPastItsRangeIsALoadErrorNamingThePlaceTheValueAndThe
         }
     }
 }
+
+}  // namespace
+}  // namespace scene_bounds_test

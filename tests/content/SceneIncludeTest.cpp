@@ -10,9 +10,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-namespace fs = std::filesystem;
-
+namespace scene_include_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// A scene folder with a part file, in a fresh temporary directory.
 struct SceneFolder : ::testing::Test {
@@ -38,8 +39,6 @@ struct SceneFolder : ::testing::Test {
         return "";
     }
 };
-
-}  // namespace
 
 TEST_F(SceneFolder, APartsObjectsAndPrefabsJoinTheScene) {
     Write("scene.json", R"({"include": ["parts/course.json"], "objects": [{"name": "Sun"}]})");
@@ -73,3 +72,6 @@ TEST_F(SceneFolder, BadIncludesAreLoadErrorsThatNameThePlace) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.scene << " gave: " << error;
     }
 }
+
+}  // namespace
+}  // namespace scene_include_test

@@ -15,18 +15,17 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
+namespace scene_loader_test {
+namespace {
+
 using probe::Loaded;
 using probe::LoaderProbe;
 using probe::LoadErrorOf;
-
-namespace {
 
 /// A scene of one root "A" that carries this component.
 std::string WithProbe(const std::string& fields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe")" + fields + "}]}]}";
 }
-
-}  // namespace
 
 TEST(SceneLoader, SetsFieldsOfEveryKind) {
     Loaded s(R"({
@@ -379,3 +378,6 @@ TEST(SceneLoader, PathsReadPartByPart) {
         }
     }
 }
+
+}  // namespace
+}  // namespace scene_loader_test

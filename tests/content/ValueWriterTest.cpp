@@ -9,6 +9,9 @@
 #include "content/JsonText.h"
 #include "content/ValueWriter.h"
 
+namespace value_writer_test {
+namespace {
+
 using content::JsonText;
 using content::ValueWriter;
 using nlohmann::ordered_json;
@@ -78,3 +81,6 @@ TEST(JsonText, KeepsWhatFitsOnALineAndOpensTheRest) {
     EXPECT_EQ(JsonText::Format(ordered_json::parse(R"({"a": {"b": [1, {"c": "\u00e9/\""}]}})")),
               "{\"a\": {\"b\": [1, {\"c\": \"\u00e9/\\\"\"}]}}\n");
 }
+
+}  // namespace
+}  // namespace value_writer_test

@@ -9,6 +9,9 @@
 #include "game/common/SettingsKeys.h"
 #include "platform/ui/AdvertCard.h"
 
+namespace adverts_test {
+namespace {
+
 using e2e::Game;
 using e2e::RunProgram;
 using e2e::SaveDir;
@@ -114,3 +117,6 @@ TEST(Adverts, WithNoNetworkTheBotsRevivePressGivesNothingAndTheGameGoesOn) {
     // The bot gives up on the advert and starts the level again.
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Play; }, 20.0));
 }
+
+}  // namespace
+}  // namespace adverts_test

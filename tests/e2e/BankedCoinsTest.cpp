@@ -10,13 +10,14 @@
 #include "game/common/SettingsKeys.h"
 #include "game/game_flow/TotalScore.h"
 
+namespace banked_coins_test {
+namespace {
+
 using e2e::Game;
 using e2e::SaveDir;
 using game::GameState;
 namespace keys = game::keys;
 namespace fs = std::filesystem;
-
-namespace {
 
 constexpr int kAdvertSeconds = 20;  // long enough to leave in the middle of it
 
@@ -55,8 +56,6 @@ Relaunch RelaunchOn(const SaveDir& dir) {
     next.FramesWithoutBot(120);
     return {next.store().GetInt(keys::kMoney), next.store().GetInt(keys::kLevel)};
 }
-
-}  // namespace
 
 TEST(BankedCoins, EveryOrderOfPanelAdvertContinueAndLeavingPaysTheTotalOnce) {
     enum class Leave { Quit, Kill };
@@ -165,3 +164,6 @@ TEST(BankedCoins, AfterContinueNeitherButtonStartsAnAdvert) {
     EXPECT_EQ(w.game.store().GetInt(keys::kMoney), w.total);
     EXPECT_FALSE(w.game.engine().ads().OnScreen().has_value());
 }
+
+}  // namespace
+}  // namespace banked_coins_test

@@ -12,11 +12,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 
+namespace camera_view_test {
+namespace {
+
 using e2e::Game;
 using e2e::SaveDir;
 using game::GameState;
-
-namespace {
 
 /// Where a world point shows on the screen of `camera`, and whether it does.
 bool InView(const platform::Camera& camera, glm::vec2 screen, const glm::vec3& world) {
@@ -30,8 +31,6 @@ std::string OnScreen(const platform::Camera& camera, const glm::vec3& world) {
     std::snprintf(text, sizeof text, "(%.0f, %.0f, depth %.1f)", p.x, p.y, p.z);
     return text;
 }
-
-}  // namespace
 
 TEST(CameraView, TheBallAlwaysAndTheNextPlatformAndThePreviewWhileAimingAreInView) {
     struct Case {
@@ -82,8 +81,6 @@ TEST(CameraView, TheBallAlwaysAndTheNextPlatformAndThePreviewWhileAimingAreInVie
     }
 }
 
-namespace {
-
 /// Whether the segment from `from` to `to` passes through the box [lo, hi] of
 /// a shape's own space under `model`.
 bool Crosses(const glm::vec3& from, const glm::vec3& to, const glm::mat4& model, glm::vec3 lo,
@@ -112,8 +109,6 @@ void ShapeBox(const std::string& mesh, glm::vec3& lo, glm::vec3& hi) {
     hi = glm::vec3(0.5f);
     if (mesh == "cloud") lo = {-0.5f, -0.2f, -0.26f}, hi = {0.5f, 0.25f, 0.26f};
 }
-
-}  // namespace
 
 TEST(CameraView, NoScenerySitsBetweenTheCameraAndTheBallOrTheNextPlatform) {
     // Each piece of scenery by the box its drawn shape fills under its world
@@ -165,3 +160,6 @@ TEST(CameraView, NoScenerySitsBetweenTheCameraAndTheBallOrTheNextPlatform) {
         }
     }
 }
+
+}  // namespace
+}  // namespace camera_view_test

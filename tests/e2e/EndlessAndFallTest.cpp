@@ -6,6 +6,9 @@
 #include "game/common/SettingsKeys.h"
 #include "platform/scene/SceneObject.h"
 
+namespace endless_and_fall_test {
+namespace {
+
 using e2e::Game;
 using e2e::SaveDir;
 using game::GameState;
@@ -92,3 +95,6 @@ TEST(StoryFall, TheLoseScreenShowsAndAReviveSitsTheBallAboveTheLastLanding) {
     ASSERT_TRUE(game.RunUntil([&] { return game.queue().LastLandedPlatform() != landed; }, 60.0));
     EXPECT_EQ(game.Errors(), std::vector<std::string>{});
 }
+
+}  // namespace
+}  // namespace endless_and_fall_test

@@ -9,13 +9,14 @@
 #include "game/scoring/ScoreSystemTracker.h"
 #include "platform/haptics/Haptics.h"
 
+namespace haptics_test {
+namespace {
+
 using e2e::Game;
 using e2e::SaveDir;
 using game::GameState;
 using game::HapticFeedback;
 namespace keys = game::keys;
-
-namespace {
 
 bool Same(const platform::HapticPulse& a, const platform::HapticPulse& b) {
     return a.strength == b.strength && a.seconds == b.seconds;
@@ -48,8 +49,6 @@ FeltGame PlayToTheFall(std::optional<int> vibration) {
     return result;
 }
 
-}  // namespace
-
 TEST(Haptics, EveryLandingAndTheFallBuzzWhileTheSwitchIsOn) {
     struct Case {
         const char* name;
@@ -75,3 +74,6 @@ TEST(Haptics, EveryLandingAndTheFallBuzzWhileTheSwitchIsOn) {
         EXPECT_TRUE(Same(game.felt.back(), HapticFeedback::kFall));
     }
 }
+
+}  // namespace
+}  // namespace haptics_test

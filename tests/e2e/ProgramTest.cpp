@@ -6,6 +6,9 @@
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 
+namespace program_test {
+namespace {
+
 using e2e::RunProgram;
 
 TEST(Program, TheBotWinsTheFirstLevelAndTheNextLaunchOpensOnTheMenu) {
@@ -60,3 +63,6 @@ TEST(Program, TheBotPlaysTheSameGameForTheSameSeed) {
     EXPECT_EQ(play("13"), first);
     EXPECT_NE(play("14"), first);
 }
+
+}  // namespace
+}  // namespace program_test

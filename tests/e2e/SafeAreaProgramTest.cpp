@@ -9,6 +9,7 @@
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 
+namespace safe_area_program_test {
 namespace {
 
 /// The game screen a --screen of 1080 x 2340 (19.5:9) gives, and a notch and a
@@ -53,8 +54,6 @@ std::string Taps(const nlohmann::json& where, const std::vector<std::string>& pa
     }
     return script.str();
 }
-
-}  // namespace
 
 TEST(SafeAreaProgram, OnA19point5To9PhoneEveryReportedButtonLiesInsideTheSafeArea) {
     e2e::SaveDir dir("safe-area");
@@ -118,3 +117,6 @@ TEST(SafeAreaProgram, AnySizeOfOneShapeReportsTheSameGameScreen) {
     ASSERT_FALSE(full["buttons"].empty());
     EXPECT_EQ(third["buttons"], full["buttons"]);
 }
+
+}  // namespace
+}  // namespace safe_area_program_test

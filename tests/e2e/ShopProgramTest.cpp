@@ -11,6 +11,7 @@
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 
+namespace shop_program_test {
 namespace {
 
 /// The program, run headless again and again on one save folder, with taps
@@ -50,8 +51,6 @@ private:
     std::map<std::string, nlohmann::json> _where;
 };
 
-}  // namespace
-
 TEST(ShopProgram, TapsOnReportedButtonsBuyASkinAndTheMediumStickAndARelaunchReportsTheSame) {
     e2e::SaveDir dir("shop-program");
     dir.SaveMoney(20000);
@@ -87,3 +86,6 @@ TEST(ShopProgram, TapsOnReportedButtonsBuyASkinAndTheMediumStickAndARelaunchRepo
     EXPECT_EQ(relaunch["sticks"], medium["sticks"]);
     EXPECT_EQ(relaunch["balls"]["open"].size(), 2u);
 }
+
+}  // namespace
+}  // namespace shop_program_test

@@ -15,12 +15,13 @@
 #include "platform/scene/Rigidbody.h"
 #include "platform/scene/Scene.h"
 
+namespace shop_test {
+namespace {
+
 using e2e::Game;
 using e2e::RunProgram;
 using e2e::SaveDir;
 using game::GameState;
-
-namespace {
 
 Game::Setup NoBot() {
     return Game::Setup{};
@@ -68,8 +69,6 @@ std::string NewSkin(nlohmann::json report) {
         if (name != "Golf") return name;
     return "";
 }
-
-}  // namespace
 
 TEST(Shops, FromTwentyThousandCoinsASkinAndTheMediumStickAreBoughtAndKept) {
     SaveDir dir("shops-20000");
@@ -218,3 +217,6 @@ TEST(Shops, TheReportListsTheShownButtonsWithTheirRectanglesAndState) {
     ASSERT_TRUE(game.TapReported("/Canvas/BallShop/SkinTennis"));
     EXPECT_EQ(game.Report()["balls"]["current"], "Golf");
 }
+
+}  // namespace
+}  // namespace shop_test

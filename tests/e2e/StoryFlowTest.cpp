@@ -7,18 +7,17 @@
 #include "game/shot/Control.h"
 #include "platform/scene/SceneObject.h"
 
+namespace story_flow_test {
+namespace {
+
 using e2e::Game;
 using e2e::SaveDir;
 using game::GameState;
 namespace keys = game::keys;
 
-namespace {
-
 Game::Setup StoryBot() {
     return {1.0f, app::StartMode::Story, 11};
 }
-
-}  // namespace
 
 TEST(StoryFlow, AFirstLaunchOpensOnTheStartMenu) {
     SaveDir dir("first");
@@ -194,3 +193,6 @@ TEST(StoryFlow, TheHomeButtonStillWorksUnderTheLosePanel) {
     EXPECT_EQ(game.state(), GameState::Start);
     EXPECT_TRUE(game.Shown("StartMenu"));
 }
+
+}  // namespace
+}  // namespace story_flow_test

@@ -10,9 +10,10 @@
 
 #include "entries/FuzzEntries.h"
 
-namespace fs = std::filesystem;
-
+namespace fuzz_regression_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command"};
 
@@ -47,8 +48,6 @@ void Feed(const std::string& target, const std::string& input, const std::string
         ADD_FAILURE() << e.what();
     }
 }
-
-}  // namespace
 
 TEST(FuzzRegression, EveryKeptInputPassesItsTarget) {
     for (const char* target : kTargets) {
@@ -96,3 +95,6 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
     };
     for (const auto& [target, input] : cases) Feed(target, input, "a bad input");
 }
+
+}  // namespace
+}  // namespace fuzz_regression_test

@@ -5,6 +5,9 @@
 
 #include "platform/ads/AdSettings.h"
 
+namespace ad_settings_test {
+namespace {
+
 using platform::AdSettings;
 using platform::ParseAdSettings;
 
@@ -94,3 +97,6 @@ TEST(AdSettings, BadTextsSayWhatIsWrong) {
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
     }
 }
+
+}  // namespace
+}  // namespace ad_settings_test

@@ -9,9 +9,10 @@
 #include "game/adverts/AdvertsTypes.h"
 #include "platform/ads/AdUnitIds.h"
 
-namespace fs = std::filesystem;
-
+namespace ad_unit_ids_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::vector<std::string> kNames{"CoinAddAd", "ReviveAd"};
 
@@ -21,8 +22,6 @@ fs::path Write(const std::string& name, const std::string& text) {
     std::ofstream(file) << text;
     return file;
 }
-
-}  // namespace
 
 TEST(AdUnitIds, AGoodFileGivesEachPlacementItsIdentifierAndBack) {
     fs::path file =
@@ -74,3 +73,6 @@ TEST(AdUnitIds, TheShippedFileHoldsEveryPlacement) {
     for (const std::string& name : game::AdvertPlacementNames())
         EXPECT_FALSE(ids.Get(name).empty());
 }
+
+}  // namespace
+}  // namespace ad_unit_ids_test

@@ -9,10 +9,11 @@
 #include "platform/scene/TypeInfo.h"
 #include "platform/tween/AnimationCurve.h"
 
+namespace animation_curve_test {
+namespace {
+
 using platform::AnimationCurve;
 using Key = AnimationCurve::Key;
-
-namespace {
 
 /// A field source over a JSON value; failures throw what was expected.
 class JsonSource : public platform::FieldSource {
@@ -54,8 +55,6 @@ private:
 AnimationCurve Read(const char* text) {
     return platform::FieldReader<AnimationCurve>::Read(JsonSource(nlohmann::json::parse(text)));
 }
-
-}  // namespace
 
 TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsOutside) {
     const AnimationCurve flatEnds({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
@@ -136,3 +135,6 @@ TEST(AnimationCurve, RejectsBadShapesSayingWhatWasExpected) {
         }
     }
 }
+
+}  // namespace
+}  // namespace animation_curve_test

@@ -9,11 +9,12 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace audio_test {
+namespace {
+
 using platform::AudioSource;
 using platform::AudioSystem;
 using platform::PlayedSound;
-
-namespace {
 
 /// A device that writes down the group volumes it is told.
 class RecordingBackend : public platform::AudioBackend {
@@ -41,8 +42,6 @@ struct AudioFixture {
         });
     }
 };
-
-}  // namespace
 
 TEST(AudioSource, PlaysAreRecordedWithWhatTheBackendNeeds) {
     RecordingBackend device;  // outlives the engine that points at it
@@ -132,3 +131,6 @@ TEST(AudioMixer, BackendHearsVolumesSetBeforeAndAfterItIsAttached) {
     using Heard = std::vector<std::pair<std::string, float>>;
     EXPECT_EQ(device.volumes, (Heard{{"Music", -80.0f}, {"Music", 0.0f}}));
 }
+
+}  // namespace
+}  // namespace audio_test

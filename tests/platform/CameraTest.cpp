@@ -7,10 +7,11 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace camera_test {
+namespace {
+
 using platform::Camera;
 using platform::SceneObject;
-
-namespace {
 
 /// A scene with one camera on "Rig/Camera" (the rig is where the pose is set).
 struct CameraFixture {
@@ -49,8 +50,6 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance, const char* what) {
     EXPECT_NEAR(a.y, b.y, tolerance) << what;
     EXPECT_NEAR(a.z, b.z, tolerance) << what;
 }
-
-}  // namespace
 
 TEST(CameraProjection, ScreenAndWorldPointsAreInverses) {
     CameraFixture f;
@@ -158,3 +157,6 @@ TEST(CameraMain, IsTheFirstActiveEnabledCamera) {
     cameras[2]->object().SetActive(false);
     EXPECT_EQ(Camera::Main(ctx.scene()), nullptr);
 }
+
+}  // namespace
+}  // namespace camera_test

@@ -6,10 +6,11 @@
 
 #include "platform/tween/Ease.h"
 
+namespace ease_test {
+namespace {
+
 using platform::Ease;
 using platform::Evaluate;
-
-namespace {
 
 struct NamedEase {
     const char* name;
@@ -68,8 +69,6 @@ float PeakOver(Ease e, float from, float to, float* at = nullptr) {
     }
     return best;
 }
-
-}  // namespace
 
 TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOneOrBackAtZero) {
     for (const auto& [name, ease] : kAll) {
@@ -169,3 +168,6 @@ TEST(Ease, ParsesEveryNameAndRejectsOthers) {
         EXPECT_EQ(untouched, Ease::OutBounce);
     }
 }
+
+}  // namespace
+}  // namespace ease_test

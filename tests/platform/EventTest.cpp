@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 
+namespace event_test {
 namespace {
 
 struct Listener {
@@ -18,8 +19,6 @@ struct TrackedListener : platform::Tracked {
     int calls = 0;
     void On(int) { ++calls; }
 };
-
-}  // namespace
 
 TEST(Event, RaisesInOrderAddedAndEmptyRaiseDoesNothing) {
     platform::Event<int> e;
@@ -84,3 +83,6 @@ TEST(Event, HandlersOfDestroyedOwnersAreSkipped) {
     e.Raise(1);
     EXPECT_EQ(alive->calls, 1);
 }
+
+}  // namespace
+}  // namespace event_test

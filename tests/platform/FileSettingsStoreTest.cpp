@@ -21,11 +21,12 @@
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsStore.h"
 
+namespace file_settings_store_test {
+namespace {
+
 namespace fs = std::filesystem;
 using platform::FileSettingsStore;
 using platform::LogLevel;
-
-namespace {
 
 struct FileSettingsStoreFixture : ::testing::Test {
     fs::path dir;
@@ -56,8 +57,6 @@ struct FileSettingsStoreFixture : ::testing::Test {
         return out;
     }
 };
-
-}  // namespace
 
 TEST_F(FileSettingsStoreFixture, ValuesSurviveIntoANewStore) {
     {
@@ -274,8 +273,6 @@ TEST_F(FileSettingsStoreFixture, FailedSaveIsReportedAndKeepsTheValues) {
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
-namespace {
-
 /// Runs `body` in a child process and reports whether it ended within `seconds`;
 /// a child still running then is killed. A store that spins at launch shows up
 /// as a failure instead of a test run that never ends.
@@ -308,8 +305,6 @@ fs::path FolderAtThePathLimit(const fs::path& base) {
     }
     return deep;
 }
-
-}  // namespace
 
 TEST_F(FileSettingsStoreFixture, FolderThatCannotBeReadEndsTheSetAsideWithOneError) {
     struct Case {
@@ -353,3 +348,6 @@ TEST_F(FileSettingsStoreFixture, FolderThatCannotBeReadEndsTheSetAsideWithOneErr
         EXPECT_EQ(ReadText(deep / "settings.json"), c.text);
     }
 }
+
+}  // namespace
+}  // namespace file_settings_store_test

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace follow_camera_test {
 namespace {
 
 struct FollowCameraTest : ::testing::Test {
@@ -37,8 +38,6 @@ struct FollowCameraTest : ::testing::Test {
     /// Where the look target shows on the screen, in pixels.
     glm::vec2 AimOnScreen() const { return glm::vec2(camera->WorldToScreenPoint(aim->position())); }
 };
-
-}  // namespace
 
 TEST_F(FollowCameraTest, StartsInPlaceWithTheLookTargetInTheMiddle) {
     Load(0.3f, 0.15f);
@@ -105,3 +104,6 @@ TEST(FollowCamera, BlendIsTheSameShareOfTheGapPerSecondAtAnyFrameRate) {
     EXPECT_EQ(platform::FollowCamera::Blend(0.0f, 0.016f), 1.0f);
     EXPECT_EQ(platform::FollowCamera::Blend(0.5f, 0.0f), 0.0f);
 }
+
+}  // namespace
+}  // namespace follow_camera_test

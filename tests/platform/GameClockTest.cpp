@@ -9,6 +9,7 @@
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 
+namespace game_clock_test {
 namespace {
 
 class Waiter : public platform::Component {
@@ -20,8 +21,6 @@ public:
         doneAt = *frame;
     }
 };
-
-}  // namespace
 
 // Frame times add up in float steps that fall a little short or run a little over; a
 // timed destroy, a wait and a tween of the same length must still end on the same frame,
@@ -66,3 +65,6 @@ TEST(GameClock, ADestroyAWaitAndATweenOfOneLengthEndOnTheSameFrame) {
         EXPECT_EQ(destroyedAt, c.frame);
     }
 }
+
+}  // namespace
+}  // namespace game_clock_test

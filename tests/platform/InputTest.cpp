@@ -5,11 +5,12 @@
 
 #include "platform/input/Input.h"
 
+namespace input_test {
+namespace {
+
 using platform::Input;
 using platform::PointerEvent;
 using platform::TouchPhase;
-
-namespace {
 
 /// One letter per event of a frame: D down, M move, U up, C cancel. Each event
 /// moves the pointer 10 pixels to the right, so moves are real moves.
@@ -75,8 +76,6 @@ public:
     void PointerUp(glm::vec2) override { heard += "U"; }
     void PointerCancel() override { heard += "C"; }
 };
-
-}  // namespace
 
 TEST(InputPhases, EveryTouchGetsItsFirstAndLastFrame) {
     struct Case {
@@ -207,3 +206,6 @@ TEST(InputCapture, SceneResetDropsTheHeldTouch) {
     input.BeginFrame();
     EXPECT_EQ(Seen(input), 'B');
 }
+
+}  // namespace
+}  // namespace input_test

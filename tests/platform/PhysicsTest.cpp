@@ -14,6 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace physics_test {
+namespace {
+
 using platform::BoxCollider;
 using platform::Collider;
 using platform::Component;
@@ -23,8 +26,6 @@ using platform::Rigidbody;
 using platform::Scene;
 using platform::SceneObject;
 using platform::SphereCollider;
-
-namespace {
 
 constexpr float kStep = 0.02f;
 
@@ -99,8 +100,6 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " axis " << i;
 }
-
-}  // namespace
 
 TEST(PhysicsContact, RestingBallHearsOneBeginAndSoDoesTheBox) {
     support::GameTestContext ctx;
@@ -567,3 +566,6 @@ TEST(Rigidbody, ContinuousCollisionKeepsASmallFastBallFromTunnelling) {
         EXPECT_EQ(ball->Count("contact:Plate") >= 1, c.stopped);
     }
 }
+
+}  // namespace
+}  // namespace physics_test

@@ -2,6 +2,9 @@
 
 #include "platform/core/Random.h"
 
+namespace random_test {
+namespace {
+
 TEST(Random, FloatsStayInsideAndBothEndsAreReachable) {
     platform::Random random(7);
     for (int i = 0; i < 100000; ++i) {
@@ -32,3 +35,6 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
     platform::Random a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
 }
+
+}  // namespace
+}  // namespace random_test

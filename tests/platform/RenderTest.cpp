@@ -7,6 +7,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace render_test {
+namespace {
+
 using platform::LineRenderer;
 using platform::ParticleSystem;
 
@@ -54,3 +57,6 @@ TEST(RenderParticles, PlayRemembersWhenAndWhere) {
     EXPECT_DOUBLE_EQ(burst->lastPlayTime(), ctx.engine().time().time);
     EXPECT_EQ(burst->lastPlayPosition(), glm::vec3(3, 3.5f, 5));  // the child's world place
 }
+
+}  // namespace
+}  // namespace render_test

@@ -9,11 +9,12 @@
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 
+namespace scene_test {
+namespace {
+
 using platform::Component;
 using platform::Scene;
 using platform::SceneObject;
-
-namespace {
 
 /// Writes every hook it hears into a shared journal.
 class Recorder : public Component {
@@ -63,8 +64,6 @@ int CountOf(const std::vector<std::string>& journal, const std::string& entry) {
 size_t IndexOf(const std::vector<std::string>& journal, const std::string& entry) {
     return static_cast<size_t>(std::find(journal.begin(), journal.end(), entry) - journal.begin());
 }
-
-}  // namespace
 
 TEST(Scene, FrameOrderRunsStartsThenPhysicsThenUpdatesThenLateUpdates) {
     std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
@@ -283,16 +282,12 @@ TEST(SceneObject, WorldTransformFollowsTheHierarchyAndReparentingKeepsIt) {
     EXPECT_EQ(child->Path(), "/P/C");
 }
 
-namespace {
-
 /// What activeInHierarchy must say: the object and every parent active.
 bool WalkedActive(const SceneObject* object) {
     for (; object; object = object->parent())
         if (!object->activeSelf()) return false;
     return true;
 }
-
-}  // namespace
 
 TEST(Scene, ActiveInHierarchyFollowsEveryChangeOfTheTree) {
     support::GameTestContext ctx;
@@ -351,8 +346,6 @@ TEST(Scene, AComponentEnabledWithItsParentSeesItsSiblingsActiveAlready) {
     EXPECT_TRUE(sawSecondActive);
 }
 
-namespace {
-
 /// Does something in LateUpdate only; Update and FixedUpdate are left as they are.
 class LateOnly : public Component {
 public:
@@ -367,8 +360,6 @@ class InheritedUpdate : public Recorder {
 public:
     SKYPUTT_COMPONENT(InheritedUpdate)
 };
-
-}  // namespace
 
 TEST(Scene, EveryHookRunsInCreationOrderAfterIdleHooksAreSkipped) {
     std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
@@ -422,3 +413,6 @@ TEST(Scene, AStartThatRemovesALaterComponentOfItsBatchKeepsThatOneFromStarting) 
     EXPECT_EQ(CountOf(journal, "D.Update"), 0);
     EXPECT_EQ(CountOf(journal, "F.Update"), 2);
 }
+
+}  // namespace
+}  // namespace scene_test

@@ -11,9 +11,10 @@
 #include "platform/sequence/SequenceRunner.h"
 #include "support/GameTestContext.h"
 
-using platform::Sequence;
-
+namespace sequence_test {
 namespace {
+
+using platform::Sequence;
 
 class Runner : public platform::Component {
 public:
@@ -75,8 +76,6 @@ struct SequenceFixture : ::testing::Test {
         ctx.Frames(1);
     }
 };
-
-}  // namespace
 
 TEST_F(SequenceFixture, WaitsForSecondsNextFrameAndAConditionTestedOncePerFrame) {
     runner->StartSequence(runner->Waits());  // frame 1
@@ -193,3 +192,6 @@ TEST(SequenceClock, EachSequenceWaitsOnItsOwnScenesClock) {
     late.Frames(7);
     EXPECT_EQ(b->log, (std::vector<std::string>{"short done"}));
 }
+
+}  // namespace
+}  // namespace sequence_test

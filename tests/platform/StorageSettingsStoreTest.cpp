@@ -14,11 +14,12 @@
 #include "platform/store/KeyValueStorage.h"
 #include "platform/store/StorageSettingsStore.h"
 
+namespace storage_settings_store_test {
+namespace {
+
 namespace fs = std::filesystem;
 using platform::LogLevel;
 using platform::StorageSettingsStore;
-
-namespace {
 
 /// A browser's local storage in miniature: texts by key, shared by every store
 /// made on it (as a reload shares the page's storage), and able to refuse writes.
@@ -59,8 +60,6 @@ struct StorageSettingsStoreFixture : ::testing::Test {
                                                       log);
     }
 };
-
-}  // namespace
 
 TEST_F(StorageSettingsStoreFixture, ValuesSurviveAReload) {
     {
@@ -235,3 +234,6 @@ TEST_F(StorageSettingsStoreFixture, RefusedWriteIsReportedKeepsTheValuesAndIsTri
     EXPECT_FALSE(store->dirty());
     EXPECT_EQ(Open()->GetInt("Money"), 7);
 }
+
+}  // namespace
+}  // namespace storage_settings_store_test

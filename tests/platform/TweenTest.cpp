@@ -9,12 +9,13 @@
 #include "platform/scene/Tweens.h"
 #include "support/GameTestContext.h"
 
+namespace tween_test {
+namespace {
+
 using platform::Ease;
 using platform::LoopType;
 using platform::SceneObject;
 using platform::TweenHandle;
-
-namespace {
 
 struct TweenFixture : ::testing::Test {
     support::GameTestContext ctx;
@@ -36,8 +37,6 @@ struct TweenFixture : ::testing::Test {
 };
 
 constexpr float kNear = 1e-3f;
-
-}  // namespace
 
 TEST_F(TweenFixture, RunsFromStartToTargetAndCompletesOnce) {
     float value = -1.0f;
@@ -339,14 +338,10 @@ TEST_F(TweenFixture, DelayedPingPongRunsItsWholeTimelineTheSameEachTime) {
     EXPECT_EQ(first, trace());
 }
 
-namespace {
-
 /// Whether two rotations turn things the same way (q and -q are one turn).
 bool SameTurn(const glm::quat& a, const glm::quat& b) {
     return std::fabs(glm::dot(a, b)) > 1.0f - 1e-4f;
 }
-
-}  // namespace
 
 TEST_F(TweenFixture, RotateXAndYDriveTheAngleAboutTheirAxisAndKeepTheRest) {
     struct Case {
@@ -417,3 +412,6 @@ TEST_F(TweenFixture, AThrowThatIsNoStdExceptionEndsOnlyItsTweenToo) {
     EXPECT_NE(ctx.Errors()[0].find("/Mover (update): unknown exception"), std::string::npos)
         << ctx.Errors()[0];
 }
+
+}  // namespace
+}  // namespace tween_test

@@ -11,6 +11,9 @@
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 
+namespace ui_test {
+namespace {
+
 using platform::Button;
 using platform::Canvas;
 using platform::Image;
@@ -18,8 +21,6 @@ using platform::RectTransform;
 using platform::Scene;
 using platform::SceneObject;
 using platform::TouchPhase;
-
-namespace {
 
 SceneObject* AddRect(Scene& s, SceneObject* parent, const std::string& name, glm::vec2 anchor,
                      glm::vec2 size, glm::vec2 position, glm::vec2 pivot = {0.5f, 0.5f}) {
@@ -76,8 +77,6 @@ struct TapFixture {
         ctx.Frames(3);
     }
 };
-
-}  // namespace
 
 TEST(CanvasFit, TheCanvasCoversTheScreenAndGrowsAlongItsLongerSide) {
     struct Case {
@@ -544,3 +543,6 @@ TEST(CanvasHitTest, AButtonShrunkToNothingIsNotHitEvenOnItsCentre) {
         EXPECT_EQ(hit ? hit->object().name() : "nothing", c.hit) << c.scale.x << "," << c.scale.y;
     }
 }
+
+}  // namespace
+}  // namespace ui_test

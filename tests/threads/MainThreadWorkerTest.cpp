@@ -11,9 +11,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using game::MainThreadWorker;
-
+namespace main_thread_worker_test {
 namespace {
+
+using game::MainThreadWorker;
 
 /// A scene of one worker; each reload makes a new one.
 class WorkerTest : public testing::Test {
@@ -33,8 +34,6 @@ protected:
     support::GameTestContext ctx;
     MainThreadWorker* worker = nullptr;
 };
-
-}  // namespace
 
 TEST_F(WorkerTest, TheWorkerOfTheSceneTakesJobsAndANewSceneHandsThemToItsOwn) {
     EXPECT_EQ(MainThreadWorker::wkr, worker);
@@ -152,3 +151,6 @@ TEST_F(WorkerTest, PostsRacingSceneReloadsRunOrAreDroppedButNeverReachAGoneWorke
     // One line for each (counted, as the capture keeps only the latest lines).
     EXPECT_EQ(ctx.log().Count(platform::LogLevel::Warning), static_cast<size_t>(refused.load()));
 }
+
+}  // namespace
+}  // namespace main_thread_worker_test

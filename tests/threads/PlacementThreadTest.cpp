@@ -7,6 +7,9 @@
 
 #include "game/adverts/AdvertsWorld.h"
 
+namespace placement_thread_test {
+namespace {
+
 using advertsfixture::AdvertsWorld;
 
 // The network answers on a thread of its own, at any moment, while the main
@@ -55,3 +58,6 @@ TEST(PlacementThreads, AnswersFromAnotherThreadRacingASceneReloadEndCleanly) {
     EXPECT_LE(w.Money(), 20 * 2500);
     EXPECT_EQ(w.Money() % 2500, 0);
 }
+
+}  // namespace
+}  // namespace placement_thread_test

@@ -9,6 +9,7 @@
 #include "platform/ads/SimulatedAdSdk.h"
 #include "support/GameTestContext.h"
 
+namespace simulated_ad_sdk_test {
 namespace {
 
 /// An empty scene on the simulated network: frames of 1/60 s hand it the clock.
@@ -48,8 +49,6 @@ platform::AdSettings With(double fill, double fail, bool off = false) {
     s.off = off;
     return s;
 }
-
-}  // namespace
 
 TEST(SimulatedAdSdk, ALoadIsAnsweredOnTheNetworksThreadAtTheFirstFrameAfterItsLatency) {
     platform::AdSettings settings;
@@ -214,3 +213,6 @@ TEST(SimulatedAdSdk, InitialisingAnswersFromItsThreadAtTheNextFrame) {
     EXPECT_NE(*answered, std::this_thread::get_id());
     EXPECT_EQ(n.sdk.Stats().initialisations, 1);
 }
+
+}  // namespace
+}  // namespace simulated_ad_sdk_test

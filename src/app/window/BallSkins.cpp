@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <vector>
+
+#include "app/window/Angles.h"
 
 namespace app {
 
 namespace {
 
-constexpr float kPi = glm::pi<float>();
 // Fine enough that a seam a few degrees wide survives corner-only colouring.
 constexpr int kColumns = 96;
 constexpr int kRows = 64;

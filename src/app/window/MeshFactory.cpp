@@ -1,14 +1,14 @@
 #include "app/window/MeshFactory.h"
 
 #include <cmath>
-#include <glm/gtc/constants.hpp>
+
+#include "app/window/Angles.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kSegments = 32;  // smooth enough at a phone's size, and light on vertices
-constexpr float kPi = glm::pi<float>();
 
 }  // namespace
 

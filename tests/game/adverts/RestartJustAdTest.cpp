@@ -6,18 +6,17 @@
 #include "game/adverts/AdvertsWorld.h"
 #include "game/common/SettingsKeys.h"
 
+namespace restart_just_ad_test {
+namespace {
+
 using advertsfixture::AdvertsWorld;
 namespace keys = game::keys;
-
-namespace {
 
 int Count(const platform::Log& log, const std::string& text) {
     int n = 0;
     for (const auto& e : log.Entries()) n += e.text.find(text) != std::string::npos;
     return n;
 }
-
-}  // namespace
 
 TEST(RestartJustAd, EveryFourthEndOfAGameShowsTheInterstitialAndTheCountStartsAgain) {
     struct Case {
@@ -81,3 +80,6 @@ TEST(RestartJustAd, AnInterstitialThatLoadsDuringTheWaitShowsAtTheNextCheck) {
     // It logged the request it loaded with.
     EXPECT_TRUE(w.ctx.log().Contains("RestartJustAd: AdRequest(keywords: none"));
 }
+
+}  // namespace
+}  // namespace restart_just_ad_test

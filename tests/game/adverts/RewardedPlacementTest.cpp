@@ -11,10 +11,11 @@
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/Scene.h"
 
+namespace rewarded_placement_test {
+namespace {
+
 using advertsfixture::AdvertsWorld;
 using game::GameState;
-
-namespace {
 
 class CoinAddAdTest : public testing::Test {
 protected:
@@ -24,8 +25,6 @@ protected:
 
     AdvertsWorld w;
 };
-
-}  // namespace
 
 TEST_F(CoinAddAdTest, PressedBeforeTheAdvertLoadsItShowsAtTheFirstCheckAfterItArrives) {
     placement().ShowRewardedInterstitialAd();
@@ -240,3 +239,6 @@ TEST(RewardedPlacements, EverySceneLoadAsksTheSdkToInitialise) {
     // And every placement loads afresh.
     EXPECT_EQ(w.sdk.LoadsOf(w.Unit("ReviveAd")), 2u);
 }
+
+}  // namespace
+}  // namespace rewarded_placement_test

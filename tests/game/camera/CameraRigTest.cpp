@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace camera_rig_test {
 namespace {
 
 glm::vec3 Forward(const glm::quat& q) {
@@ -55,8 +56,6 @@ struct LookFixture {
         course.scores->StartLevelGame(nullptr);
     }
 };
-
-}  // namespace
 
 TEST(LookAtNextPlatform, WithFewerThanTwoPlatformsQueuedNothingTurns) {
     LookFixture f({{10, 6, 12}});
@@ -222,3 +221,6 @@ TEST(LookAtNextPlatform, ShortestWayFlipsOnlyAFarSign) {
         EXPECT_EQ(game::LookAtNextPlatform::ShortestWay(c.from, c.target), c.expected);
     }
 }
+
+}  // namespace
+}  // namespace camera_rig_test

@@ -17,10 +17,11 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
+namespace balls_test {
+namespace {
+
 using game::BallRecord;
 using game::BallsName;
-
-namespace {
 
 /// The holder, the unlock record and a ball wearing the current skin, loaded
 /// from scene text with the skins in the order given.
@@ -53,8 +54,6 @@ std::vector<BallsName> Names(std::initializer_list<int> ids) {
     for (int id : ids) out.push_back(static_cast<BallsName>(id));
     return out;
 }
-
-}  // namespace
 
 TEST(BallRecord, DigitsReadFromTheRight) {
     struct Case {
@@ -220,3 +219,6 @@ TEST(BallsName, NamesRoundTrip) {
     EXPECT_EQ(game::BallsNameText(static_cast<BallsName>(12)), "12");
     EXPECT_FALSE(game::BallsNameFromText("Basket"));
 }
+
+}  // namespace
+}  // namespace balls_test

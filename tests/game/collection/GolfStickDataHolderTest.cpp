@@ -9,9 +9,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using game::GolfSticksName;
-
+namespace golf_stick_data_holder_test {
 namespace {
+
+using game::GolfSticksName;
 
 struct GolfStickDataHolderTest : ::testing::Test {
     support::GameTestContext ctx;
@@ -23,8 +24,6 @@ struct GolfStickDataHolderTest : ::testing::Test {
         sticks.holder->StickChange.Add([this] { ++changes; });
     }
 };
-
-}  // namespace
 
 TEST_F(GolfStickDataHolderTest, AnEmptyStoreMeansTheFirstStick) {
     Load();
@@ -100,8 +99,6 @@ TEST_F(GolfStickDataHolderTest, MarkingABoughtStickWritesOnlyItsKeyAndDoesNotSav
     EXPECT_EQ(sticks.holder->GetCurrentStickIdByName(), GolfSticksName::Simple);
 }
 
-namespace {
-
 struct RotatorPresenterTest : ::testing::Test {
     support::GameTestContext ctx;
     stickfixture::Sticks sticks;
@@ -124,8 +121,6 @@ struct RotatorPresenterTest : ::testing::Test {
         return out;
     }
 };
-
-}  // namespace
 
 TEST_F(RotatorPresenterTest, ShowsTheStoredStickFromItsFirstFrameOn) {
     struct Case {
@@ -158,3 +153,6 @@ TEST_F(RotatorPresenterTest, ABadStoredIdFailsAndLeavesTheDisplayAsItWas) {
     EXPECT_EQ(Active(), "100");
     EXPECT_FALSE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace golf_stick_data_holder_test

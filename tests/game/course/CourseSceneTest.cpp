@@ -13,9 +13,10 @@
 #include "platform/scene/SceneObject.h"
 #include "support/GameTestContext.h"
 
-using game::Platform;
-
+namespace course_scene_test {
 namespace {
+
+using game::Platform;
 
 /// The shipped scene, with the authored ball standing on the start platform.
 struct CourseSceneTest : ::testing::Test {
@@ -83,8 +84,6 @@ struct CourseSceneTest : ::testing::Test {
         ball->Fly((v - g * dt) / (dt * ball->speed));
     }
 };
-
-}  // namespace
 
 TEST_F(CourseSceneTest, AnEndlessGameBooksShotsThroughRealContactsAndZones) {
     Begin(game::ModeEnum::Endless);
@@ -156,3 +155,6 @@ TEST_F(CourseSceneTest, AStoryLevelIsPlayedToItsFinishPlatform) {
     EXPECT_GT(scores->AllScores(), 0);
     EXPECT_TRUE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace course_scene_test

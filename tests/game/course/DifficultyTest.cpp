@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace difficulty_test {
 namespace {
 
 struct DifficultyTest : ::testing::Test {
@@ -27,8 +28,6 @@ struct DifficultyTest : ::testing::Test {
         return o->GetComponent<game::Platform>();
     }
 };
-
-}  // namespace
 
 TEST_F(DifficultyTest, ShrinksAndPushesNewPlatformsAsThePlayerAdvances) {
     struct Case {
@@ -88,3 +87,6 @@ TEST_F(DifficultyTest, ARatioOfExactlyTheOffsetAlreadyPushes) {
     difficulty->Modify(p);
     EXPECT_NEAR(p->object().position().z, 23.0f, 1e-5f);
 }
+
+}  // namespace
+}  // namespace difficulty_test

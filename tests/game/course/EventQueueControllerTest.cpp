@@ -8,10 +8,11 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace event_queue_controller_test {
+namespace {
+
 using coursefixture::Course;
 using game::Platform;
-
-namespace {
 
 /// One step of a landing script; platforms are named by their index in the
 /// queue at the start, so a script reads the same however the queue moves.
@@ -84,8 +85,6 @@ struct HubFixture {
         return out;
     }
 };
-
-}  // namespace
 
 TEST(EventQueueController, PairsEachZoneReportWithTheNextLanding) {
     struct Case {
@@ -168,3 +167,6 @@ TEST(EventQueueController, CountsEachBookedJumpTowardTheDifficulty) {
     EXPECT_EQ(f.course.difficulty->CurrentLandsPlatforms(), 1);
     EXPECT_NEAR(f.course.difficulty->DifficultyRatio(), 0.2f, 1e-6f);
 }
+
+}  // namespace
+}  // namespace event_queue_controller_test

@@ -13,9 +13,10 @@
 #include "platform/ui/UiComponents.h"
 #include "support/SceneFixture.h"
 
-namespace keys = game::keys;
-
+namespace level_display_test {
 namespace {
+
+namespace keys = game::keys;
 
 constexpr const char* kRowScene = R"({"objects": [
   {"name": "Levels", "components": [{"type": "LevelManager"}]},
@@ -31,8 +32,6 @@ constexpr const char* kRowScene = R"({"objects": [
        {"name": "B3", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
        {"name": "B4", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
        {"name": "B5", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]})";
-
-}  // namespace
 
 TEST(LevelPresenter, TheRowNumbersTheChapterAndFillsToThePlaceInIt) {
     struct Case {
@@ -101,3 +100,6 @@ TEST(LevelProgress, TheBarIsTheBallsDepthOverTheFinishPlatformsDepth) {
         EXPECT_NEAR(bar->fillAmount(), c.fill, 1e-4f) << c.ballZ;
     }
 }
+
+}  // namespace
+}  // namespace level_display_test

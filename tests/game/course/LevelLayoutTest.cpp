@@ -8,9 +8,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using game::Level;
-
+namespace level_layout_test {
 namespace {
+
+using game::Level;
 
 /// An empty level with the test platform template (local scale 1.5).
 struct LevelLayoutTest : ::testing::Test {
@@ -36,8 +37,6 @@ struct LevelLayoutTest : ::testing::Test {
         return *p.FindPath("FlagHolder/Flag")->GetComponent<platform::MeshRenderer>();
     }
 };
-
-}  // namespace
 
 TEST_F(LevelLayoutTest, LaysOutEachPlatformAGapAheadOfThePreviousAndMarksTheFinish) {
     level->platformCount = 10;
@@ -137,3 +136,6 @@ TEST_F(LevelLayoutTest, DeleteAllRemovesEveryChildAtOnce) {
     level->DestroyAll();  // an empty level is left as it is
     EXPECT_EQ(level->object().ChildCount(), 0u);
 }
+
+}  // namespace
+}  // namespace level_layout_test

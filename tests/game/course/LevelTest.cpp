@@ -10,11 +10,12 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace level_test {
+namespace {
+
 using game::Level;
 using game::LevelManager;
 using game::Platform;
-
-namespace {
 
 /// Three levels under "/Levels", each with `perLevel` platforms named P1...,
 /// and the manager; an optional stored "Level" index is set before the scene
@@ -58,8 +59,6 @@ std::vector<std::string> Names(const game::PlatformList& list) {
     for (auto& p : list) out.push_back(p->object().name());
     return out;
 }
-
-}  // namespace
 
 TEST(Level, CourseIsTheStartThenTheLevelsActivePlatformsInHierarchyOrder) {
     support::GameTestContext ctx;
@@ -136,3 +135,6 @@ TEST(LevelManager, EndlessHidesEveryLevelAndStoryShowsTheCurrentOne) {
     f.manager->ActivateCurrentLevel();
     EXPECT_EQ(f.Shown(), (std::vector<bool>{false, false, true}));
 }
+
+}  // namespace
+}  // namespace level_test

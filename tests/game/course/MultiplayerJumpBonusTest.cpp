@@ -7,9 +7,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using coursefixture::Course;
-
+namespace multiplayer_jump_bonus_test {
 namespace {
+
+using coursefixture::Course;
 
 struct MultiplayerJumpBonusTest : ::testing::Test {
     support::GameTestContext ctx;
@@ -36,8 +37,6 @@ struct MultiplayerJumpBonusTest : ::testing::Test {
         return out;
     }
 };
-
-}  // namespace
 
 TEST_F(MultiplayerJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFactor) {
     struct Case {
@@ -101,3 +100,6 @@ TEST_F(MultiplayerJumpBonusTest, AMarkerAlreadyGoneWithItsPlatformIsSkipped) {
     EXPECT_EQ(LiveMarkers().size(), 1u);
     EXPECT_TRUE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace multiplayer_jump_bonus_test

@@ -10,10 +10,11 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace platform_queue_test {
+namespace {
+
 using coursefixture::Course;
 using game::Platform;
-
-namespace {
 
 enum class Mode { Endless, Story };
 
@@ -52,8 +53,6 @@ struct QueueFixture {
         return out;
     }
 };
-
-}  // namespace
 
 TEST(PlatformQueue, EndlessStartSpawnsThreeAheadAndLeavesTheStartUnsubscribed) {
     QueueFixture f(Mode::Endless);
@@ -130,3 +129,6 @@ TEST(PlatformQueue, AdvancesToTheLandedPlatformInBothModes) {
         EXPECT_EQ(f.course.bonus->MultiplayerTexts()->size(), c.size > 2 ? c.size - 2 : 0u);
     }
 }
+
+}  // namespace
+}  // namespace platform_queue_test

@@ -4,6 +4,9 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace platform_spawner_test {
+namespace {
+
 using coursefixture::Course;
 
 TEST(PlatformSpawner, PlacesEachPlatformAheadAtHeightFiftyThroughTheDifficulty) {
@@ -37,3 +40,6 @@ TEST(PlatformSpawner, PlacesEachPlatformAheadAtHeightFiftyThroughTheDifficulty) 
         }
     }
 }
+
+}  // namespace
+}  // namespace platform_spawner_test

@@ -7,16 +7,15 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using game::Platform;
-
+namespace platform_test {
 namespace {
+
+using game::Platform;
 
 struct Reports {
     std::vector<Platform*> heard;
     void OnLand(Platform* p) { heard.push_back(p); }
 };
-
-}  // namespace
 
 TEST(Platform, ReportsEveryContactOfTheBallAndNothingElse) {
     struct Case {
@@ -72,3 +71,6 @@ TEST(Platform, AContactWithoutAnyListenerStillAnimates) {
     EXPECT_FALSE(flag) << "the flag went all the same";
     EXPECT_EQ(course.scores->AllScores(), 0);
 }
+
+}  // namespace
+}  // namespace platform_test

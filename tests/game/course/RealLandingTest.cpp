@@ -8,10 +8,11 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace real_landing_test {
+namespace {
+
 using coursefixture::Course;
 using game::Platform;
-
-namespace {
 
 /// An endless course on real physics: platforms of radius 2 whose zone box
 /// (half-width 1.9) reaches past the round top at its corners, and a ball
@@ -41,8 +42,6 @@ struct RealLandingTest : ::testing::Test {
         course.ball->object().GetComponent<platform::Rigidbody>()->SetVelocity(velocity);
     }
 };
-
-}  // namespace
 
 TEST_F(RealLandingTest, ALandingWithoutAZoneWaitsForTheNextZoneReport) {
     // Into the side of the next platform, below its zone: a contact and no entry.
@@ -85,3 +84,6 @@ TEST_F(RealLandingTest, AZoneReportWithoutALandingWaitsForTheNextLandingAnywhere
     ASSERT_TRUE(ctx.RunUntil([&] { return booked.size() == 2; }, 1.5));
     EXPECT_EQ(booked[1], "100 * 0") << "back down on the same platform";
 }
+
+}  // namespace
+}  // namespace real_landing_test

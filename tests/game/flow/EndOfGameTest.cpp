@@ -4,10 +4,11 @@
 #include "game/flow/FlowFixture.h"
 #include "platform/scene/SceneObject.h"
 
+namespace end_of_game_test {
+namespace {
+
 using game::GameState;
 namespace keys = game::keys;
-
-namespace {
 
 /// An endless game that ended with `points` booked (landings of 50 on the next
 /// platform each), the end panel shown.
@@ -26,8 +27,6 @@ struct EndOfGameTest : ::testing::Test {
         ASSERT_TRUE(w.winPanel->activeSelf());
     }
 };
-
-}  // namespace
 
 TEST_F(EndOfGameTest, ContinueCreditsThePanelsTotalAndRestartsASecondLater) {
     struct Case {
@@ -143,3 +142,6 @@ TEST_F(EndOfGameTest, ContinueCalledTwiceByAnyPathPaysOnce) {
     EXPECT_EQ(w.Stored(keys::kMoney), 150);
     EXPECT_EQ(w.ctx.engine().sceneLoads(), 2) << "one restart, not two";
 }
+
+}  // namespace
+}  // namespace end_of_game_test

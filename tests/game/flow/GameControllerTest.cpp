@@ -20,11 +20,12 @@
 #include "game/shot/Trajectory.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game_controller_test {
+namespace {
+
 using game::GameState;
 using game::ModeEnum;
 namespace keys = game::keys;
-
-namespace {
 
 struct GameControllerTest : ::testing::Test {
     flowfixture::FlowWorld w;
@@ -45,8 +46,6 @@ struct GameControllerTest : ::testing::Test {
         w.ctx.Frames(2);  // this frame completes the load; the next runs the Starts
     }
 };
-
-}  // namespace
 
 TEST_F(GameControllerTest, FirstLaunchWaitsOnTheStartMenu) {
     w.Load();
@@ -191,3 +190,6 @@ TEST(StartupOrder, TheControllerStartsAfterEverythingAStoryGameReaches) {
           game::Control::kTypeName, game::Trajectory::kTypeName, game::TotalScore::kTypeName})
         EXPECT_LT(content::StartupOrder::RankOf(type), controller) << type;
 }
+
+}  // namespace
+}  // namespace game_controller_test

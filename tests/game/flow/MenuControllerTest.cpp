@@ -9,10 +9,11 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace menu_controller_test {
+namespace {
+
 using game::MenuController;
 using game::ModeEnum;
-
-namespace {
 
 /// Five groups of two objects each, and the state of all ten as a string of
 /// 1 (shown) and 0 (hidden), group by group: start, story, endless, win, lose.
@@ -48,8 +49,6 @@ struct MenuFixture {
         return out;
     }
 };
-
-}  // namespace
 
 TEST(MenuController, EachTransitionShowsAndHidesItsGroupsAndLeavesTheRest) {
     struct Case {
@@ -109,3 +108,6 @@ TEST(MenuController, TheLastStepThatTouchesASharedObjectWins) {
     empty.Start();  // empty groups are fine
     empty.Lose(ModeEnum::Story);
 }
+
+}  // namespace
+}  // namespace menu_controller_test

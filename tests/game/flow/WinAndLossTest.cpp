@@ -4,10 +4,11 @@
 #include "game/flow/FlowFixture.h"
 #include "platform/scene/SceneObject.h"
 
+namespace win_and_loss_test {
+namespace {
+
 using game::GameState;
 namespace keys = game::keys;
-
-namespace {
 
 struct WinAndLossTest : ::testing::Test {
     flowfixture::FlowWorld w;
@@ -26,8 +27,6 @@ struct WinAndLossTest : ::testing::Test {
     /// The endless queue's next platform.
     game::Platform* Next() const { return (*w.course.queue->Platforms())[1].get(); }
 };
-
-}  // namespace
 
 TEST_F(WinAndLossTest, ScoredLandingsOnlyEndTheStoryOnTheFinishPlatform) {
     StartStory();
@@ -180,3 +179,6 @@ TEST_F(WinAndLossTest, ARevivedBallCanBeShotAgain) {
     w.reviver->Revive();
     EXPECT_TRUE(w.control->isActiveAndEnabled());
 }
+
+}  // namespace
+}  // namespace win_and_loss_test

@@ -11,6 +11,7 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
+namespace coins_presenter_test {
 namespace {
 
 /// A balance and a label that shows it, with the label's text as authored.
@@ -27,8 +28,6 @@ void LoadCoins(support::GameTestContext& ctx, int32_t money, const std::string& 
 std::string Shown(support::GameTestContext& ctx) {
     return ctx.scene().Find("/Canvas/Coins")->GetComponent<platform::Text>()->text;
 }
-
-}  // namespace
 
 TEST(CoinsPresenter, CountsFromTheLabelsNumberToTheBalanceOverOneAndAHalfSeconds) {
     struct Case {
@@ -65,3 +64,6 @@ TEST(CoinsPresenter, AChangeDuringACountCountsOnFromTheNumberShown) {
     ctx.Simulate(1.6);
     EXPECT_EQ(Shown(ctx), "3000");
 }
+
+}  // namespace
+}  // namespace coins_presenter_test

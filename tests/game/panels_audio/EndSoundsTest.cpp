@@ -7,6 +7,7 @@
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Scene.h"
 
+namespace end_sounds_test {
 namespace {
 
 /// The flow world with the win and lose sounds beside it.
@@ -35,8 +36,6 @@ struct EndSoundsTest : ::testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(EndSoundsTest, AStoryWinAndAnEndlessEndPlayTheWinSoundAFallInStoryTheLoseSound) {
     struct Case {
         const char* name;
@@ -61,3 +60,6 @@ TEST_F(EndSoundsTest, AStoryWinAndAnEndlessEndPlayTheWinSoundAFallInStoryTheLose
         EXPECT_EQ(Played("lose"), c.losses);
     }
 }
+
+}  // namespace
+}  // namespace end_sounds_test

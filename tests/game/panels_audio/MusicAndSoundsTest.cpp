@@ -12,9 +12,10 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-namespace keys = game::keys;
-
+namespace music_and_sounds_test {
 namespace {
+
+namespace keys = game::keys;
 
 /// The music switch with its marker, and the landing sound on a hub.
 constexpr const char* kScene = R"({"objects": [
@@ -48,8 +49,6 @@ struct MusicFixture {
         return false;
     }
 };
-
-}  // namespace
 
 TEST(MusicControl, TheStoredChoiceIsAppliedAtEveryLoad) {
     struct Case {
@@ -127,3 +126,6 @@ TEST(LandingSound, EveryLandingPlaysAtItsOwnPitchInRange) {
     EXPECT_NE(played[0].pitch, played[1].pitch);
     EXPECT_GT(highest - lowest, 0.3f) << "the pitches spread over the range";
 }
+
+}  // namespace
+}  // namespace music_and_sounds_test

@@ -11,6 +11,7 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
+namespace panels_test {
 namespace {
 
 /// The lose panel as the game authors it: pictures at scale 0, the backdrop
@@ -49,8 +50,6 @@ struct LoseFixture {
         while (ctx.engine().time().time < seconds + 1.0 / 60.0 - 1e-6) ctx.Frames(1);
     }
 };
-
-}  // namespace
 
 TEST(LosePanel, TheEntrancePlaysItsTimeline) {
     LoseFixture f;
@@ -120,8 +119,6 @@ TEST(LosePanel, EachNumberPopsRisesAndShrinksOneSecondAfterTheLast) {
     }
 }
 
-namespace {
-
 constexpr const char* kSettingsScene = R"({"objects": [{"name": "Canvas",
   "components": [{"type": "Canvas"}],
   "children": [
@@ -154,8 +151,6 @@ struct SettingsFixture {
     glm::vec2 Size() { return settings->object().GetComponent<platform::RectTransform>()->size; }
     float MusicScale() { return ctx.scene().Find("/Canvas/Settings/Music")->localScale.x; }
 };
-
-}  // namespace
 
 TEST(SettingsAnimation, APressOpensThePopOutAndTheNextClosesIt) {
     SettingsFixture f;
@@ -233,3 +228,6 @@ TEST(SettingsAnimation, WithTheVibrationSwitchThePopOutOpensOneSwitchTallerAndFo
     EXPECT_EQ(f.MusicScale(), 0.0f);
     EXPECT_EQ(vibrationScale(), 0.0f);
 }
+
+}  // namespace
+}  // namespace panels_test

@@ -7,16 +7,15 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-namespace keys = game::keys;
-
+namespace vibration_control_test {
 namespace {
+
+namespace keys = game::keys;
 
 constexpr const char* kScene = R"({"objects": [
   {"name": "Switch", "components": [{"type": "VibrationControl", "vibrationDisable": "Off"}],
    "children": [{"name": "Off", "active": false}]}
 ]})";
-
-}  // namespace
 
 TEST(VibrationControl, AbsentIsOnAndEachPressFlipsTheStoredChoice) {
     struct Case {
@@ -50,3 +49,6 @@ TEST(VibrationControl, AbsentIsOnAndEachPressFlipsTheStoredChoice) {
         }
     }
 }
+
+}  // namespace
+}  // namespace vibration_control_test

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace platform_animation_test {
 namespace {
 
 /// One platform built in code at `y`, with its flag, target and puff.
@@ -30,8 +31,6 @@ struct PlatformAnimationTest : ::testing::Test {
     }
     float Y() const { return platformObject->position().y; }
 };
-
-}  // namespace
 
 TEST_F(PlatformAnimationTest, ASpawnedPlatformDropsInFromFiftyWithAnOvershootThenBobs) {
     Build(50.0f);
@@ -108,3 +107,6 @@ TEST_F(PlatformAnimationTest, TheFlagSwallowsItsOwnFailures) {
     EXPECT_FALSE(holder) << "the holder still goes";
     EXPECT_TRUE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace platform_animation_test

@@ -13,9 +13,10 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-using game::JumpForwardBall;
-
+namespace scenery_test {
 namespace {
+
+using game::JumpForwardBall;
 
 /// A ball held still (no gravity) and one piece of scenery that leaps ahead of it.
 std::string JumpScene(float objectZ, const std::string& range) {
@@ -46,8 +47,6 @@ struct JumpFixture {
         ctx.Frames(1);
     }
 };
-
-}  // namespace
 
 TEST(JumpForwardBall, LeapsOnlyOnceTheBallIsMoreThanTenPast) {
     struct Case {
@@ -123,14 +122,10 @@ TEST(JumpForwardBall, FoldMirrorsAStepPastAnEndBackIn) {
     }
 }
 
-namespace {
-
 constexpr const char* kIslandsScene = R"({"settings": {"gravity": [0, 0, 0]}, "objects": [
   {"name": "Ball", "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "Ball"}]},
   {"name": "Islands", "components": [{"type": "EnvironmentSpawn", "templateToSpawn": "@Island", "objectCount": 200}]}],
   "prefabs": {"Island": {"name": "Island", "components": [{"type": "JumpForwardBall"}, {"type": "IslandControl"}]}}})";
-
-}  // namespace
 
 TEST(EnvironmentSpawn, IslandsLieInTheViewAndOffTheCourseLine) {
     support::GameTestContext ctx;
@@ -187,8 +182,6 @@ TEST(EnvironmentSpawn, ASceneHeightRangeMayNameTheViewsEdgeAndAnythingElseIsACle
     }
 }
 
-namespace {
-
 /// Two platforms' colliders within an island's reach, and one far away.
 constexpr const char* kPlatformsScene = R"({"settings": {"gravity": [0, 0, 0]}, "objects": [
   {"name": "Ball", "components": [{"type": "Rigidbody", "isKinematic": true}, {"type": "Ball"}]},
@@ -197,8 +190,6 @@ constexpr const char* kPlatformsScene = R"({"settings": {"gravity": [0, 0, 0]}, 
   {"name": "P1", "position": [21, 0, 50], "components": [{"type": "BoxCollider"}, {"type": "Platform"}]},
   {"name": "P2", "position": [19, 1, 51], "components": [{"type": "BoxCollider"}, {"type": "Platform"}]},
   {"name": "Rock", "position": [-41, 0, 50], "components": [{"type": "BoxCollider"}]}]})";
-
-}  // namespace
 
 TEST(IslandControl, AnIslandThatReachesPlatformsSpinsAwayAndIsRemovedOnce) {
     support::GameTestContext ctx;
@@ -272,3 +263,6 @@ TEST(RotateAnimation, TurnsOnAndOnAboutItsAxis) {
     const glm::quat expected = glm::angleAxis(glm::radians(225.0f), glm::vec3(0, 0, 1));
     EXPECT_GT(std::fabs(glm::dot(prop->localRotation, expected)), 0.999f);
 }
+
+}  // namespace
+}  // namespace scenery_test

@@ -7,9 +7,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using coursefixture::Course;
-
+namespace score_texts_test {
 namespace {
+
+using coursefixture::Course;
 
 struct ScoreTextsTest : ::testing::Test {
     support::GameTestContext ctx;
@@ -22,8 +23,6 @@ struct ScoreTextsTest : ::testing::Test {
     platform::Text& landing() { return *course.presenter->textBox; }
     platform::Text& total() { return *course.presenter->allScoresTextBox; }
 };
-
-}  // namespace
 
 TEST_F(ScoreTextsTest, TheTotalCountsUpSlowlyAtFirstAndEndsOnTheNewTotal) {
     course.presenter->UpdateAllPointsTextBox(100);
@@ -108,3 +107,6 @@ TEST_F(ScoreTextsTest, ATotalLabelThatDoesNotReadAsANumberCountsFromZero) {
         EXPECT_TRUE(local.Errors().empty()) << local.Errors().front();
     }
 }
+
+}  // namespace
+}  // namespace score_texts_test

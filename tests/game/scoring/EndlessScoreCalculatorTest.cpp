@@ -6,9 +6,10 @@
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "platform/core/Log.h"
 
-using game::EndlessScoreCalculator;
-
+namespace endless_score_calculator_test {
 namespace {
+
+using game::EndlessScoreCalculator;
 
 /// The endless policy with P0 = 100, V0 = 0.5, its log and a count of the
 /// multiplier's announcements.
@@ -33,8 +34,6 @@ struct Multiplier {
         return out;
     }
 };
-
-}  // namespace
 
 TEST(EndlessScoreCalculator, RisesByTheTableOf32BitFloats) {
     struct Row {
@@ -115,3 +114,6 @@ TEST(EndlessScoreCalculator, DrainsOnlyAboveTheStartLevelAndFallsBackWhenEmpty) 
     m.policy->Update();
     EXPECT_EQ(m.raises, 1) << "back at level 0 nothing drains";
 }
+
+}  // namespace
+}  // namespace endless_score_calculator_test

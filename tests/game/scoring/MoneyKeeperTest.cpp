@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace money_keeper_test {
 namespace {
 
 struct MoneyFixture : ::testing::Test {
@@ -26,8 +27,6 @@ struct MoneyFixture : ::testing::Test {
     }
     void SetBalance(int32_t value) { ctx.store().SetInt(game::keys::kMoney, value); }
 };
-
-}  // namespace
 
 TEST_F(MoneyFixture, AbsentKeyReadsZeroAndRefusesAnyPrice) {
     EXPECT_EQ(keeper->Money(), 0);
@@ -76,3 +75,6 @@ TEST_F(MoneyFixture, DecreaseTestMayGoBelowZero) {
     keeper->IncreaseTest();
     EXPECT_EQ(keeper->Money(), 500);
 }
+
+}  // namespace
+}  // namespace money_keeper_test

@@ -10,9 +10,10 @@
 #include "platform/ui/UiComponents.h"
 #include "support/GameTestContext.h"
 
-using Band = game::TimeMultiplayerPresenter::StateAnim;
-
+namespace multiplier_bar_test {
 namespace {
+
+using Band = game::TimeMultiplayerPresenter::StateAnim;
 
 /// The course's score hub and the bar widget, shown before a game starts, as
 /// the endless screen is.
@@ -48,8 +49,6 @@ struct BarFixture {
     float Height() { return barImage->GetComponent<platform::RectTransform>()->size.y; }
     float WidgetAngle() { return glm::degrees(glm::roll(bar->object().localRotation)); }
 };
-
-}  // namespace
 
 TEST(TimeMultiplayerPresenter, DangerBandsByFill) {
     struct Case {
@@ -162,3 +161,6 @@ TEST(TimeMultiplayerPresenter, ScoredLandingsPunchTheBarInEitherMode) {
         EXPECT_NEAR(f.barImage->localScale.y, 1.0f, 1e-3f) << "settles back";
     }
 }
+
+}  // namespace
+}  // namespace multiplier_bar_test

@@ -2,6 +2,9 @@
 
 #include "game/scoring/ScoreSystemTracker.h"
 
+namespace score_zone_rating_test {
+namespace {
+
 TEST(ScoreSystemTracker, RatesTheRelativeDistanceByBands) {
     struct Case {
         float d;
@@ -14,3 +17,6 @@ TEST(ScoreSystemTracker, RatesTheRelativeDistanceByBands) {
     for (const Case& c : cases)
         EXPECT_EQ(game::ScoreSystemTracker::Rate(c.d), c.points) << "d = " << c.d;
 }
+
+}  // namespace
+}  // namespace score_zone_rating_test

@@ -8,9 +8,10 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-using coursefixture::Course;
-
+namespace scores_calculator_test {
 namespace {
+
+using coursefixture::Course;
 
 struct ScoresCalculatorTest : ::testing::Test {
     support::GameTestContext ctx;
@@ -28,8 +29,6 @@ struct ScoresCalculatorTest : ::testing::Test {
         return dynamic_cast<game::EndlessScoreCalculator&>(*scores().BaseScoreCalculator());
     }
 };
-
-}  // namespace
 
 TEST_F(ScoresCalculatorTest, StoryCreditsThePointsTimesTheRiskyJumpFactor) {
     struct Case {
@@ -102,3 +101,6 @@ TEST_F(ScoresCalculatorTest, EachPhysicsStepRunsThePolicysClockWhileActive) {
     ctx.Simulate(0.5);
     EXPECT_EQ(Endless().CurrentPointsToIncrease(), held);
 }
+
+}  // namespace
+}  // namespace scores_calculator_test

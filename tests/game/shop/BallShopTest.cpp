@@ -17,9 +17,10 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-using game::BallsName;
-
+namespace ball_shop_test {
 namespace {
+
+using game::BallsName;
 
 const std::string kShop = "/Canvas/BallShop";
 
@@ -61,8 +62,6 @@ struct BallShop : ::testing::Test {
         return ctx.scene().Find(kShop + (child.empty() ? "" : "/" + child))->localPosition;
     }
 };
-
-}  // namespace
 
 TEST_F(BallShop, OpeningEnablesTheOpenSkinsAfterATenthOfASecond) {
     OpenShop(ctx, 0, 1001);
@@ -211,3 +210,6 @@ TEST(BallShopFaults, AnOpenSkinWithoutAButtonStopsTheRefreshThere) {
         named |= e.find("no button for V") != std::string::npos;
     EXPECT_TRUE(named);
 }
+
+}  // namespace
+}  // namespace ball_shop_test

@@ -12,9 +12,10 @@
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
 
-using game::GolfSticksName;
-
+namespace stick_shop_test {
 namespace {
+
+using game::GolfSticksName;
 
 const std::string kShop = "/Canvas/StickShop";
 
@@ -49,8 +50,6 @@ struct StickShop : ::testing::Test {
     int32_t money() { return ctx.store().GetInt(game::keys::kMoney); }
     game::GolfStickDataHolder& holder() { return *ctx.Find<game::GolfStickDataHolder>(); }
 };
-
-}  // namespace
 
 TEST_F(StickShop, BuyingWithExactlyThePriceLeavesNothingAndUnlocksSelect) {
     Open(3000);
@@ -132,3 +131,6 @@ TEST_F(StickShop, AStoredStickOutsideTheThreeSelectsNothing) {
     EXPECT_EQ(Selected(), "000");
     EXPECT_FALSE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace stick_shop_test

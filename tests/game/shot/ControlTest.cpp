@@ -6,9 +6,10 @@
 #include "game/shot/ShotFixture.h"
 #include "platform/scene/SceneObject.h"
 
-using shotfixture::ShotScene;
-
+namespace control_test {
 namespace {
+
+using shotfixture::ShotScene;
 
 struct ControlTest : ::testing::Test, shotfixture::ShotWorld {
     static constexpr float kNear = 1e-3f;
@@ -19,8 +20,6 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
     EXPECT_NEAR(glm::length(actual - expected), 0.0f, tolerance)
         << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
-
-}  // namespace
 
 TEST_F(ControlTest, TheBallGoesTheOppositeWayToTheDrag) {
     struct Case {
@@ -168,3 +167,6 @@ TEST_F(ControlTest, TheRealFlightFollowsThePreview) {
     }
     EXPECT_TRUE(Flying());
 }
+
+}  // namespace
+}  // namespace control_test

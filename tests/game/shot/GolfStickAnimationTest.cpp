@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace golf_stick_animation_test {
 namespace {
 
 struct GolfStickAnimationTest : ::testing::Test {
@@ -39,8 +40,6 @@ struct GolfStickAnimationTest : ::testing::Test {
         EXPECT_NEAR(PivotAngle(), 120.0f, 1e-3f);
     }
 };
-
-}  // namespace
 
 TEST_F(GolfStickAnimationTest, ShowsTheFirstStickWhenNoneWasEverSelected) {
     ExpectModelOf(0);
@@ -93,3 +92,6 @@ TEST_F(GolfStickAnimationTest, TheSwingFollowsItsCurveThenSnapsBackToRest) {
         EXPECT_NEAR(PivotAngle(), s.angle, 1.0f) << "at " << s.at << " s";
     }
 }
+
+}  // namespace
+}  // namespace golf_stick_animation_test

@@ -18,6 +18,7 @@
 #include "support/GameTestContext.h"
 #include "support/ShippedScene.h"
 
+namespace shot_fragments_test {
 namespace {
 
 /// The authored sticks and shot objects, on a platform to rest on.
@@ -50,8 +51,6 @@ std::multiset<std::string> Shapes(const nlohmann::json& model) {
         for (const auto& c : child["components"]) out.insert(c["mesh"].get<std::string>());
     return out;
 }
-
-}  // namespace
 
 TEST_F(ShotFragmentsTest, ThreeDistinctSticksWithLongerPreviewsForBetterOnes) {
     auto* holder = ctx.Find<game::GolfStickDataHolder>();
@@ -97,3 +96,6 @@ TEST_F(ShotFragmentsTest, ChoosingUltraSwapsTheModelAndLengthensThePreview) {
     EXPECT_EQ(Pivot().Child(0)->name(), "StickUltra");
     EXPECT_EQ(ctx.Find<game::Trajectory>()->length, 26);
 }
+
+}  // namespace
+}  // namespace shot_fragments_test

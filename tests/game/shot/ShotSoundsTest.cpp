@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace shot_sounds_test {
 namespace {
 
 struct ShotSoundsTest : ::testing::Test {
@@ -26,8 +27,6 @@ struct ShotSoundsTest : ::testing::Test {
         ctx.Frames(1);
     }
 };
-
-}  // namespace
 
 TEST_F(ShotSoundsTest, EachShotIsARandomClipAtARandomPitch) {
     struct Case {
@@ -76,3 +75,6 @@ TEST_F(ShotSoundsTest, RawPlayKeepsTheSourcesClipAndPitch) {
     EXPECT_EQ(ctx.played()[0].clip, "shot3");
     EXPECT_FLOAT_EQ(ctx.played()[0].pitch, 0.9f);
 }
+
+}  // namespace
+}  // namespace shot_sounds_test

@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
+namespace trajectory_test {
 namespace {
 
 struct TrajectoryTest : ::testing::Test {
@@ -34,8 +35,6 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const char* 
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
 }
-
-}  // namespace
 
 TEST_F(TrajectoryTest, DrawsTheThrownPathUntilTheFirstPointUnderHeightZero) {
     trajectory->length = 30;
@@ -104,3 +103,6 @@ TEST_F(TrajectoryTest, StopsListeningWhenDestroyed) {
     sticks.holder->SetCurrentStick(game::GolfSticksName::Ultra);
     EXPECT_TRUE(ctx.Errors().empty());
 }
+
+}  // namespace
+}  // namespace trajectory_test

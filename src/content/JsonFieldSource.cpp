@@ -20,15 +20,13 @@ JsonFieldSource::JsonFieldSource(const JsonFieldSource& parent, const json& valu
       _holder(parent._holder),
       _value(value),
       _parent(&parent),
-      _key(std::move(key)) {}
+      _ownKey(std::move(key)),
+      _key(_ownKey) {}
 
 JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
-                                 const json& value, const std::string& entryPlace, std::string key)
-    : _context(context),
-      _holder(holder),
-      _value(value),
-      _entryPlace(&entryPlace),
-      _key(std::move(key)) {}
+                                 const json& value, const std::string& entryPlace,
+                                 std::string_view key)
+    : _context(context), _holder(holder), _value(value), _entryPlace(&entryPlace), _key(key) {}
 
 const std::string& JsonFieldSource::place() const {
     if (_parent || _entryPlace) {

@@ -207,8 +207,12 @@ R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Compo
                                   requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
     // clang-format on
     if (!s.IsObject()) s.Fail("an object");
-    TypeBuilder<R> builder;
-    R::Describe(builder);
+    // Described once: a scene reads thousands of records (every material).
+    static const TypeBuilder<R> builder = [] {
+        TypeBuilder<R> described;
+        R::Describe(described);
+        return described;
+    }();
     R record{};
     for (const std::string& key : s.Keys()) {
         auto it = builder.fields().find(key);

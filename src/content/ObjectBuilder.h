@@ -85,8 +85,7 @@ private:
     /// Hands the value to its setter (null: a button's onClick list).
     void Apply(platform::Component& component, const BuildPlan::Setter* setter,
                const JsonFieldSource& source) const;
-    const BuildPlan::Setter* SetterOf(const platform::TypeInfo& type,
-                                      const std::string& key) const;
+    const BuildPlan::Setter* SetterOf(const platform::TypeInfo& type, const std::string& key) const;
     /// The plan's objects and components, before any field is set.
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);
@@ -103,8 +102,8 @@ private:
 
     bool _recording = false;
     BuildPlan _plan;
-    std::unordered_map<const platform::SceneObject*, uint32_t> _objectIndex;      // recording
-    std::unordered_map<const platform::Component*, uint32_t> _componentIndex;     // recording
+    std::unordered_map<const platform::SceneObject*, uint32_t> _objectIndex;           // recording
+    std::unordered_map<const platform::Component*, uint32_t> _componentIndex;          // recording
     std::unordered_map<const platform::Component*, const platform::TypeInfo*> _types;  // recording
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers

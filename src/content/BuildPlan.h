@@ -33,6 +33,7 @@ struct BuildPlan {
         glm::quat rotation;
         glm::vec3 scale;
         bool active;
+        uint32_t children;
         uint32_t components;  ///< how many of the next components sit on it
     };
     struct Component {

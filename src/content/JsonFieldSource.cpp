@@ -104,6 +104,14 @@ std::unique_ptr<platform::FieldSource> JsonFieldSource::Member(const std::string
     return std::make_unique<JsonFieldSource>(*this, *it, key);
 }
 
+void JsonFieldSource::ForEachMember(const MemberVisit& visit) const {
+    if (!_value.is_object()) Fail("an object");
+    for (auto it = _value.begin(); it != _value.end(); ++it) {
+        const JsonFieldSource member(*this, *it, it.key());
+        visit(it.key(), member);
+    }
+}
+
 platform::SceneObject* JsonFieldSource::AsObject() const {
     if (_value.is_null()) return nullptr;
     if (!_value.is_string()) Fail("a path to an object (or null)");

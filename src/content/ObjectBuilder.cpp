@@ -234,6 +234,7 @@ SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
     _replayObjects.reserve(plan.objects.size());
     _replayComponents.clear();
     _replayComponents.reserve(plan.components.size());
+    _context.scene->ReserveComponents(plan.components.size());
     auto component = plan.components.begin();
     for (const BuildPlan::Object& entry : plan.objects) {
         const bool top = entry.parent == BuildPlan::kNone;
@@ -241,6 +242,7 @@ SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
             _context.scene->CreateObject(entry.name, top ? parent : _replayObjects[entry.parent]);
         if (top) _built.push_back(object);
         _replayObjects.push_back(object);
+        object->Reserve(entry.children, entry.components);
         object->localPosition = entry.position;
         object->localRotation = entry.rotation;
         object->localScale = entry.scale;
@@ -315,6 +317,7 @@ void ObjectBuilder::RecordObject(const SceneObject& object, uint32_t parent) {
     _objectIndex[&object] = index;
     _plan.objects.push_back({object.name(), parent, object.localPosition, object.localRotation,
                              object.localScale, object.activeSelf(),
+                             static_cast<uint32_t>(object.children().size()),
                              static_cast<uint32_t>(object.components().size())});
     for (const auto& component : object.components()) {
         _componentIndex[component.get()] = static_cast<uint32_t>(_plan.components.size());

@@ -288,6 +288,13 @@ void Scene::Compact() {
     _byType->lists.clear();  // every slot after a gap has moved
 }
 
+void Scene::ReserveComponents(size_t count) {
+    _components.reserve(_components.size() + count);
+    _kinds.reserve(_kinds.size() + count);
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+        hook->components.reserve(hook->components.size() + count);
+}
+
 void Scene::ReportFailure(const Component* component, const char* hook, const char* what) {
     std::string who = component ? component->TypeName() : "scene";
     if (component) who += " on " + component->object().Path();

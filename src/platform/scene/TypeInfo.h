@@ -37,6 +37,12 @@ public:
     virtual float FloatAt(size_t index) const { return At(index)->AsFloat(); }
     virtual std::vector<std::string> Keys() const = 0;
     virtual std::unique_ptr<FieldSource> Member(const std::string& key) const = 0;
+    using MemberVisit = std::function<void(const std::string& key, const FieldSource& member)>;
+    /// Each member of an object in turn, as Keys and Member give them; a source
+    /// may hand them over without making a list and a source for each.
+    virtual void ForEachMember(const MemberVisit& visit) const {
+        for (const std::string& key : Keys()) visit(key, *Member(key));
+    }
     /// A reference written as a path; null for a JSON null; fails when the path
     /// leads to nothing.
     virtual SceneObject* AsObject() const = 0;
@@ -214,11 +220,11 @@ R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Compo
         return described;
     }();
     R record{};
-    for (const std::string& key : s.Keys()) {
+    s.ForEachMember([&record](const std::string& key, const FieldSource& member) {
         auto it = builder.fields().find(key);
-        if (it == builder.fields().end()) s.Member(key)->Fail("no such field here");
-        it->second(record, *s.Member(key));
-    }
+        if (it == builder.fields().end()) member.Fail("no such field here");
+        it->second(record, member);
+    });
     return record;
 }
 

@@ -76,8 +76,8 @@ void Picture(std::ostream& out, const platform::SceneObject& object,
                 << static_cast<int>(p->kind) << " offset " << p->offset.z << " stats "
                 << p->stats.hits << "/" << p->stats.offset.y << " records " << p->records.size()
                 << " numbers " << p->numbers.size() << " target " << PlaceOf(p->target.get(), root)
-                << " peer " << PlaceOf(p->peer ? &p->peer->object() : nullptr, root)
-                << " prefab " << p->prefab.name() << " targets";
+                << " peer " << PlaceOf(p->peer ? &p->peer->object() : nullptr, root) << " prefab "
+                << p->prefab.name() << " targets";
             for (const auto& target : p->targets) out << " " << PlaceOf(target.get(), root);
         }
         out << "\n";

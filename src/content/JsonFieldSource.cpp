@@ -104,6 +104,14 @@ std::unique_ptr<platform::FieldSource> JsonFieldSource::Member(const std::string
     return std::make_unique<JsonFieldSource>(*this, *it, key);
 }
 
+void JsonFieldSource::ForEachElement(const ElementVisit& visit) const {
+    if (!_value.is_array()) Fail("an array");
+    for (size_t i = 0; i < _value.size(); ++i) {
+        const JsonFieldSource element(*this, _value[i], std::to_string(i));
+        visit(element);
+    }
+}
+
 void JsonFieldSource::ForEachMember(const MemberVisit& visit) const {
     if (!_value.is_object()) Fail("an object");
     for (auto it = _value.begin(); it != _value.end(); ++it) {

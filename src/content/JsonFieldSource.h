@@ -42,6 +42,7 @@ public:
     float FloatAt(size_t index) const override;
     std::vector<std::string> Keys() const override;
     std::unique_ptr<platform::FieldSource> Member(const std::string& key) const override;
+    void ForEachElement(const ElementVisit& visit) const override;
     void ForEachMember(const MemberVisit& visit) const override;
     platform::SceneObject* AsObject() const override;
     platform::Prefab AsPrefab() const override;

@@ -37,6 +37,12 @@ public:
     virtual float FloatAt(size_t index) const { return At(index)->AsFloat(); }
     virtual std::vector<std::string> Keys() const = 0;
     virtual std::unique_ptr<FieldSource> Member(const std::string& key) const = 0;
+    using ElementVisit = std::function<void(const FieldSource& element)>;
+    /// Each element of an array in turn, as At gives them; a source may hand them
+    /// over without making a source for each.
+    virtual void ForEachElement(const ElementVisit& visit) const {
+        for (size_t i = 0; i < Size(); ++i) visit(*At(i));
+    }
     using MemberVisit = std::function<void(const std::string& key, const FieldSource& member)>;
     /// Each member of an object in turn, as Keys and Member give them; a source
     /// may hand them over without making a list and a source for each.
@@ -130,7 +136,9 @@ struct FieldReader<std::vector<V>> {
     static std::vector<V> Read(const FieldSource& s) {
         if (!s.IsArray()) s.Fail("an array");
         std::vector<V> out;
-        for (size_t i = 0; i < s.Size(); ++i) out.push_back(FieldReader<V>::Read(*s.At(i)));
+        out.reserve(s.Size());
+        s.ForEachElement(
+            [&out](const FieldSource& element) { out.push_back(FieldReader<V>::Read(element)); });
         return out;
     }
 };

@@ -108,8 +108,7 @@ uint16_t Scene::KindOf(const Component& component) {
     if (known != _byType->kindsByRecord.end()) return known->second;
     auto& kinds = _byType->kinds;
     const uint16_t kind =
-        kinds.try_emplace(std::type_index(type), static_cast<uint16_t>(kinds.size()))
-            .first->second;
+        kinds.try_emplace(std::type_index(type), static_cast<uint16_t>(kinds.size())).first->second;
     _byType->kindsByRecord.emplace(&type, kind);
     return kind;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Tracked.h"
 #include "platform/scene/TypeInfoFwd.h"
 
@@ -32,7 +33,7 @@ struct Time;
 /// Game code attached to a scene object. The runtime calls the hooks in a fixed
 /// order (see Engine::Frame); a failure thrown from any hook is caught, logged with
 /// the component's name, and the frame goes on.
-class Component : public Tracked {
+class Component : public Tracked, public Pooled {
 public:
     ~Component() override = default;
     virtual const char* TypeName() const = 0;

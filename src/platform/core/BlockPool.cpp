@@ -11,10 +11,22 @@
 
 namespace platform {
 
+#if defined(SKYPUTT_HEAP_CHECKED)
+
+void* BlockPool::Take(std::size_t size) {
+    return ::operator new(size);
+}
+
+void BlockPool::Give(void* block, std::size_t size) noexcept {
+    if (block) ::operator delete(block, size);
+}
+
+#else
+
 namespace {
 
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 2048;  // bigger blocks are rare: straight to the heap
+constexpr std::size_t kBlockGrain = 16;
+constexpr std::size_t kLargestPooled = 2048;  // bigger blocks are rare: straight to the heap
 
 struct FreeBlock {
     FreeBlock* next;
@@ -22,44 +34,38 @@ struct FreeBlock {
 
 /// One list per size; plain pointers, so nothing runs when the thread ends.
 struct FreeLists {
-    FreeBlock* heads[kLargest / kGrain + 1];
+    FreeBlock* heads[kLargestPooled / kBlockGrain + 1];
 };
 
-FreeLists& ThisThread() {
+FreeLists& ThisThreadsLists() {
     thread_local FreeLists lists{};
     return lists;
 }
 
-std::size_t ClassOf(std::size_t size) {
-    return (size + kGrain - 1) / kGrain;
+std::size_t SizeClassOf(std::size_t size) {
+    return (size + kBlockGrain - 1) / kBlockGrain;
 }
 
 }  // namespace
 
 void* BlockPool::Take(std::size_t size) {
-#if defined(SKYPUTT_HEAP_CHECKED)
-    return ::operator new(size);
-#else
-    if (size > kLargest) return ::operator new(size);
-    const std::size_t sizeClass = ClassOf(size);
-    FreeBlock*& head = ThisThread().heads[sizeClass];
+    if (size > kLargestPooled) return ::operator new(size);
+    const std::size_t sizeClass = SizeClassOf(size);
+    FreeBlock*& head = ThisThreadsLists().heads[sizeClass];
     if (FreeBlock* block = head) {
         head = block->next;
         return block;
     }
-    return ::operator new(sizeClass* kGrain);
-#endif
+    return ::operator new(sizeClass* kBlockGrain);
 }
 
 void BlockPool::Give(void* block, std::size_t size) noexcept {
     if (!block) return;
-#if defined(SKYPUTT_HEAP_CHECKED)
-    ::operator delete(block, size);
-#else
-    if (size > kLargest) return ::operator delete(block, size);
-    FreeBlock*& head = ThisThread().heads[ClassOf(size)];
+    if (size > kLargestPooled) return ::operator delete(block, size);
+    FreeBlock*& head = ThisThreadsLists().heads[SizeClassOf(size)];
     head = new (block) FreeBlock{head};
-#endif
 }
+
+#endif
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/BlockPool.h"
 #include "platform/core/Tracked.h"
 #include "platform/scene/TypeInfoFwd.h"
 
@@ -33,7 +32,7 @@ struct Time;
 /// Game code attached to a scene object. The runtime calls the hooks in a fixed
 /// order (see Engine::Frame); a failure thrown from any hook is caught, logged with
 /// the component's name, and the frame goes on.
-class Component : public Tracked, public Pooled {
+class Component : public Tracked {
 public:
     ~Component() override = default;
     virtual const char* TypeName() const = 0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/BlockPool.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Tracked.h"
 
@@ -17,7 +16,7 @@ class Scene;
 /// An object of the scene: a name, a local transform under its parent, children,
 /// an active flag and components. y is up, z is forward along the course.
 /// Objects own their children and components; the scene owns the roots.
-class SceneObject : public Tracked, public Pooled {
+class SceneObject : public Tracked {
 public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;

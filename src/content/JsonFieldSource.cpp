@@ -20,15 +20,13 @@ JsonFieldSource::JsonFieldSource(const JsonFieldSource& parent, const json& valu
       _holder(parent._holder),
       _value(value),
       _parent(&parent),
-      _key(std::move(key)) {}
+      _ownKey(std::move(key)),
+      _key(_ownKey) {}
 
 JsonFieldSource::JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
-                                 const json& value, const std::string& entryPlace, std::string key)
-    : _context(context),
-      _holder(holder),
-      _value(value),
-      _entryPlace(&entryPlace),
-      _key(std::move(key)) {}
+                                 const json& value, const std::string& entryPlace,
+                                 std::string_view key)
+    : _context(context), _holder(holder), _value(value), _entryPlace(&entryPlace), _key(key) {}
 
 const std::string& JsonFieldSource::place() const {
     if (_parent || _entryPlace) {
@@ -104,6 +102,22 @@ std::unique_ptr<platform::FieldSource> JsonFieldSource::Member(const std::string
     auto it = _value.find(key);
     if (it == _value.end()) Fail("an object with \"" + key + "\"");
     return std::make_unique<JsonFieldSource>(*this, *it, key);
+}
+
+void JsonFieldSource::ForEachElement(const ElementVisit& visit) const {
+    if (!_value.is_array()) Fail("an array");
+    for (size_t i = 0; i < _value.size(); ++i) {
+        const JsonFieldSource element(*this, _value[i], std::to_string(i));
+        visit(element);
+    }
+}
+
+void JsonFieldSource::ForEachMember(const MemberVisit& visit) const {
+    if (!_value.is_object()) Fail("an object");
+    for (auto it = _value.begin(); it != _value.end(); ++it) {
+        const JsonFieldSource member(*this, *it, it.key());
+        visit(it.key(), member);
+    }
 }
 
 platform::SceneObject* JsonFieldSource::AsObject() const {

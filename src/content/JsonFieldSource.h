@@ -2,6 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "content/SceneDocument.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +42,8 @@ public:
     float FloatAt(size_t index) const override;
     std::vector<std::string> Keys() const override;
     std::unique_ptr<platform::FieldSource> Member(const std::string& key) const override;
+    void ForEachElement(const ElementVisit& visit) const override;
+    void ForEachMember(const MemberVisit& visit) const override;
     platform::SceneObject* AsObject() const override;
     platform::Prefab AsPrefab() const override;
     [[noreturn]] void Fail(const std::string& expected) const override;
@@ -53,9 +56,15 @@ public:
 
     /// A value inside `parent`, under `key` (a member name or an index).
     JsonFieldSource(const JsonFieldSource& parent, const nlohmann::json& value, std::string key);
-    /// A value under `key` of the entry at `entryPlace`, which must outlive it.
+    /// A value under `key` of the entry at `entryPlace`; both must outlive it (a
+    /// key of the document or a literal), so the thousands of fields a load sets
+    /// copy no names.
     JsonFieldSource(const BuildContext& context, platform::SceneObject* holder,
-                    const nlohmann::json& value, const std::string& entryPlace, std::string key);
+                    const nlohmann::json& value, const std::string& entryPlace,
+                    std::string_view key);
+    // Its key may point into itself.
+    JsonFieldSource(const JsonFieldSource&) = delete;
+    JsonFieldSource& operator=(const JsonFieldSource&) = delete;
 
 private:
     const BuildContext& _context;
@@ -64,7 +73,8 @@ private:
     // Until the place is written out: the parent's, or the entry's place, and the key.
     mutable const JsonFieldSource* _parent = nullptr;
     mutable const std::string* _entryPlace = nullptr;
-    std::string _key;
+    std::string _ownKey;  // an index or a member name asked for
+    std::string_view _key;
     mutable std::string _place;
 };
 

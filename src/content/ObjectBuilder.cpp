@@ -37,6 +37,11 @@ void CheckName(const SceneDocument& document, const json& name, const std::strin
         document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", &name);
 }
 
+/// A button's "onClick" is bound to operations rather than set as a field.
+bool IsBinding(const platform::TypeInfo& type, std::string_view key) {
+    return key == "onClick" && type.name == platform::Button::kTypeName;
+}
+
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene,
@@ -223,8 +228,41 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
     }
 }
 
+SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
+    _replay = &plan;
+    _replayObjects.clear();
+    _replayObjects.reserve(plan.objects.size());
+    _replayComponents.clear();
+    _replayComponents.reserve(plan.components.size());
+    _context.scene->ReserveComponents(plan.components.size());
+    auto component = plan.components.begin();
+    for (const BuildPlan::Object& entry : plan.objects) {
+        const bool top = entry.parent == BuildPlan::kNone;
+        SceneObject* object =
+            _context.scene->CreateObject(entry.name, top ? parent : _replayObjects[entry.parent]);
+        if (top) _built.push_back(object);
+        _replayObjects.push_back(object);
+        object->Reserve(entry.children, entry.components);
+        object->localPosition = entry.position;
+        object->localRotation = entry.rotation;
+        object->localScale = entry.scale;
+        if (!entry.active) object->SetActive(false);
+        for (uint32_t i = 0; i < entry.components; ++i, ++component) {
+            platform::Component* made = component->type->create(*object);
+            made->startOrder = component->startOrder;
+            _replayComponents.push_back(made);
+        }
+    }
+    return _replayObjects.empty() ? nullptr : _replayObjects.front();
+}
+
 void ObjectBuilder::SetFields() {
-    for (const Pending& pending : _pending) SetComponentFields(pending);
+    if (_replay) return SetPlannedFields();
+    if (_recording) RecordObjects();  // as pass one left them, before any setter runs
+    for (const Pending& pending : _pending) {
+        SetComponentFields(pending);
+        if (_recording) RecordFields(pending);
+    }
     _pending.clear();
 }
 
@@ -239,11 +277,7 @@ void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
                              const json& value) const {
     BuildContext context{_context.document, _context.scene, pending.copyRoot};
     JsonFieldSource source(context, &pending.component->object(), value, pending.place, key);
-    if (key == "onClick" && pending.type->name == platform::Button::kTypeName) {
-        ButtonBinding::Bind(static_cast<platform::Button&>(*pending.component), source,
-                            _context.document->registry());
-        return;
-    }
+    if (IsBinding(*pending.type, key)) return Apply(*pending.component, nullptr, source);
     auto field = pending.type->fields.find(key);
     if (field == pending.type->fields.end()) {
         std::string known;
@@ -252,13 +286,74 @@ void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
         source.FailWith("unknown field of " + pending.type->name +
                         (known.empty() ? " (it has no fields)" : " (its fields: " + known + ")"));
     }
+    Apply(*pending.component, &field->second, source);
+}
+
+void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Setter* setter,
+                          const JsonFieldSource& source) const {
+    if (!setter) {
+        ButtonBinding::Bind(static_cast<platform::Button&>(component), source,
+                            _context.document->registry());
+        return;
+    }
     try {
-        field->second(*pending.component, source);
+        (*setter)(component, source);
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {
         // A setter that checks its value (a range, a name) speaks for itself.
         source.FailWith(std::string("the value was refused: ") + e.what());
+    }
+}
+
+void ObjectBuilder::RecordObjects() {
+    for (const Pending& pending : _pending)
+        if (!pending.overrides) _types[pending.component] = pending.type;
+    for (const SceneObject* root : _built) RecordObject(*root, BuildPlan::kNone);
+}
+
+void ObjectBuilder::RecordObject(const SceneObject& object, uint32_t parent) {
+    const auto index = static_cast<uint32_t>(_plan.objects.size());
+    _objectIndex[&object] = index;
+    _plan.objects.push_back({object.name(), parent, object.localPosition, object.localRotation,
+                             object.localScale, object.activeSelf(),
+                             static_cast<uint32_t>(object.children().size()),
+                             static_cast<uint32_t>(object.components().size())});
+    for (const auto& component : object.components()) {
+        _componentIndex[component.get()] = static_cast<uint32_t>(_plan.components.size());
+        _plan.components.push_back({_types.at(component.get()), component->startOrder});
+    }
+    for (const auto& child : object.children()) RecordObject(*child, index);
+}
+
+void ObjectBuilder::RecordFields(const Pending& pending) {
+    const auto first = static_cast<uint32_t>(_plan.fields.size());
+    const json& entry = *pending.entry;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "type" && !pending.overrides) continue;
+        const bool binding = IsBinding(*pending.type, it.key());
+        _plan.fields.push_back(
+            {it.key(), &it.value(), binding ? nullptr : &pending.type->fields.at(it.key())});
+    }
+    _plan.fieldSets.push_back(
+        {_componentIndex.at(pending.component), pending.type, pending.place,
+         pending.copyRoot ? _objectIndex.at(pending.copyRoot) : BuildPlan::kNone, first,
+         static_cast<uint32_t>(_plan.fields.size()) - first});
+}
+
+void ObjectBuilder::SetPlannedFields() {
+    const BuildPlan& plan = *_replay;
+    for (const BuildPlan::FieldSet& set : plan.fieldSets) {
+        platform::Component& component = *_replayComponents[set.component];
+        const BuildContext context{
+            _context.document, _context.scene,
+            set.copyRoot == BuildPlan::kNone ? nullptr : _replayObjects[set.copyRoot]};
+        for (uint32_t i = set.firstField; i < set.firstField + set.fieldCount; ++i) {
+            const BuildPlan::Field& field = plan.fields[i];
+            const JsonFieldSource source(context, &component.object(), *field.value, set.place,
+                                         field.key);
+            Apply(component, field.setter, source);
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "content/BuildPlan.h"
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +20,9 @@ namespace content {
 /// An entry `{"prefab": "@Name", ...}` is a prefab instance: a fresh copy of the
 /// prefab (its relative references resolve inside the copy), then the entry's
 /// name, transform and active flag, then its `set` field values.
+///
+/// A build that records leaves a BuildPlan of what it made; a later build of the
+/// same part replays the plan instead of reading the description again.
 class ObjectBuilder {
 public:
     /// With `prefabCopy`, the first object created is the root of a copy that
@@ -29,8 +34,15 @@ public:
     /// `parent` (root when null), field values not yet set.
     platform::SceneObject* Create(const nlohmann::json& entry, const std::string& place,
                                   platform::SceneObject* parent);
-    /// Pass two: the fields of every component created so far.
+    /// Pass one again from the plan a recording build of the same part left:
+    /// the same objects and components under `parent`. Returns the first object.
+    platform::SceneObject* Replay(const BuildPlan& plan, platform::SceneObject* parent);
+    /// Pass two: the fields of every component created so far (or replayed).
     void SetFields();
+    /// Records one round of Create calls and SetFields into a plan (ask before Create).
+    void Record() { _recording = true; }
+    /// The plan of what was made, once SetFields is done.
+    BuildPlan TakePlan() { return std::move(_plan); }
     /// Takes away everything built, after a failure: at once (nothing runs yet) or
     /// at the end of the frame (a copy made while the scene runs).
     void Discard(bool immediate);
@@ -70,6 +82,15 @@ private:
     void SetComponentFields(const Pending& pending) const;
     void SetField(const Pending& pending, const std::string& key,
                   const nlohmann::json& value) const;
+    /// Hands the value to its setter (null: a button's onClick list).
+    void Apply(platform::Component& component, const BuildPlan::Setter* setter,
+               const JsonFieldSource& source) const;
+    const BuildPlan::Setter* SetterOf(const platform::TypeInfo& type, const std::string& key) const;
+    /// The plan's objects and components, before any field is set.
+    void RecordObjects();
+    void RecordObject(const platform::SceneObject& object, uint32_t parent);
+    void RecordFields(const Pending& pending);
+    void SetPlannedFields();
 
     BuildContext _context;
     bool _startsCopy;  // the next object created is the root of a copy
@@ -78,6 +99,15 @@ private:
     int _depth = 0;                        // of the object being created below the parent handed in
     std::vector<platform::SceneObject*> _built;
     std::vector<Pending> _pending;
+
+    bool _recording = false;
+    BuildPlan _plan;
+    std::unordered_map<const platform::SceneObject*, uint32_t> _objectIndex;           // recording
+    std::unordered_map<const platform::Component*, uint32_t> _componentIndex;          // recording
+    std::unordered_map<const platform::Component*, const platform::TypeInfo*> _types;  // recording
+    const BuildPlan* _replay = nullptr;
+    std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
+    std::vector<platform::Component*> _replayComponents;
 };
 
 }  // namespace content

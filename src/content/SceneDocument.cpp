@@ -195,6 +195,16 @@ const json* SceneDocument::FindPrefab(const std::string& name) const {
     return it == prefabs->end() ? nullptr : &*it;
 }
 
+const BuildPlan* SceneDocument::PlanOf(std::string_view place) const {
+    auto it = _plans.find(place);
+    return it == _plans.end() ? nullptr : &it->second;
+}
+
+void SceneDocument::KeepPlan(std::string_view place, BuildPlan plan) const {
+    // The first stays: a build may be replaying it (map entries never move).
+    _plans.try_emplace(std::string(place), std::move(plan));
+}
+
 void SceneDocument::Expected(const std::string& place, const std::string& expected,
                              const json* value) const {
     Fail(place, "expected " + expected + (value ? ", got " + Describe(value) : std::string()));
@@ -211,13 +221,13 @@ std::string SceneDocument::Describe(const json* value) {
     return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
 }
 
-std::string SceneDocument::Append(const std::string& place, const std::string& key) {
+std::string SceneDocument::Append(std::string_view place, std::string_view key) {
     // Built for every value a load reads, so in one allocation.
     std::string out;
     out.reserve(place.size() + 1 + key.size());
     out += place;
     out += '/';
-    if (key.find_first_of("~/") == std::string::npos) return out += key;
+    if (key.find_first_of("~/") == std::string_view::npos) return out += key;
     for (char c : key) {
         if (c == '~')
             out += "~0";

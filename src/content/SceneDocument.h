@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
+#include "content/BuildPlan.h"
 #include "content/ComponentRegistry.h"
 
 namespace content {
@@ -26,6 +29,12 @@ public:
     /// The description of a prefab, or null when there is none of that name.
     const nlohmann::json* FindPrefab(const std::string& name) const;
 
+    /// The plan a successful build of the part at `place` left ("/objects" for the
+    /// scene's objects, a prefab's place for a copy of it), or null before one.
+    const BuildPlan* PlanOf(std::string_view place) const;
+    /// Keeps a successful build's plan of the part at `place` for the builds after it.
+    void KeepPlan(std::string_view place, BuildPlan plan) const;
+
     /// Throws LoadError at `place` with "expected <expected>, got <value>".
     [[noreturn]] void Expected(const std::string& place, const std::string& expected,
                                const nlohmann::json* value) const;
@@ -35,7 +44,7 @@ public:
     /// A JSON value as a message shows it: short, on one line.
     static std::string Describe(const nlohmann::json* value);
     /// `place` + "/" + key, with the key escaped as JSON pointers need.
-    static std::string Append(const std::string& place, const std::string& key);
+    static std::string Append(std::string_view place, std::string_view key);
 
 private:
     SceneDocument(std::string file, nlohmann::json root,
@@ -45,6 +54,9 @@ private:
     std::string _file;
     nlohmann::json _root;
     std::shared_ptr<const ComponentRegistry> _registry;
+    // What builds learnt of the document, which they never change: kept with it,
+    // and gone with it (a new file is a new document with no plans).
+    mutable std::map<std::string, BuildPlan, std::less<>> _plans;
 };
 
 }  // namespace content

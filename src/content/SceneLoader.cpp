@@ -1,5 +1,7 @@
 #include "content/SceneLoader.h"
 
+#include <string_view>
+
 #include "content/JsonFieldSource.h"
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
@@ -22,19 +24,26 @@ SceneLoader SceneLoader::FromText(const std::string& text, const std::string& na
 }
 
 void SceneLoader::Build(platform::Scene& scene) const {
+    constexpr std::string_view kObjects = "/objects";
     const json& root = _document->root();
+    const BuildPlan* plan = _document->PlanOf(kObjects);
     ObjectBuilder builder(_document, scene, false);
     scene.BeginBuild();
     try {
         ApplySettings(scene);
-        if (auto objects = root.find("objects"); objects != root.end())
+        if (plan) {
+            builder.Replay(*plan, nullptr);
+        } else if (auto objects = root.find("objects"); objects != root.end()) {
+            builder.Record();
             for (size_t i = 0; i < objects->size(); ++i)
                 builder.Create((*objects)[i], "/objects/" + std::to_string(i), nullptr);
+        }
         builder.SetFields();
         if (!*_prefabsChecked) {
             CheckPrefabs(scene);
             *_prefabsChecked = true;
         }
+        if (!plan) _document->KeepPlan(kObjects, builder.TakePlan());
     } catch (...) {
         // Nothing was woken yet, so the half-built objects go without a sound.
         builder.Discard(true);
@@ -80,10 +89,13 @@ void SceneLoader::CheckPrefabs(platform::Scene& scene) const {
     auto prefabs = root.find("prefabs");
     if (prefabs == root.end()) return;
     for (const auto& item : prefabs->items()) {
+        const std::string place = JsonPrefab(_document, item.key()).place();
         ObjectBuilder trial(_document, scene, true);
         try {
-            trial.Create(item.value(), JsonPrefab(_document, item.key()).place(), nullptr);
+            trial.Record();  // the plan the first copy in play will make
+            trial.Create(item.value(), place, nullptr);
             trial.SetFields();
+            _document->KeepPlan(place, trial.TakePlan());
         } catch (...) {
             trial.Discard(true);
             throw;

@@ -28,7 +28,8 @@ namespace content {
 /// Buttons take "onClick": ["Type.Operation", ...].
 ///
 /// The file is read and parsed once; every build (the first and each scene
-/// reload) works from the document in memory. A fault throws LoadError naming
+/// reload) works from the document in memory, and a build after the first
+/// successful one replays the plan that one left (see BuildPlan). A fault throws LoadError naming
 /// the file, the JSON pointer and what was expected, and leaves the scene empty.
 class SceneLoader {
 public:

@@ -5,19 +5,25 @@ namespace platform {
 
 /// Base of everything a weak handle can point at (scene objects, components).
 /// The token is cleared when the object is destroyed, so handles read as null
-/// instead of dangling.
+/// instead of dangling. It is made at the first handle asked for: most of the
+/// thousands of objects a scene builds never get one.
 class Tracked {
 public:
-    Tracked() : _token(std::make_shared<Tracked*>(this)) {}
+    Tracked() = default;
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
-    virtual ~Tracked() { *_token = nullptr; }
+    virtual ~Tracked() {
+        if (_token) *_token = nullptr;
+    }
 
     /// A weak view of this object's liveness, for handles and callback lists.
-    std::weak_ptr<Tracked*> Token() const { return _token; }
+    std::weak_ptr<Tracked*> Token() const {
+        if (!_token) _token = std::make_shared<Tracked*>(const_cast<Tracked*>(this));
+        return _token;
+    }
 
 private:
-    std::shared_ptr<Tracked*> _token;
+    mutable std::shared_ptr<Tracked*> _token;
 };
 
 }  // namespace platform

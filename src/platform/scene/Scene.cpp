@@ -15,6 +15,10 @@ namespace platform {
 struct Scene::TypeLists {
     std::unordered_map<std::type_index, TypeSlots> lists;
     std::unordered_map<std::type_index, uint16_t> kinds;  // kept through compactions
+    // In front of `kinds`: the same numbers by the address of the type's record,
+    // which is cheaper to hash than its name (one type may have two records; the
+    // second is then looked up by name once).
+    std::unordered_map<const std::type_info*, uint16_t> kindsByRecord;
 };
 
 Scene::Scene(const SceneServices& services)
@@ -99,10 +103,14 @@ void Scene::Register(Component* component) {
 }
 
 uint16_t Scene::KindOf(const Component& component) {
+    const std::type_info& type = typeid(component);
+    auto known = _byType->kindsByRecord.find(&type);
+    if (known != _byType->kindsByRecord.end()) return known->second;
     auto& kinds = _byType->kinds;
-    return kinds
-        .try_emplace(std::type_index(typeid(component)), static_cast<uint16_t>(kinds.size()))
-        .first->second;
+    const uint16_t kind =
+        kinds.try_emplace(std::type_index(type), static_cast<uint16_t>(kinds.size())).first->second;
+    _byType->kindsByRecord.emplace(&type, kind);
+    return kind;
 }
 
 Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
@@ -286,6 +294,17 @@ void Scene::Compact() {
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase(hook->components, nullptr);
     _byType->lists.clear();  // every slot after a gap has moved
+}
+
+void Scene::ReserveComponents(size_t count) {
+    // Never to the exact size: copies made in play would move the lists each time.
+    auto makeRoom = [count](auto& list) {
+        if (list.size() + count > list.capacity())
+            list.reserve(std::max(list.size() + count, 2 * list.capacity()));
+    };
+    makeRoom(_components);
+    makeRoom(_kinds);
+    for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) makeRoom(hook->components);
 }
 
 void Scene::ReportFailure(const Component* component, const char* hook, const char* what) {

@@ -75,6 +75,8 @@ public:
     void ReportFailure(const Component* component, const char* hook, const char* what);
 
     size_t ComponentCount() const;
+    /// Makes room for this many more components, when a build knows how many it makes.
+    void ReserveComponents(size_t count);
 
 private:
     friend class SceneObject;

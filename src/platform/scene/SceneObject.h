@@ -71,6 +71,11 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    /// Makes room for this many more children and components, when a build knows them.
+    void Reserve(size_t children, size_t components) {
+        _children.reserve(_children.size() + children);
+        _components.reserve(_components.size() + components);
+    }
 
     bool destroyPending() const { return _destroyPending; }
 

@@ -37,6 +37,18 @@ public:
     virtual float FloatAt(size_t index) const { return At(index)->AsFloat(); }
     virtual std::vector<std::string> Keys() const = 0;
     virtual std::unique_ptr<FieldSource> Member(const std::string& key) const = 0;
+    using ElementVisit = std::function<void(const FieldSource& element)>;
+    /// Each element of an array in turn, as At gives them; a source may hand them
+    /// over without making a source for each.
+    virtual void ForEachElement(const ElementVisit& visit) const {
+        for (size_t i = 0; i < Size(); ++i) visit(*At(i));
+    }
+    using MemberVisit = std::function<void(const std::string& key, const FieldSource& member)>;
+    /// Each member of an object in turn, as Keys and Member give them; a source
+    /// may hand them over without making a list and a source for each.
+    virtual void ForEachMember(const MemberVisit& visit) const {
+        for (const std::string& key : Keys()) visit(key, *Member(key));
+    }
     /// A reference written as a path; null for a JSON null; fails when the path
     /// leads to nothing.
     virtual SceneObject* AsObject() const = 0;
@@ -124,7 +136,9 @@ struct FieldReader<std::vector<V>> {
     static std::vector<V> Read(const FieldSource& s) {
         if (!s.IsArray()) s.Fail("an array");
         std::vector<V> out;
-        for (size_t i = 0; i < s.Size(); ++i) out.push_back(FieldReader<V>::Read(*s.At(i)));
+        out.reserve(s.Size());
+        s.ForEachElement(
+            [&out](const FieldSource& element) { out.push_back(FieldReader<V>::Read(element)); });
         return out;
     }
 };
@@ -207,14 +221,18 @@ R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Compo
                                   requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
     // clang-format on
     if (!s.IsObject()) s.Fail("an object");
-    TypeBuilder<R> builder;
-    R::Describe(builder);
+    // Described once: a scene reads thousands of records (every material).
+    static const TypeBuilder<R> builder = [] {
+        TypeBuilder<R> described;
+        R::Describe(described);
+        return described;
+    }();
     R record{};
-    for (const std::string& key : s.Keys()) {
+    s.ForEachMember([&record](const std::string& key, const FieldSource& member) {
         auto it = builder.fields().find(key);
-        if (it == builder.fields().end()) s.Member(key)->Fail("no such field here");
-        it->second(record, *s.Member(key));
-    }
+        if (it == builder.fields().end()) member.Fail("no such field here");
+        it->second(record, member);
+    });
     return record;
 }
 

@@ -19,6 +19,7 @@
 using probe::Loaded;
 using probe::LoaderProbe;
 
+namespace build_plan_test {
 namespace {
 
 // Objects of every kind a plan keeps: transforms, an inactive child, two
@@ -97,8 +98,6 @@ std::string PictureOf(const platform::Scene& scene) {
     for (const auto& root : scene.roots()) Picture(out, *root, *root, 0);
     return out.str();
 }
-
-}  // namespace
 
 TEST(BuildPlan, AReloadBuildsWhatTheFirstBuildMadeAndWakesItInTheSameOrder) {
     LoaderProbe::Awakes().clear();
@@ -203,3 +202,6 @@ TEST(BuildPlan, ABuildThatFailedLeavesNothingToReplay) {
         }
     }
 }
+
+}  // namespace
+}  // namespace build_plan_test

@@ -43,12 +43,6 @@ const char* ShaderProgram::VersionLine(GlslDialect dialect) {
                : "#version 330 core\n";
 }
 
-bool ShaderProgram::Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
-                          std::string& error) {
-    Begin(dialect, vertexBody, fragmentBody);
-    return Finish(error);
-}
-
 void ShaderProgram::Begin(GlslDialect dialect, const char* vertexBody, const char* fragmentBody) {
     if (_pending) glDeleteProgram(_pending);
     std::string prefix = VersionLine(dialect);

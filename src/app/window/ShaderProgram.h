@@ -20,13 +20,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    /// Compiles and links the two bodies behind the dialect's version line.
-    /// On failure returns false and leaves the compiler's message in `error`.
-    bool Build(GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
-               std::string& error);
-    /// Build in two halves, so a renderer hands the driver all its programs before
-    /// it asks after any: asking waits for the compiler (a round trip to a browser's
-    /// GPU process each time), and a driver may compile the others meanwhile.
+    /// Compiles and links the two bodies behind the dialect's version line, in two
+    /// halves, so a renderer hands the driver all its programs before it asks after
+    /// any: asking waits for the compiler (a round trip to a browser's GPU process
+    /// each time), and a driver may compile the others meanwhile.
     void Begin(GlslDialect dialect, const char* vertexBody, const char* fragmentBody);
     /// Whether the program Begin started linked; if not, the compiler's message.
     bool Finish(std::string& error);

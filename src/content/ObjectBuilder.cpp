@@ -259,25 +259,29 @@ SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
 void ObjectBuilder::SetFields() {
     if (_replay) return SetPlannedFields();
     if (_recording) RecordObjects();  // as pass one left them, before any setter runs
-    for (const Pending& pending : _pending) {
-        SetComponentFields(pending);
-        if (_recording) RecordFields(pending);
-    }
+    for (const Pending& pending : _pending) SetComponentFields(pending);
     _pending.clear();
 }
 
-void ObjectBuilder::SetComponentFields(const Pending& pending) const {
-    for (const auto& item : pending.entry->items()) {
-        if (item.key() == "type" && !pending.overrides) continue;
-        SetField(pending, item.key(), item.value());
+void ObjectBuilder::SetComponentFields(const Pending& pending) {
+    const auto first = static_cast<uint32_t>(_plan.fields.size());
+    const json& entry = *pending.entry;
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "type" && !pending.overrides) continue;
+        const BuildPlan::Setter* setter = SetField(pending, it.key(), it.value());
+        if (_recording) _plan.fields.push_back({it.key(), &it.value(), setter});
     }
+    if (_recording) RecordFieldSet(pending, first);
 }
 
-void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
-                             const json& value) const {
+const BuildPlan::Setter* ObjectBuilder::SetField(const Pending& pending, const std::string& key,
+                                                 const json& value) const {
     BuildContext context{_context.document, _context.scene, pending.copyRoot};
     JsonFieldSource source(context, &pending.component->object(), value, pending.place, key);
-    if (IsBinding(*pending.type, key)) return Apply(*pending.component, nullptr, source);
+    if (IsBinding(*pending.type, key)) {
+        Apply(*pending.component, nullptr, source);
+        return nullptr;
+    }
     auto field = pending.type->fields.find(key);
     if (field == pending.type->fields.end()) {
         std::string known;
@@ -287,6 +291,7 @@ void ObjectBuilder::SetField(const Pending& pending, const std::string& key,
                         (known.empty() ? " (it has no fields)" : " (its fields: " + known + ")"));
     }
     Apply(*pending.component, &field->second, source);
+    return &field->second;
 }
 
 void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Setter* setter,
@@ -326,15 +331,7 @@ void ObjectBuilder::RecordObject(const SceneObject& object, uint32_t parent) {
     for (const auto& child : object.children()) RecordObject(*child, index);
 }
 
-void ObjectBuilder::RecordFields(const Pending& pending) {
-    const auto first = static_cast<uint32_t>(_plan.fields.size());
-    const json& entry = *pending.entry;
-    for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (it.key() == "type" && !pending.overrides) continue;
-        const bool binding = IsBinding(*pending.type, it.key());
-        _plan.fields.push_back(
-            {it.key(), &it.value(), binding ? nullptr : &pending.type->fields.at(it.key())});
-    }
+void ObjectBuilder::RecordFieldSet(const Pending& pending, uint32_t first) {
     _plan.fieldSets.push_back(
         {_componentIndex.at(pending.component), pending.type, pending.place,
          pending.copyRoot ? _objectIndex.at(pending.copyRoot) : BuildPlan::kNone, first,

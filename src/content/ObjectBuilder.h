@@ -79,17 +79,19 @@ private:
                       const std::string& place) const;
     void CreateComponents(platform::SceneObject& object, const nlohmann::json& list,
                           const std::string& place);
-    void SetComponentFields(const Pending& pending) const;
-    void SetField(const Pending& pending, const std::string& key,
-                  const nlohmann::json& value) const;
+    /// Sets the pending component's fields (and, recording, keeps them in the plan).
+    void SetComponentFields(const Pending& pending);
+    /// Sets one field; returns the setter that took it (null: a button's onClick).
+    const BuildPlan::Setter* SetField(const Pending& pending, const std::string& key,
+                                      const nlohmann::json& value) const;
     /// Hands the value to its setter (null: a button's onClick list).
     void Apply(platform::Component& component, const BuildPlan::Setter* setter,
                const JsonFieldSource& source) const;
-    const BuildPlan::Setter* SetterOf(const platform::TypeInfo& type, const std::string& key) const;
     /// The plan's objects and components, before any field is set.
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);
-    void RecordFields(const Pending& pending);
+    /// The plan's record of the fields set on one component, from `first` on.
+    void RecordFieldSet(const Pending& pending, uint32_t first);
     void SetPlannedFields();
 
     BuildContext _context;

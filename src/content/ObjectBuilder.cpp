@@ -196,16 +196,18 @@ void ObjectBuilder::CheckKeys(const json& entry, const std::string& place) const
 
 void ObjectBuilder::SetTransform(SceneObject& object, const json& entry,
                                  const std::string& place) const {
-    auto source = [&](const char* key) {
-        return JsonFieldSource(_context, &object, entry[key], place, key);
+    // Each key looked up once: thousands of objects have a transform.
+    auto source = [&](const json& value, const char* key) {
+        return JsonFieldSource(_context, &object, value, place, key);
     };
-    if (entry.contains("position"))
-        object.localPosition = platform::FieldReader<glm::vec3>::Read(source("position"));
-    if (entry.contains("rotation"))
-        object.localRotation = platform::FieldReader<glm::quat>::Read(source("rotation"));
-    if (entry.contains("scale"))
-        object.localScale = platform::FieldReader<glm::vec3>::Read(source("scale"));
-    if (entry.contains("active")) object.SetActive(source("active").AsBool());
+    if (const json* value = MemberOf(entry, "position"))
+        object.localPosition = platform::FieldReader<glm::vec3>::Read(source(*value, "position"));
+    if (const json* value = MemberOf(entry, "rotation"))
+        object.localRotation = platform::FieldReader<glm::quat>::Read(source(*value, "rotation"));
+    if (const json* value = MemberOf(entry, "scale"))
+        object.localScale = platform::FieldReader<glm::vec3>::Read(source(*value, "scale"));
+    if (const json* value = MemberOf(entry, "active"))
+        object.SetActive(source(*value, "active").AsBool());
 }
 
 void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
@@ -259,11 +261,11 @@ SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
 void ObjectBuilder::SetFields() {
     if (_replay) return SetPlannedFields();
     if (_recording) RecordObjects();  // as pass one left them, before any setter runs
-    for (const Pending& pending : _pending) SetComponentFields(pending);
+    for (Pending& pending : _pending) SetComponentFields(pending);
     _pending.clear();
 }
 
-void ObjectBuilder::SetComponentFields(const Pending& pending) {
+void ObjectBuilder::SetComponentFields(Pending& pending) {
     const auto first = static_cast<uint32_t>(_plan.fields.size());
     const json& entry = *pending.entry;
     for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -312,29 +314,31 @@ void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Sette
 }
 
 void ObjectBuilder::RecordObjects() {
+    _types.Reserve(_pending.size());
+    _componentIndex.Reserve(_pending.size());
     for (const Pending& pending : _pending)
-        if (!pending.overrides) _types[pending.component] = pending.type;
+        if (!pending.overrides) _types.Add(pending.component, pending.type);
     for (const SceneObject* root : _built) RecordObject(*root, BuildPlan::kNone);
 }
 
 void ObjectBuilder::RecordObject(const SceneObject& object, uint32_t parent) {
     const auto index = static_cast<uint32_t>(_plan.objects.size());
-    _objectIndex[&object] = index;
+    _objectIndex.Add(&object, index);
     _plan.objects.push_back({object.name(), parent, object.localPosition, object.localRotation,
                              object.localScale, object.activeSelf(),
                              static_cast<uint32_t>(object.children().size()),
                              static_cast<uint32_t>(object.components().size())});
     for (const auto& component : object.components()) {
-        _componentIndex[component.get()] = static_cast<uint32_t>(_plan.components.size());
-        _plan.components.push_back({_types.at(component.get()), component->startOrder});
+        _componentIndex.Add(component.get(), static_cast<uint32_t>(_plan.components.size()));
+        _plan.components.push_back({_types.At(component.get()), component->startOrder});
     }
     for (const auto& child : object.children()) RecordObject(*child, index);
 }
 
-void ObjectBuilder::RecordFieldSet(const Pending& pending, uint32_t first) {
+void ObjectBuilder::RecordFieldSet(Pending& pending, uint32_t first) {
     _plan.fieldSets.push_back(
-        {_componentIndex.at(pending.component), pending.type, pending.place,
-         pending.copyRoot ? _objectIndex.at(pending.copyRoot) : BuildPlan::kNone, first,
+        {_componentIndex.At(pending.component), pending.type, std::move(pending.place),
+         pending.copyRoot ? _objectIndex.At(pending.copyRoot) : BuildPlan::kNone, first,
          static_cast<uint32_t>(_plan.fields.size()) - first});
 }
 

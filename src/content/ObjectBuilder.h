@@ -2,9 +2,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "content/AddressIndex.h"
 #include "content/BuildPlan.h"
 #include "content/JsonFieldSource.h"
 #include "content/SceneDocument.h"
@@ -79,8 +79,9 @@ private:
                       const std::string& place) const;
     void CreateComponents(platform::SceneObject& object, const nlohmann::json& list,
                           const std::string& place);
-    /// Sets the pending component's fields (and, recording, keeps them in the plan).
-    void SetComponentFields(const Pending& pending);
+    /// Sets the pending component's fields (and, recording, keeps them in the plan,
+    /// which takes the place: the pending entry is done with).
+    void SetComponentFields(Pending& pending);
     /// Sets one field; returns the setter that took it (null: a button's onClick).
     const BuildPlan::Setter* SetField(const Pending& pending, const std::string& key,
                                       const nlohmann::json& value) const;
@@ -91,7 +92,7 @@ private:
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);
     /// The plan's record of the fields set on one component, from `first` on.
-    void RecordFieldSet(const Pending& pending, uint32_t first);
+    void RecordFieldSet(Pending& pending, uint32_t first);
     void SetPlannedFields();
 
     BuildContext _context;
@@ -104,9 +105,9 @@ private:
 
     bool _recording = false;
     BuildPlan _plan;
-    std::unordered_map<const platform::SceneObject*, uint32_t> _objectIndex;           // recording
-    std::unordered_map<const platform::Component*, uint32_t> _componentIndex;          // recording
-    std::unordered_map<const platform::Component*, const platform::TypeInfo*> _types;  // recording
+    AddressIndex<platform::SceneObject, uint32_t> _objectIndex;                // recording
+    AddressIndex<platform::Component, uint32_t> _componentIndex;               // recording
+    AddressIndex<platform::Component, const platform::TypeInfo*> _types;       // recording
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
     std::vector<platform::Component*> _replayComponents;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <vector>
 
@@ -17,64 +16,92 @@ using nlohmann::json;
 
 namespace {
 
-/// Follows the parser through the document to catch a key written twice in one
-/// object, which plain parsing would silently resolve to the last value.
-class DuplicateKeyCheck {
+/// Builds the document from the parser's events as nlohmann's own reader does,
+/// and notes the place of the first key written twice in one object, which plain
+/// parsing would silently resolve to the last value. The object being filled
+/// answers whether a key is new, so the check keeps no keys of its own.
+class CheckedReader {
 public:
-    bool OnEvent(json::parse_event_t event, const json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                Open(true);
-                break;
-            case json::parse_event_t::array_start:
-                Open(false);
-                break;
-            case json::parse_event_t::key:
-                Key(parsed.get<std::string>());
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                Close();
-                break;
-            case json::parse_event_t::value:
-                ElementDone();
-                break;
-        }
+    explicit CheckedReader(json& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Put(value); }
+    bool number_float(json::number_float_t value, const json::string_t&) { return Put(value); }
+    bool string(json::string_t& value) { return Put(std::move(value)); }
+    bool binary(json::binary_t& value) { return Put(std::move(value)); }
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(json::string_t& key) {
+        auto& members = _open.back().value->get_ref<json::object_t&>();
+        auto [member, fresh] = members.try_emplace(std::move(key));
+        if (!fresh && !_duplicate) _duplicate = PlaceOf(member->first);
+        _member = &*member;
         return true;
     }
+    template <class Fault>
+    bool parse_error(std::size_t, const std::string&, const Fault& fault) {
+        throw fault;
+    }
+
     /// The place of the first key written twice, if any.
     const std::optional<std::string>& duplicate() const { return _duplicate; }
 
 private:
+    /// An object or array being filled, and its own place in its parent.
     struct Level {
-        bool object;
-        std::set<std::string> keys;
-        std::string key;   // the member being read (objects)
-        size_t index = 0;  // the element being read (arrays)
+        json* value;
+        const std::string* key;  // the member it is (inside an object)
+        size_t index;            // the element it is (inside an array)
     };
 
-    void Open(bool object) { _levels.push_back({object, {}, {}, 0}); }
-    void Close() {
-        _levels.pop_back();
-        ElementDone();
+    template <class Value>
+    json* Store(Value&& value) {
+        if (_open.empty()) {
+            _root = json(std::forward<Value>(value));
+            return &_root;
+        }
+        json& parent = *_open.back().value;
+        if (parent.is_array()) {
+            auto& elements = parent.get_ref<json::array_t&>();
+            elements.emplace_back(std::forward<Value>(value));
+            return &elements.back();
+        }
+        _member->second = json(std::forward<Value>(value));
+        return &_member->second;
     }
-    void ElementDone() {
-        if (!_levels.empty() && !_levels.back().object) ++_levels.back().index;
+    template <class Value>
+    bool Put(Value&& value) {
+        Store(std::forward<Value>(value));
+        return true;
     }
-    void Key(const std::string& key) {
-        Level& level = _levels.back();
-        level.key = key;
-        if (!level.keys.insert(key).second && !_duplicate) _duplicate = Place();
+    bool Open(json&& empty) {
+        const json* parent = _open.empty() ? nullptr : _open.back().value;
+        const bool inArray = parent && parent->is_array();
+        const std::string* key = parent && !inArray ? &_member->first : nullptr;
+        const size_t index = inArray ? parent->size() : 0;
+        _open.push_back({Store(std::move(empty)), key, index});
+        return true;
     }
-    std::string Place() const {
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+    /// Written out only for a fault: the places of the open values, then the key.
+    std::string PlaceOf(const std::string& key) const {
         std::string place;
-        for (const Level& level : _levels)
-            place = SceneDocument::Append(place,
-                                          level.object ? level.key : std::to_string(level.index));
-        return place;
+        for (size_t i = 1; i < _open.size(); ++i)
+            place = SceneDocument::Append(
+                place, _open[i].key ? *_open[i].key : std::to_string(_open[i].index));
+        return SceneDocument::Append(place, key);
     }
 
-    std::vector<Level> _levels;
+    json& _root;
+    std::vector<Level> _open;
+    json::object_t::value_type* _member = nullptr;  // the member the next value fills
     std::optional<std::string> _duplicate;
 };
 
@@ -156,12 +183,10 @@ std::shared_ptr<const SceneDocument> SceneDocument::Read(
 std::shared_ptr<const SceneDocument> SceneDocument::Parse(
     const std::string& text, const std::string& file,
     std::shared_ptr<const ComponentRegistry> registry) {
-    DuplicateKeyCheck check;
     json root;
+    CheckedReader check(root);
     try {
-        root = json::parse(text, [&check](int, json::parse_event_t event, json& parsed) {
-            return check.OnEvent(event, parsed);
-        });
+        json::sax_parse(text, &check);
     } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(file, "", "not valid JSON: " + ParseMessage(e));
     }

@@ -121,12 +121,13 @@ Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
 void Scene::Unregister(Component* component) {
     // The whole scene is going: the lists are dropped at once after the teardown.
     if (_tearingDown) return;
-    auto it = std::find(_components.begin(), _components.end(), component);
-    if (it != _components.end()) *it = nullptr;
+    // From the back: what goes is most often what came last (a load's trial copies
+    // of the prefabs, the platforms and effects made in play).
     auto forget = [component](std::vector<Component*>& list) {
-        auto at = std::find(list.begin(), list.end(), component);
-        if (at != list.end()) *at = nullptr;
+        auto at = std::find(list.rbegin(), list.rend(), component);
+        if (at != list.rend()) *at = nullptr;
     };
+    forget(_components);
     forget(_pendingStarts);
     forget(_starting);
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) forget(hook->components);

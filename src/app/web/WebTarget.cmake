@@ -13,9 +13,20 @@ set_target_properties(skyputt_web PROPERTIES OUTPUT_NAME skyputt SUFFIX ".js"
 target_compile_options(skyputt_web PRIVATE ${SKYPUTT_WARNINGS})
 target_link_libraries(skyputt_web PRIVATE skyputt_app)
 
-set(PACKED
-  ${CMAKE_SOURCE_DIR}/assets/scene.json@/assets/scene.json
-  ${CMAKE_SOURCE_DIR}/assets/adverts.json@/assets/adverts.json)
+# The JSON files go in without the spaces between their tokens: fewer characters
+# for the reader to walk at start (scripts/pack-json.py; every value stays as written).
+set(PACKED "")
+set(PACKED_JSON "")
+foreach(name scene.json adverts.json)
+  set(packed ${CMAKE_BINARY_DIR}/packed/${name})
+  add_custom_command(OUTPUT ${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packed
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name} ${packed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name})
+  list(APPEND PACKED ${packed}@/assets/${name})
+  list(APPEND PACKED_JSON ${packed})
+endforeach()
+add_custom_target(skyputt_packed_json DEPENDS ${PACKED_JSON})
 foreach(font ${SKYPUTT_FONTS})  # the subset fonts (Fonts.cmake), in the page's data folder
   get_filename_component(name ${font} NAME)
   list(APPEND PACKED ${font}@${SKYPUTT_FONT_RUNTIME_DIR}/${name})
@@ -31,9 +42,8 @@ target_link_options(skyputt_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save,_skyputt_leave,_skyputt_stop
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -lopenal)
-set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json ${SKYPUTT_FONTS})
-add_dependencies(skyputt_web skyputt_fonts)
+set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS ${PACKED_JSON} ${SKYPUTT_FONTS})
+add_dependencies(skyputt_web skyputt_fonts skyputt_packed_json)
 
 # The page, its manifest and icons.
 set(PAGE_FILES index.html page.js manifest.webmanifest)

@@ -23,17 +23,20 @@ constexpr std::array<std::string_view, 7> kObjectKeys{"name",  "active",     "po
 constexpr std::array<std::string_view, 7> kInstanceKeys{"prefab",   "name",  "active", "position",
                                                         "rotation", "scale", "set"};
 
-const json* MemberOf(const json& entry, const char* key) {
+// A view, not a C string: the members' map compares it without measuring it again
+// at every node.
+const json* MemberOf(const json& entry, std::string_view key) {
     auto it = entry.find(key);
     return it == entry.end() ? nullptr : &*it;
 }
 
 /// `place` is the object's; the name's own is written out only for a bad name.
 void CheckName(const SceneDocument& document, const json& name, const std::string& place) {
-    if (!name.is_string() || name.get<std::string>().empty())
+    // Read in place: every object has a name, and copies add up.
+    if (!name.is_string() || name.get_ref<const std::string&>().empty())
         document.Expected(SceneDocument::Append(place, "name"), "a name (a non-empty string)",
                           &name);
-    if (name.get<std::string>().find('/') != std::string::npos)
+    if (name.get_ref<const std::string&>().find('/') != std::string::npos)
         document.Expected(SceneDocument::Append(place, "name"), "a name without \"/\"", &name);
 }
 
@@ -50,7 +53,7 @@ ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, plat
 
 SceneObject* ObjectBuilder::Create(const json& entry, const std::string& place,
                                    SceneObject* parent) {
-    if (entry.is_object() && entry.contains("prefab")) return CreateInstance(entry, place, parent);
+    if (entry.is_object() && MemberOf(entry, "prefab")) return CreateInstance(entry, place, parent);
     return CreateObject(entry, place, parent);
 }
 
@@ -63,7 +66,7 @@ SceneObject* ObjectBuilder::CreateObject(const json& entry, const std::string& p
     if (!name) document.Fail(place, "expected an object with a \"name\"");
     CheckName(document, *name, place);
 
-    SceneObject* object = _context.scene->CreateObject(name->get<std::string>(), parent);
+    SceneObject* object = _context.scene->CreateObject(name->get_ref<const std::string&>(), parent);
     if (_depth == 0) _built.push_back(object);
     if (_startsCopy) {
         _copyRoot = object;
@@ -222,7 +225,7 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
         const json* type = MemberOf(entry, "type");
         if (!type) document.Fail(at, "expected a component with a \"type\"");
         const platform::TypeInfo* info =
-            type->is_string() ? document.registry().Find(type->get<std::string>()) : nullptr;
+            type->is_string() ? document.registry().Find(type->get_ref<const std::string&>()) : nullptr;
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);

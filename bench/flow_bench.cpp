@@ -99,8 +99,7 @@ void SceneReload(int reloads) {
     session.Load(app::GameSession::SceneFile(options));  // read, parsed, checked and built
     platform::Engine& engine = session.engine();
     engine.Frame(1.0f / 60.0f);
-    std::printf("scene's first load with its first frame: %.2f ms\n",
-                Seconds(loadStart) * 1000.0);
+    std::printf("scene's first load with its first frame: %.2f ms\n", Seconds(loadStart) * 1000.0);
     std::vector<double> times, cpuTimes;
     for (int i = 0; i < reloads; ++i) {
         const auto start = Clock::now();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     /// The letters of the other texts, until `seconds` have been spent; false once
     /// none is left.
     bool RestInto(FontAtlas& atlas, double seconds);
+    /// Each letter of these texts once, in its face, new lines left out.
+    std::vector<std::pair<int, uint32_t>> Letters() const;
     /// Each letter of these texts that its face lacks, as "U+2699 in bold, of \"...\"".
     std::vector<std::string> MissingIn(const FontAtlas& atlas) const;
     /// Adds a text written at run time (a score, a counter) in its face.

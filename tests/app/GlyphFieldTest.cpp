@@ -18,12 +18,12 @@ constexpr float kEmPixels = 48.0f;
 constexpr int kPadding = 6;
 constexpr float kStep = 128.0f / kPadding;  // levels a pixel
 
-// Every printable letter of ASCII and Latin-1 the fonts keep: upper and lower case,
-// figures, signs, and the accents, rings and ligatures, whose curves are the small,
-// tight ones.
+// Every letter the cut fonts keep: upper and lower case, figures, signs, Latin-1's
+// accents, rings and ligatures (small, tight curves) and the symbols the buttons
+// show (the cog's many curves). A code point the font lacks is skipped.
 std::vector<uint32_t> Letters() {
     std::vector<uint32_t> letters;
-    for (uint32_t c = 0x21; c <= 0xff; ++c)
+    for (uint32_t c = 0x21; c <= 0x2fff; ++c)
         if (c < 0x7f || c > 0xa0) letters.push_back(c);
     return letters;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "app/window/GlyphField.h"
 #include "app/window/StbLibraries.h"
 #include "platform/core/Log.h"
 
@@ -116,29 +117,29 @@ FontAtlas::Glyph FontAtlas::Rasterise(Face& face, uint32_t codepoint) {
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&face.info, static_cast<int>(codepoint), &advance, &bearing);
     glyph.advance = static_cast<float>(advance) * face.scale / kEmPixels;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf =
-        stbtt_GetCodepointSDF(&face.info, face.scale, static_cast<int>(codepoint), kPadding, 128,
-                              128.0f / kPadding, &w, &h, &xoff, &yoff);
-    if (!sdf) return glyph;  // a space: nothing to draw
+    GlyphField field = GlyphField::Of(face.info, face.scale,
+                                      stbtt_FindGlyphIndex(&face.info, static_cast<int>(codepoint)),
+                                      kPadding, 128, 128.0f / kPadding);
+    if (field.empty()) return glyph;  // a space: nothing to draw
+    int w = field.width(), h = field.height();
     glm::ivec2 at;
     if (Reserve(w, h, at)) {
         for (int row = 0; row < h; ++row)
             std::memcpy(&_pixels[static_cast<size_t>((at.y + row) * kAtlasSize + at.x)],
-                        sdf + row * w, static_cast<size_t>(w));
+                        field.pixels().data() + row * w, static_cast<size_t>(w));
         _dirtyTop = _dirty ? std::min(_dirtyTop, at.y) : at.y;
         _dirtyBottom = _dirty ? std::max(_dirtyBottom, at.y + h) : at.y + h;
         _dirty = true;
         glyph.uvMin = glm::vec2(at) / static_cast<float>(kAtlasSize);
         glyph.uvMax = glm::vec2(at + glm::ivec2(w, h)) / static_cast<float>(kAtlasSize);
-        // stb's rows run down from the glyph's top, and the quad's y runs up: the
-        // quad's lower corner samples the glyph's last row.
+        // The field's rows run down from the glyph's top, and the quad's y runs up:
+        // the quad's lower corner samples the glyph's last row.
         std::swap(glyph.uvMin.y, glyph.uvMax.y);
         glyph.size = glm::vec2(static_cast<float>(w), static_cast<float>(h)) / kEmPixels;
         glyph.offset =
-            glm::vec2(static_cast<float>(xoff), static_cast<float>(-(yoff + h))) / kEmPixels;
+            glm::vec2(static_cast<float>(field.left()), static_cast<float>(-(field.top() + h))) /
+            kEmPixels;
     }
-    stbtt_FreeSDF(sdf, nullptr);
     return glyph;
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 
 #include "app/window/FontAtlas.h"
 #include "app/window/TextLayout.h"
@@ -51,6 +52,14 @@ bool GlyphWarmup::RestInto(FontAtlas& atlas, double seconds) {
         if (std::chrono::steady_clock::now() >= until) break;
     }
     return _nextText < _texts.size();
+}
+
+std::vector<std::pair<int, uint32_t>> GlyphWarmup::Letters() const {
+    std::set<std::pair<int, uint32_t>> letters;
+    for (const Entry& entry : _texts)
+        for (uint32_t codepoint : TextLayout::Decode(entry.text))
+            if (codepoint != '\n') letters.insert({entry.face, codepoint});
+    return {letters.begin(), letters.end()};
 }
 
 std::vector<std::string> GlyphWarmup::MissingIn(const FontAtlas& atlas) const {

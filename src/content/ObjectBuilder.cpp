@@ -225,7 +225,8 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
         const json* type = MemberOf(entry, "type");
         if (!type) document.Fail(at, "expected a component with a \"type\"");
         const platform::TypeInfo* info =
-            type->is_string() ? document.registry().Find(type->get_ref<const std::string&>()) : nullptr;
+            type->is_string() ? document.registry().Find(type->get_ref<const std::string&>())
+                              : nullptr;
         if (!info) document.Expected(SceneDocument::Append(at, "type"), "a component type", type);
         platform::Component* component = info->create(object);
         StartupOrder::Apply(*component);

@@ -105,9 +105,9 @@ private:
 
     bool _recording = false;
     BuildPlan _plan;
-    AddressIndex<platform::SceneObject, uint32_t> _objectIndex;                // recording
-    AddressIndex<platform::Component, uint32_t> _componentIndex;               // recording
-    AddressIndex<platform::Component, const platform::TypeInfo*> _types;       // recording
+    AddressIndex<platform::SceneObject, uint32_t> _objectIndex;           // recording
+    AddressIndex<platform::Component, uint32_t> _componentIndex;          // recording
+    AddressIndex<platform::Component, const platform::TypeInfo*> _types;  // recording
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
     std::vector<platform::Component*> _replayComponents;

@@ -1,6 +1,7 @@
 #include "content/ObjectBuilder.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "content/ButtonBinding.h"
@@ -318,10 +319,8 @@ void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Sette
 }
 
 void ObjectBuilder::RecordObjects() {
-    _types.Reserve(_pending.size());
     _componentIndex.Reserve(_pending.size());
-    for (const Pending& pending : _pending)
-        if (!pending.overrides) _types.Add(pending.component, pending.type);
+    _typeCursor = 0;
     for (const SceneObject* root : _built) RecordObject(*root, BuildPlan::kNone);
 }
 
@@ -334,9 +333,21 @@ void ObjectBuilder::RecordObject(const SceneObject& object, uint32_t parent) {
                              static_cast<uint32_t>(object.components().size())});
     for (const auto& component : object.components()) {
         _componentIndex.Add(component.get(), static_cast<uint32_t>(_plan.components.size()));
-        _plan.components.push_back({_types.At(component.get()), component->startOrder});
+        _plan.components.push_back({TypeOf(*component), component->startOrder});
     }
     for (const auto& child : object.children()) RecordObject(*child, index);
+}
+
+const platform::TypeInfo* ObjectBuilder::TypeOf(const platform::Component& component) {
+    // The walk meets the components in the order pass one made them, so the next
+    // pending entry that made one is almost always this one's.
+    while (_typeCursor < _pending.size() && _pending[_typeCursor].overrides) ++_typeCursor;
+    if (_typeCursor < _pending.size() && _pending[_typeCursor].component == &component)
+        return _pending[_typeCursor++].type;
+    for (const Pending& pending : _pending)
+        if (!pending.overrides && pending.component == &component) return pending.type;
+    throw std::logic_error(std::string("a component the build did not make: ") +
+                           component.TypeName());
 }
 
 void ObjectBuilder::RecordFieldSet(Pending& pending, uint32_t first) {

@@ -91,6 +91,8 @@ private:
     /// The plan's objects and components, before any field is set.
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);
+    /// The type pass one made `component` as.
+    const platform::TypeInfo* TypeOf(const platform::Component& component);
     /// The plan's record of the fields set on one component, from `first` on.
     void RecordFieldSet(Pending& pending, uint32_t first);
     void SetPlannedFields();
@@ -105,9 +107,9 @@ private:
 
     bool _recording = false;
     BuildPlan _plan;
-    AddressIndex<platform::SceneObject, uint32_t> _objectIndex;           // recording
-    AddressIndex<platform::Component, uint32_t> _componentIndex;          // recording
-    AddressIndex<platform::Component, const platform::TypeInfo*> _types;  // recording
+    AddressIndex<platform::SceneObject, uint32_t> _objectIndex;   // recording
+    AddressIndex<platform::Component, uint32_t> _componentIndex;  // recording
+    size_t _typeCursor = 0;                                       // recording
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
     std::vector<platform::Component*> _replayComponents;

@@ -301,8 +301,13 @@ void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Sette
                             _context.document->registry());
         return;
     }
+    Refused(source, [&] { (*setter)(component, source); });
+}
+
+template <class F>
+void ObjectBuilder::Refused(const JsonFieldSource& source, F&& body) {
     try {
-        (*setter)(component, source);
+        body();
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {
@@ -340,6 +345,7 @@ void ObjectBuilder::RecordFieldSet(const Pending& pending, uint32_t first) {
 
 void ObjectBuilder::SetPlannedFields() {
     const BuildPlan& plan = *_replay;
+    plan.kept.resize(plan.fields.size());
     for (const BuildPlan::FieldSet& set : plan.fieldSets) {
         platform::Component& component = *_replayComponents[set.component];
         const BuildContext context{
@@ -347,9 +353,28 @@ void ObjectBuilder::SetPlannedFields() {
             set.copyRoot == BuildPlan::kNone ? nullptr : _replayObjects[set.copyRoot]};
         for (uint32_t i = set.firstField; i < set.firstField + set.fieldCount; ++i) {
             const BuildPlan::Field& field = plan.fields[i];
+            BuildPlan::KeptValue& kept = plan.kept[i];
+            if (!kept.looked) {
+                kept.looked = true;
+                auto plain = set.type->plainFields.find(std::string(field.key));
+                if (field.setter && plain != set.type->plainFields.end())
+                    kept.plain = &plain->second;
+            }
+            if (kept.value) {
+                kept.plain->assign(component, kept.value.get());
+                continue;
+            }
             const JsonFieldSource source(context, &component.object(), *field.value, set.place,
                                          field.key);
-            Apply(component, field.setter, source);
+            if (!kept.plain) {
+                Apply(component, field.setter, source);
+                continue;
+            }
+            Refused(source, [&] {
+                std::shared_ptr<const void> value = kept.plain->read(source);
+                kept.plain->assign(component, value.get());
+                kept.value = std::move(value);  // only once it was taken
+            });
         }
     }
 }

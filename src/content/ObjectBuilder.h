@@ -87,6 +87,9 @@ private:
     /// Hands the value to its setter (null: a button's onClick list).
     void Apply(platform::Component& component, const BuildPlan::Setter* setter,
                const JsonFieldSource& source) const;
+    /// Runs `body`; a failure other than a load error is the value's, refused.
+    template <class F>
+    static void Refused(const JsonFieldSource& source, F&& body);
     /// The plan's objects and components, before any field is set.
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);

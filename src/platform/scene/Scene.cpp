@@ -34,6 +34,8 @@ Scene::~Scene() {
     _tearingDown = true;
     _sequences->StopAll();
     for (auto& root : _roots) Teardown(root.get());
+    // What the teardown's own callbacks started ends here, all at once.
+    _sequences->StopAll();
     _tweens->KillAll();
     _components.clear();
     _kinds.clear();
@@ -263,10 +265,11 @@ void Scene::Teardown(SceneObject* object) {
         }
         if (c->_awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
         c->_destroyed = true;
+        if (_tearingDown) continue;  // sequences, tweens and lists all go at the end
         _sequences->StopAllOf(c);
         Unregister(c);
     }
-    _tweens->Kill(object);
+    if (!_tearingDown) _tweens->Kill(object);
 }
 
 void Scene::Remove(SceneObject* object) {

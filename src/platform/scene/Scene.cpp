@@ -39,6 +39,9 @@ Scene::~Scene() {
     _tweens->KillAll();
     _components.clear();
     _kinds.clear();
+    _kindStart.clear();
+    _kindSlots.clear();
+    _kindsIndexed = 0;
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) hook->components.clear();
     _byType->lists.clear();
     _pendingStarts.clear();
@@ -118,6 +121,21 @@ uint16_t Scene::KindOf(const Component& component) {
 Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
     // Components only join at the end, and only a compaction moves them.
     return _byType->lists[std::type_index(type)];
+}
+
+void Scene::IndexKinds() const {
+    if (_kindsIndexed + kLookByKind > _components.size()) return;  // near enough
+    // Counted, then placed: two walks and no list per kind.
+    const size_t kinds = _byType->kinds.size();
+    _kindStart.assign(kinds + 1, 0);
+    for (size_t slot = 0; slot < _components.size(); ++slot)
+        if (_components[slot]) ++_kindStart[_kinds[slot] + 1u];
+    for (size_t kind = 0; kind < kinds; ++kind) _kindStart[kind + 1] += _kindStart[kind];
+    _kindSlots.resize(_kindStart[kinds]);
+    std::vector<uint32_t> next(_kindStart.begin(), _kindStart.end() - 1);
+    for (size_t slot = 0; slot < _components.size(); ++slot)
+        if (_components[slot]) _kindSlots[next[_kinds[slot]]++] = static_cast<uint32_t>(slot);
+    _kindsIndexed = _components.size();
 }
 
 void Scene::Unregister(Component* component) {
@@ -297,6 +315,9 @@ void Scene::Compact() {
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase(hook->components, nullptr);
     _byType->lists.clear();  // every slot after a gap has moved
+    _kindStart.clear();
+    _kindSlots.clear();
+    _kindsIndexed = 0;
 }
 
 void Scene::ReserveComponents(size_t count) {

@@ -154,10 +154,10 @@ void Scene::Unregister(Component* component) {
 }
 
 void Scene::Wake(SceneObject* object) {
-    // Copy: Awake may add components to its own object.
-    std::vector<Component*> list;
-    for (auto& c : object->_components) list.push_back(c.get());
-    for (Component* c : list) WakeComponent(c);
+    // Those there now: Awake may add components to its own object (at the end;
+    // none ever leaves the list), and those are not this wake's to call.
+    const size_t count = object->_components.size();
+    for (size_t i = 0; i < count; ++i) WakeComponent(object->_components[i].get());
 }
 
 void Scene::WakeComponent(Component* c) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ReplaySource.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace content {
@@ -58,11 +59,13 @@ struct BuildPlan {
     };
 
     /// A field's plain value (see platform::IsPlainValue), read at the first
-    /// replay and set again by every replay after it; others are read afresh.
+    /// replay and set again by every replay after it; of other fields, where
+    /// their references led when they can only lead there again.
     struct KeptValue {
         bool looked = false;  ///< whether the field's setter was looked up
         const platform::PlainSetter<platform::Component>* plain = nullptr;
         std::shared_ptr<const void> value;
+        KeptPaths paths;  ///< of a field of any other value
     };
 
     std::vector<Object> objects;

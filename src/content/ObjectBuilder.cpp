@@ -230,6 +230,9 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
 
 SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
     _replay = &plan;
+    // Built alone into an empty scene, every path leads where it led last time.
+    _replayWholeScene = !parent && _context.scene->roots().empty();
+    _replayNumbers.clear();
     _replayObjects.clear();
     _replayObjects.reserve(plan.objects.size());
     _replayComponents.clear();
@@ -367,7 +370,7 @@ void ObjectBuilder::SetPlannedFields() {
             const JsonFieldSource source(context, &component.object(), *field.value, set.place,
                                          field.key);
             if (!kept.plain) {
-                Apply(component, field.setter, source);
+                SetReplayedField(component, field, kept, source, set.copyRoot != BuildPlan::kNone);
                 continue;
             }
             Refused(source, [&] {
@@ -377,6 +380,26 @@ void ObjectBuilder::SetPlannedFields() {
             });
         }
     }
+}
+
+void ObjectBuilder::SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
+                                     BuildPlan::KeptValue& kept, const JsonFieldSource& source,
+                                     bool inCopy) {
+    KeptPaths& paths = kept.paths;
+    if (!field.setter || paths.state == KeptPaths::State::Never)
+        return Apply(component, field.setter, source);
+    if (paths.state == KeptPaths::State::Unknown) {
+        paths.objects.clear();  // of an attempt that failed
+        if (_replayNumbers.empty())
+            for (size_t i = 0; i < _replayObjects.size(); ++i)
+                _replayNumbers.emplace(_replayObjects[i], static_cast<uint32_t>(i));
+    }
+    ReplaySource::Log log{&paths, &_replayObjects, &_replayNumbers, _replayWholeScene, inCopy};
+    const ReplaySource replayed(source, log);
+    Refused(source, [&] { (*field.setter)(component, replayed); });
+    if (paths.state != KeptPaths::State::Unknown) return;
+    paths.state = log.keeps ? KeptPaths::State::Kept : KeptPaths::State::Never;
+    if (!log.keeps) paths.objects.clear();
 }
 
 void ObjectBuilder::Discard(bool immediate) {

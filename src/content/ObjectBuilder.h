@@ -96,6 +96,9 @@ private:
     /// The plan's record of the fields set on one component, from `first` on.
     void RecordFieldSet(const Pending& pending, uint32_t first);
     void SetPlannedFields();
+    /// A replayed field of other than a plain value, its references kept when they can be.
+    void SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
+                          BuildPlan::KeptValue& kept, const JsonFieldSource& source, bool inCopy);
 
     BuildContext _context;
     bool _startsCopy;  // the next object created is the root of a copy
@@ -113,6 +116,9 @@ private:
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
     std::vector<platform::Component*> _replayComponents;
+    bool _replayWholeScene = false;
+    std::unordered_map<const platform::SceneObject*, uint32_t>
+        _replayNumbers;  // when keeping paths
 };
 
 }  // namespace content

@@ -128,17 +128,8 @@ private:
         const uint16_t kind = _kinds[slot];
         if (kind >= list.verdicts.size()) list.verdicts.resize(kind + 1u, -1);
         int8_t& verdict = list.verdicts[kind];
-        if (verdict < 0) verdict = Casts<T>(*_components[slot]) ? 1 : 0;
+        if (verdict < 0) verdict = platform::IsA<T>(*_components[slot]) ? 1 : 0;
         return verdict == 1;
-    }
-    /// Whether a component of this class is a `T`: cast once for each class on
-    /// each thread, not again in every scene a reload builds.
-    template <class T>
-    static bool Casts(Component& c) {
-        thread_local std::unordered_map<const std::type_info*, bool> known;
-        auto [it, added] = known.try_emplace(&typeid(c), false);
-        if (added) it->second = dynamic_cast<T*>(&c) != nullptr;
-        return it->second;
     }
     /// Past this many components not yet looked through, a lookup goes by kind
     /// (a scene's first lookups of each type) instead of one component at a time.

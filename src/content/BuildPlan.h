@@ -3,11 +3,13 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/ReplaySource.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace content {
@@ -56,10 +58,22 @@ struct BuildPlan {
         uint32_t fieldCount;
     };
 
+    /// A field's plain value (see platform::IsPlainValue), read at the first
+    /// replay and set again by every replay after it; of other fields, where
+    /// their references led when they can only lead there again.
+    struct KeptValue {
+        bool looked = false;  ///< whether the field's setter was looked up
+        const platform::PlainSetter<platform::Component>* plain = nullptr;
+        std::shared_ptr<const void> value;
+        KeptPaths paths;  ///< of a field of any other value
+    };
+
     std::vector<Object> objects;
     std::vector<Component> components;
     std::vector<Field> fields;
     std::vector<FieldSet> fieldSets;
+    /// By field, filled in by the replays: what they learn of a document that never changes.
+    mutable std::vector<KeptValue> kept;
 };
 
 }  // namespace content

@@ -237,6 +237,9 @@ void ObjectBuilder::CreateComponents(SceneObject& object, const json& list,
 
 SceneObject* ObjectBuilder::Replay(const BuildPlan& plan, SceneObject* parent) {
     _replay = &plan;
+    // Built alone into an empty scene, every path leads where it led last time.
+    _replayWholeScene = !parent && _context.scene->roots().empty();
+    _replayNumbers.clear();
     _replayObjects.clear();
     _replayObjects.reserve(plan.objects.size());
     _replayComponents.clear();
@@ -308,8 +311,13 @@ void ObjectBuilder::Apply(platform::Component& component, const BuildPlan::Sette
                             _context.document->registry());
         return;
     }
+    Refused(source, [&] { (*setter)(component, source); });
+}
+
+template <class F>
+void ObjectBuilder::Refused(const JsonFieldSource& source, F&& body) {
     try {
-        (*setter)(component, source);
+        body();
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {
@@ -359,6 +367,7 @@ void ObjectBuilder::RecordFieldSet(Pending& pending, uint32_t first) {
 
 void ObjectBuilder::SetPlannedFields() {
     const BuildPlan& plan = *_replay;
+    plan.kept.resize(plan.fields.size());
     for (const BuildPlan::FieldSet& set : plan.fieldSets) {
         platform::Component& component = *_replayComponents[set.component];
         const BuildContext context{
@@ -366,11 +375,50 @@ void ObjectBuilder::SetPlannedFields() {
             set.copyRoot == BuildPlan::kNone ? nullptr : _replayObjects[set.copyRoot]};
         for (uint32_t i = set.firstField; i < set.firstField + set.fieldCount; ++i) {
             const BuildPlan::Field& field = plan.fields[i];
+            BuildPlan::KeptValue& kept = plan.kept[i];
+            if (!kept.looked) {
+                kept.looked = true;
+                auto plain = set.type->plainFields.find(std::string(field.key));
+                if (field.setter && plain != set.type->plainFields.end())
+                    kept.plain = &plain->second;
+            }
+            if (kept.value) {
+                kept.plain->assign(component, kept.value.get());
+                continue;
+            }
             const JsonFieldSource source(context, &component.object(), *field.value, set.place,
                                          field.key);
-            Apply(component, field.setter, source);
+            if (!kept.plain) {
+                SetReplayedField(component, field, kept, source, set.copyRoot != BuildPlan::kNone);
+                continue;
+            }
+            Refused(source, [&] {
+                std::shared_ptr<const void> value = kept.plain->read(source);
+                kept.plain->assign(component, value.get());
+                kept.value = std::move(value);  // only once it was taken
+            });
         }
     }
+}
+
+void ObjectBuilder::SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
+                                     BuildPlan::KeptValue& kept, const JsonFieldSource& source,
+                                     bool inCopy) {
+    KeptPaths& paths = kept.paths;
+    if (!field.setter || paths.state == KeptPaths::State::Never)
+        return Apply(component, field.setter, source);
+    if (paths.state == KeptPaths::State::Unknown) {
+        paths.objects.clear();  // of an attempt that failed
+        if (_replayNumbers.empty())
+            for (size_t i = 0; i < _replayObjects.size(); ++i)
+                _replayNumbers.emplace(_replayObjects[i], static_cast<uint32_t>(i));
+    }
+    ReplaySource::Log log{&paths, &_replayObjects, &_replayNumbers, _replayWholeScene, inCopy};
+    const ReplaySource replayed(source, log);
+    Refused(source, [&] { (*field.setter)(component, replayed); });
+    if (paths.state != KeptPaths::State::Unknown) return;
+    paths.state = log.keeps ? KeptPaths::State::Kept : KeptPaths::State::Never;
+    if (!log.keeps) paths.objects.clear();
 }
 
 void ObjectBuilder::Discard(bool immediate) {

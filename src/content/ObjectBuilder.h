@@ -88,6 +88,9 @@ private:
     /// Hands the value to its setter (null: a button's onClick list).
     void Apply(platform::Component& component, const BuildPlan::Setter* setter,
                const JsonFieldSource& source) const;
+    /// Runs `body`; a failure other than a load error is the value's, refused.
+    template <class F>
+    static void Refused(const JsonFieldSource& source, F&& body);
     /// The plan's objects and components, before any field is set.
     void RecordObjects();
     void RecordObject(const platform::SceneObject& object, uint32_t parent);
@@ -96,6 +99,9 @@ private:
     /// The plan's record of the fields set on one component, from `first` on.
     void RecordFieldSet(Pending& pending, uint32_t first);
     void SetPlannedFields();
+    /// A replayed field of other than a plain value, its references kept when they can be.
+    void SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
+                          BuildPlan::KeptValue& kept, const JsonFieldSource& source, bool inCopy);
 
     BuildContext _context;
     bool _startsCopy;  // the next object created is the root of a copy
@@ -113,6 +119,9 @@ private:
     const BuildPlan* _replay = nullptr;
     std::vector<platform::SceneObject*> _replayObjects;  // by the plan's numbers
     std::vector<platform::Component*> _replayComponents;
+    bool _replayWholeScene = false;
+    std::unordered_map<const platform::SceneObject*, uint32_t>
+        _replayNumbers;  // when keeping paths
 };
 
 }  // namespace content

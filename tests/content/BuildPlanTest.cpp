@@ -125,6 +125,26 @@ TEST(BuildPlan, AReloadBuildsWhatTheFirstBuildMadeAndWakesItInTheSameOrder) {
     EXPECT_EQ(s.game.engine().sceneLoads(), 3);
 }
 
+TEST(BuildPlan, ValuesAReplayKeepsAreCopiesThatPlayCannotChange) {
+    // From the second replay on, plain values (numbers, names, lists and records of
+    // them, a copy's "set" values) are the ones the first replay read: what game
+    // code does to the scene's must not reach the next build.
+    Loaded s(kPlannedScene);
+    const std::string first = PictureOf(s.game.scene());
+    for (int reload = 0; reload < 3; ++reload) {
+        s.game.engine().LoadSceneNow();
+        s.game.Frames(1);
+        EXPECT_EQ(PictureOf(s.game.scene()), first) << "reload " << reload;
+        LoaderProbe* a = s.Probe("/A");
+        ASSERT_NE(a, nullptr);
+        a->label += " changed";
+        a->count = -1;
+        a->offset = glm::vec3(9.0f);
+        a->numbers.assign(7, 1);
+        a->stats.hits = 100;
+    }
+}
+
 TEST(BuildPlan, ACopyInPlayMatchesTheCopyBuiltFromTheDescription) {
     Loaded s(kPlannedScene);
     platform::Scene& scene = s.game.scene();

@@ -262,6 +262,96 @@ TEST(Scene, ReloadDestroysTheOldSceneWholeAndBuildsAgain) {
     EXPECT_EQ(CountOf(journal, "A2.Awake"), 1);
 }
 
+/// Kinds for the lookups: a base with two kinds below it, and one apart.
+class Marker : public Component {
+public:
+    SKYPUTT_COMPONENT(Marker)
+    int number = 0;
+};
+class RedMarker : public Marker {
+public:
+    SKYPUTT_COMPONENT(RedMarker)
+};
+class BlueMarker : public Marker {
+public:
+    SKYPUTT_COMPONENT(BlueMarker)
+};
+class Other : public Component {
+public:
+    SKYPUTT_COMPONENT(Other)
+};
+
+/// The markers of the scene a lookup must give: walked in creation order.
+std::vector<int> NumbersOf(const std::vector<Marker*>& markers) {
+    std::vector<int> numbers;
+    for (const Marker* m : markers) numbers.push_back(m->number);
+    return numbers;
+}
+
+TEST(Scene, LookupsByTypeKeepCreationOrderAcrossKindsInALargeScene) {
+    // Enough components that a scene's first lookups go by kind, mixed so that
+    // the kinds a base type covers interleave; some inactive, some gone, some
+    // added after the first lookups.
+    support::GameTestContext ctx;
+    std::vector<std::pair<Marker*, bool>> made;  // and whether it is active
+    int number = 0;
+    auto add = [&](Scene& s, int i) {
+        SceneObject* o = s.CreateObject("O" + std::to_string(i));
+        Marker* m = nullptr;
+        switch (i % 4) {
+            case 0:
+                m = o->AddComponent<RedMarker>();
+                break;
+            case 1:
+                m = o->AddComponent<BlueMarker>();
+                break;
+            case 2:
+                m = o->AddComponent<Marker>();
+                break;
+            default:
+                o->AddComponent<Other>();
+                break;
+        }
+        if (i % 7 == 3) o->SetActive(false);
+        if (m) {
+            m->number = number++;
+            made.emplace_back(m, i % 7 != 3);
+        }
+    };
+    ctx.Build([&](Scene& s) {
+        for (int i = 0; i < 1200; ++i) add(s, i);
+    });
+    ctx.Frames(1);
+    Scene& scene = ctx.scene();
+    auto expect = [&](const char* when) {
+        std::vector<int> all, active, red;
+        for (auto [m, on] : made) {
+            all.push_back(m->number);
+            if (on) active.push_back(m->number);
+            if (on && dynamic_cast<RedMarker*>(m)) red.push_back(m->number);
+        }
+        EXPECT_EQ(NumbersOf(scene.FindObjectsOfType<Marker>(true)), all) << when;
+        EXPECT_EQ(NumbersOf(scene.FindObjectsOfType<Marker>()), active) << when;
+        std::vector<Marker*> reds;
+        for (RedMarker* r : scene.FindObjectsOfType<RedMarker>()) reds.push_back(r);
+        EXPECT_EQ(NumbersOf(reds), red) << when;
+        ASSERT_NE(scene.FindObjectOfType<BlueMarker>(), nullptr) << when;
+        EXPECT_EQ(scene.FindObjectOfType<Marker>()->number, active.front()) << when;
+    };
+    expect("after the build");
+    for (int i = 1200; i < 1600; ++i) add(scene, i);
+    expect("with many components added since");
+    for (int i = 1600; i < 1610; ++i) add(scene, i);
+    expect("with a few added since");
+    for (int gone : {0, 1, 2, 5, 600}) {
+        scene.Destroy(&made[static_cast<size_t>(gone)].first->object());
+        made[static_cast<size_t>(gone)].first = nullptr;
+    }
+    ctx.Frames(1);
+    std::erase_if(made, [](const auto& m) { return m.first == nullptr; });
+    expect("with some gone");
+}
+
 TEST(SceneObject, WorldTransformFollowsTheHierarchyAndReparentingKeepsIt) {
     support::GameTestContext ctx;
     SceneObject *parent = nullptr, *child = nullptr;

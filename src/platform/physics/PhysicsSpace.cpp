@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -146,6 +147,17 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// The collision configuration holds no state of a world, only its pools and
+/// the table of pair algorithms, yet making and freeing it is most of what a
+/// scene reload spends on physics (the pools are large blocks the allocator
+/// must merge back). One per thread, shared by the worlds built on it: a world
+/// keeps it alive, and the pools are never touched by two threads.
+std::shared_ptr<btDefaultCollisionConfiguration> SharedConfiguration() {
+    thread_local const auto shared =
+        std::make_shared<btDefaultCollisionConfiguration>(SmallPools());
+    return shared;
+}
+
 }  // namespace bullet
 
 using namespace bullet;
@@ -167,11 +179,11 @@ struct PhysicsSpace::Impl {
     void WriteBack();
     std::vector<Report> CollectBegins();
 
-    btDefaultCollisionConfiguration configuration{SmallPools()};
-    btCollisionDispatcher dispatcher{&configuration};
+    std::shared_ptr<btDefaultCollisionConfiguration> configuration = SharedConfiguration();
+    btCollisionDispatcher dispatcher{configuration.get()};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, configuration.get()};
     PairFilter filter;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<Entry>> entries;

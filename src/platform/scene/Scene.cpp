@@ -34,9 +34,14 @@ Scene::~Scene() {
     _tearingDown = true;
     _sequences->StopAll();
     for (auto& root : _roots) Teardown(root.get());
+    // What the teardown's own callbacks started ends here, all at once.
+    _sequences->StopAll();
     _tweens->KillAll();
     _components.clear();
     _kinds.clear();
+    _kindStart.clear();
+    _kindSlots.clear();
+    _kindsIndexed = 0;
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) hook->components.clear();
     _byType->lists.clear();
     _pendingStarts.clear();
@@ -118,6 +123,21 @@ Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
     return _byType->lists[std::type_index(type)];
 }
 
+void Scene::IndexKinds() const {
+    if (_kindsIndexed + kLookByKind > _components.size()) return;  // near enough
+    // Counted, then placed: two walks and no list per kind.
+    const size_t kinds = _byType->kinds.size();
+    _kindStart.assign(kinds + 1, 0);
+    for (size_t slot = 0; slot < _components.size(); ++slot)
+        if (_components[slot]) ++_kindStart[_kinds[slot] + 1u];
+    for (size_t kind = 0; kind < kinds; ++kind) _kindStart[kind + 1] += _kindStart[kind];
+    _kindSlots.resize(_kindStart[kinds]);
+    std::vector<uint32_t> next(_kindStart.begin(), _kindStart.end() - 1);
+    for (size_t slot = 0; slot < _components.size(); ++slot)
+        if (_components[slot]) _kindSlots[next[_kinds[slot]]++] = static_cast<uint32_t>(slot);
+    _kindsIndexed = _components.size();
+}
+
 void Scene::Unregister(Component* component) {
     // The whole scene is going: the lists are dropped at once after the teardown.
     if (_tearingDown) return;
@@ -135,10 +155,10 @@ void Scene::Unregister(Component* component) {
 }
 
 void Scene::Wake(SceneObject* object) {
-    // Copy: Awake may add components to its own object.
-    std::vector<Component*> list;
-    for (auto& c : object->_components) list.push_back(c.get());
-    for (Component* c : list) WakeComponent(c);
+    // Those there now: Awake may add components to its own object (at the end;
+    // none ever leaves the list), and those are not this wake's to call.
+    const size_t count = object->_components.size();
+    for (size_t i = 0; i < count; ++i) WakeComponent(object->_components[i].get());
 }
 
 void Scene::WakeComponent(Component* c) {
@@ -264,10 +284,11 @@ void Scene::Teardown(SceneObject* object) {
         }
         if (c->_awoken) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
         c->_destroyed = true;
+        if (_tearingDown) continue;  // sequences, tweens and lists all go at the end
         _sequences->StopAllOf(c);
         Unregister(c);
     }
-    _tweens->Kill(object);
+    if (!_tearingDown) _tweens->Kill(object);
 }
 
 void Scene::Remove(SceneObject* object) {
@@ -295,6 +316,9 @@ void Scene::Compact() {
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase(hook->components, nullptr);
     _byType->lists.clear();  // every slot after a gap has moved
+    _kindStart.clear();
+    _kindSlots.clear();
+    _kindsIndexed = 0;
 }
 
 void Scene::ReserveComponents(size_t count) {

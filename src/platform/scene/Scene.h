@@ -1,10 +1,13 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,9 +128,35 @@ private:
         const uint16_t kind = _kinds[slot];
         if (kind >= list.verdicts.size()) list.verdicts.resize(kind + 1u, -1);
         int8_t& verdict = list.verdicts[kind];
-        if (verdict < 0) verdict = dynamic_cast<T*>(_components[slot]) ? 1 : 0;
+        if (verdict < 0) verdict = platform::IsA<T>(*_components[slot]) ? 1 : 0;
         return verdict == 1;
     }
+    /// Past this many components not yet looked through, a lookup goes by kind
+    /// (a scene's first lookups of each type) instead of one component at a time.
+    static constexpr size_t kLookByKind = 256;
+    /// Catches the list up with the components the kind index covers, through the
+    /// components of each kind: one cast per kind and a walk of only the kinds
+    /// that are a `T`. Those added since are looked through one at a time.
+    template <class T>
+    void CatchUpByKind(TypeSlots& list) const {
+        IndexKinds();
+        if (list.scanned >= _kindsIndexed) return;
+        const size_t from = list.slots.size();
+        for (size_t kind = 0; kind + 1 < _kindStart.size(); ++kind) {
+            auto first = _kindSlots.begin() + _kindStart[kind];
+            auto last = _kindSlots.begin() + _kindStart[kind + 1];
+            first = std::lower_bound(first, last, static_cast<uint32_t>(list.scanned));
+            auto live =
+                std::find_if(first, last, [this](uint32_t slot) { return _components[slot]; });
+            if (live == last || !IsA<T>(list, *live)) continue;  // one answer for a kind
+            for (; live != last; ++live)
+                if (_components[*live]) list.slots.push_back(*live);
+        }
+        std::sort(list.slots.begin() + static_cast<std::ptrdiff_t>(from), list.slots.end());
+        list.scanned = _kindsIndexed;
+    }
+    /// Indexes every component by kind again once enough were added since.
+    void IndexKinds() const;
     uint16_t KindOf(const Component& component);
     bool Usable(uint32_t slot, bool includeInactive) const {
         Component* c = _components[slot];
@@ -165,11 +194,18 @@ private:
     bool _tearingDown = false;
     struct TypeLists;
     std::unique_ptr<TypeLists> _byType;  // SlotsOf's lists, until the next compaction
+    // The slots of the first _kindsIndexed components by kind, in creation order:
+    // those of kind k from _kindSlots[_kindStart[k]] on. Until the next compaction,
+    // like SlotsOf's lists.
+    mutable std::vector<uint32_t> _kindStart;
+    mutable std::vector<uint32_t> _kindSlots;
+    mutable size_t _kindsIndexed = 0;
 };
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     TypeSlots& list = SlotsOf(typeid(T));
+    if (list.scanned + kLookByKind <= _components.size()) CatchUpByKind<T>(list);
     for (uint32_t slot : list.slots)
         if (Usable(slot, includeInactive)) return As<T>(_components[slot]);
     // Looked for no further than the first that will do, as a plain search would.
@@ -185,6 +221,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     TypeSlots& list = SlotsOf(typeid(T));
+    if (list.scanned + kLookByKind <= _components.size()) CatchUpByKind<T>(list);
     while (ScanFor<T>(list)) {
     }
     std::vector<T*> out;

@@ -3,6 +3,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -96,6 +99,25 @@ private:
     bool _destroyPending = false;
 };
 
+/// Whether `c` is a `T`: the cast is made once for each class on each thread,
+/// then looked up by the class (lookups ask it of component after component).
+template <class T, class C>
+bool IsA(C& c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    auto [it, added] = known.try_emplace(&typeid(c), false);
+    if (added) it->second = dynamic_cast<T*>(&c) != nullptr;
+    return it->second;
+}
+
+/// `c` as the `T` it is (see IsA).
+template <class T, class C>
+T* AsA(C* c) {
+    if constexpr (std::is_base_of_v<C, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T>
 T* SceneObject::AddComponent() {
     return static_cast<T*>(AddComponent(std::make_unique<T>()));
@@ -104,7 +126,7 @@ T* SceneObject::AddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (IsA<T>(*c)) return AsA<T>(c.get());
     return nullptr;
 }
 
@@ -123,7 +145,7 @@ template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (IsA<T>(*c)) out.push_back(AsA<T>(c.get()));
     for (const auto& child : _children) {
         if (!includeInactive && !child->activeSelf()) continue;
         child->GetComponentsInChildren(out, includeInactive);

@@ -58,14 +58,10 @@ struct BuildPlan {
         uint32_t fieldCount;
     };
 
-    /// A field's plain value (see platform::IsPlainValue), read at the first
-    /// replay and set again by every replay after it; of other fields, where
-    /// their references led when they can only lead there again.
+    /// What the replays learnt of one field: where its references led, when they
+    /// can only lead there again.
     struct KeptValue {
-        bool looked = false;  ///< whether the field's setter was looked up
-        const platform::PlainSetter<platform::Component>* plain = nullptr;
-        std::shared_ptr<const void> value;
-        KeptPaths paths;  ///< of a field of any other value
+        KeptPaths paths;
     };
 
     std::vector<Object> objects;

@@ -375,28 +375,10 @@ void ObjectBuilder::SetPlannedFields() {
             set.copyRoot == BuildPlan::kNone ? nullptr : _replayObjects[set.copyRoot]};
         for (uint32_t i = set.firstField; i < set.firstField + set.fieldCount; ++i) {
             const BuildPlan::Field& field = plan.fields[i];
-            BuildPlan::KeptValue& kept = plan.kept[i];
-            if (!kept.looked) {
-                kept.looked = true;
-                auto plain = set.type->plainFields.find(std::string(field.key));
-                if (field.setter && plain != set.type->plainFields.end())
-                    kept.plain = &plain->second;
-            }
-            if (kept.value) {
-                kept.plain->assign(component, kept.value.get());
-                continue;
-            }
             const JsonFieldSource source(context, &component.object(), *field.value, set.place,
                                          field.key);
-            if (!kept.plain) {
-                SetReplayedField(component, field, kept, source, set.copyRoot != BuildPlan::kNone);
-                continue;
-            }
-            Refused(source, [&] {
-                std::shared_ptr<const void> value = kept.plain->read(source);
-                kept.plain->assign(component, value.get());
-                kept.value = std::move(value);  // only once it was taken
-            });
+            SetReplayedField(component, field, plan.kept[i], source,
+                             set.copyRoot != BuildPlan::kNone);
         }
     }
 }

@@ -99,7 +99,7 @@ private:
     /// The plan's record of the fields set on one component, from `first` on.
     void RecordFieldSet(Pending& pending, uint32_t first);
     void SetPlannedFields();
-    /// A replayed field of other than a plain value, its references kept when they can be.
+    /// A replayed field, its references kept when they can be.
     void SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
                           BuildPlan::KeptValue& kept, const JsonFieldSource& source, bool inCopy);
 

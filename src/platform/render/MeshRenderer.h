@@ -11,7 +11,6 @@ struct Material {
     std::string name;
     glm::vec4 color{1.0f};
     float shininess = 0.2f;
-    static constexpr bool kPlainValue = true;  // every field a plain value
     /// The fields a scene file may set.
     static void Describe(TypeBuilder<Material>& t);
 };

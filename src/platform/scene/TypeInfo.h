@@ -162,42 +162,12 @@ inline int ReadInRange(const FieldSource& s, IntRange range) {
     return v;
 }
 
-/// Values that hang on nothing but the text of the scene file: the same text
-/// reads as the same value in every build, so a build that makes the same part
-/// again may keep the value it read and hand out copies. References, prefabs and
-/// values read by hand-written readers are not among them. A record joins with
-/// `static constexpr bool kPlainValue = true;` when all its fields are plain.
-template <class V, class Enable = void>
-struct IsPlainValue : std::bool_constant<std::is_arithmetic_v<V> || std::is_enum_v<V>> {};
-template <>
-struct IsPlainValue<std::string> : std::true_type {};
-template <int N>
-struct IsPlainValue<glm::vec<N, float>> : std::true_type {};
-template <>
-struct IsPlainValue<glm::quat> : std::true_type {};
-template <>
-struct IsPlainValue<AnimationCurve> : std::true_type {};
-template <class V>
-struct IsPlainValue<std::vector<V>> : IsPlainValue<V> {};
-template <class R>
-struct IsPlainValue<R, std::enable_if_t<R::kPlainValue>> : std::true_type {};
-
-/// A field of plain value (see IsPlainValue), in two halves: reading the value
-/// from the scene file, and setting a value read before on a component.
-template <class T>
-struct PlainSetter {
-    std::function<std::shared_ptr<const void>(const FieldSource&)> read;
-    std::function<void(T&, const void*)> assign;
-};
-
 /// What the content loader knows of a component type: how to make one, its
 /// fields and the operations a button may call.
 struct TypeInfo {
     std::string name;
     std::function<Component*(SceneObject&)> create;
     std::map<std::string, std::function<void(Component&, const FieldSource&)>> fields;
-    /// The fields of `fields` that take a plain value, by the same names.
-    std::map<std::string, PlainSetter<Component>> plainFields;
     std::map<std::string, std::function<void(Component&)>> operations;
 };
 
@@ -214,13 +184,6 @@ public:
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(const char* name, V B::*member) {
         _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
-        if constexpr (IsPlainValue<V>::value)
-            _plain[name] = {[](const FieldSource& s) -> std::shared_ptr<const void> {
-                                return std::make_shared<const V>(FieldReader<V>::Read(s));
-                            },
-                            [member](T& target, const void* value) { target.*member = *static_cast<const V*>(value); }};
-        else
-            _plain.erase(name);
         return *this;
     }
     /// A count, size or index: outside [lo, hi] it is a load error that names
@@ -230,16 +193,11 @@ public:
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(const char* name, int B::*member, IntRange range) {
         _fields[name] = [member, range](T& target, const FieldSource& s) { target.*member = ReadInRange(s, range); };
-        _plain[name] = {[range](const FieldSource& s) -> std::shared_ptr<const void> {
-                            return std::make_shared<const int>(ReadInRange(s, range));
-                        },
-                        [member](T& target, const void* value) { target.*member = *static_cast<const int*>(value); }};
         return *this;
     }
     /// A field set through a function (for values that need work when set).
     TypeBuilder& Custom(const char* name, Setter setter) {
         _fields[name] = std::move(setter);
-        _plain.erase(name);
         return *this;
     }
     template <class B>
@@ -250,12 +208,10 @@ public:
     }
     // clang-format on
     const std::map<std::string, Setter>& fields() const { return _fields; }
-    const std::map<std::string, PlainSetter<T>>& plainFields() const { return _plain; }
     const std::map<std::string, std::function<void(T&)>>& operations() const { return _operations; }
 
 private:
     std::map<std::string, Setter> _fields;
-    std::map<std::string, PlainSetter<T>> _plain;  // those of _fields that take a plain value
     std::map<std::string, std::function<void(T&)>> _operations;
 };
 
@@ -294,11 +250,6 @@ TypeInfo DescribeType() {
         info.fields[name] = [setter = setter](Component& c, const FieldSource& s) {
             setter(static_cast<T&>(c), s);
         };
-    for (auto& [name, plain] : builder.plainFields())
-        info.plainFields[name] = {plain.read,
-                                  [assign = plain.assign](Component& c, const void* value) {
-                                      assign(static_cast<T&>(c), value);
-                                  }};
     for (auto& [name, op] : builder.operations())
         info.operations[name] = [op = op](Component& c) { op(static_cast<T&>(c)); };
     return info;

@@ -23,6 +23,7 @@
 #include "app/window/StbLibraries.h"
 #include "content/SceneLoader.h"
 #include "support/GameTestContext.h"
+#include "support/StbFont.h"
 
 namespace {
 
@@ -36,18 +37,10 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-struct Font {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
-    float scale = 1.0f;
-};
+using Font = support::StbFont;
 
 bool Load(app::FontWeight weight, Font& font) {
-    std::ifstream in(app::DataFolder::FontFile(weight), std::ios::binary);
-    font.data.assign(std::istreambuf_iterator<char>(in), {});
-    if (font.data.empty() || !stbtt_InitFont(&font.info, font.data.data(), 0)) return false;
-    font.scale = stbtt_ScaleForMappingEmToPixels(&font.info, kEmPixels);
-    return true;
+    return font.Load(weight, kEmPixels);
 }
 
 void Print(const char* what, size_t letters, const std::function<void()>& turn) {

@@ -9,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "app/window/GlyphField.h"
 #include "app/window/StbLibraries.h"
+#include "support/StbFont.h"
 
 namespace glyph_field_test {
 namespace {
@@ -28,18 +29,10 @@ std::vector<uint32_t> Letters() {
     return letters;
 }
 
-struct Font {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
-    float scale = 1.0f;
-};
+using Font = support::StbFont;
 
 bool Load(app::FontWeight weight, Font& font) {
-    std::ifstream in(app::DataFolder::FontFile(weight), std::ios::binary);
-    font.data.assign(std::istreambuf_iterator<char>(in), {});
-    if (font.data.empty() || !stbtt_InitFont(&font.info, font.data.data(), 0)) return false;
-    font.scale = stbtt_ScaleForMappingEmToPixels(&font.info, kEmPixels);
-    return true;
+    return font.Load(weight, kEmPixels);
 }
 
 struct Difference {

@@ -11,9 +11,9 @@ import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCRIPT = os.path.join(REPO, "scripts", "pack-json.py")
-spec = importlib.util.spec_from_file_location("pack_json", SCRIPT)
-pack_json = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(pack_json)
+_found = importlib.util.spec_from_file_location("pack_json", SCRIPT)
+pack_json = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(pack_json)
 
 
 class PackJsonTest(unittest.TestCase):

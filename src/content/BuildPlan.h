@@ -3,7 +3,6 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -58,18 +57,13 @@ struct BuildPlan {
         uint32_t fieldCount;
     };
 
-    /// What the replays learnt of one field: where its references led, when they
-    /// can only lead there again.
-    struct KeptValue {
-        KeptPaths paths;
-    };
-
     std::vector<Object> objects;
     std::vector<Component> components;
     std::vector<Field> fields;
     std::vector<FieldSet> fieldSets;
-    /// By field, filled in by the replays: what they learn of a document that never changes.
-    mutable std::vector<KeptValue> kept;
+    /// By field, filled in by the replays (a document never changes): where its
+    /// references led, when they can only lead there again.
+    mutable std::vector<KeptPaths> kept;
 };
 
 }  // namespace content

@@ -384,9 +384,7 @@ void ObjectBuilder::SetPlannedFields() {
 }
 
 void ObjectBuilder::SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
-                                     BuildPlan::KeptValue& kept, const JsonFieldSource& source,
-                                     bool inCopy) {
-    KeptPaths& paths = kept.paths;
+                                     KeptPaths& paths, const JsonFieldSource& source, bool inCopy) {
     if (!field.setter || paths.state == KeptPaths::State::Never)
         return Apply(component, field.setter, source);
     if (paths.state == KeptPaths::State::Unknown) {

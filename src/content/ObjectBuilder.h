@@ -2,6 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "content/AddressIndex.h"
@@ -101,7 +102,7 @@ private:
     void SetPlannedFields();
     /// A replayed field, its references kept when they can be.
     void SetReplayedField(platform::Component& component, const BuildPlan::Field& field,
-                          BuildPlan::KeptValue& kept, const JsonFieldSource& source, bool inCopy);
+                          KeptPaths& paths, const JsonFieldSource& source, bool inCopy);
 
     BuildContext _context;
     bool _startsCopy;  // the next object created is the root of a copy

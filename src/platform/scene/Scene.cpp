@@ -39,9 +39,7 @@ Scene::~Scene() {
     _tweens->KillAll();
     _components.clear();
     _kinds.clear();
-    _kindStart.clear();
-    _kindSlots.clear();
-    _kindsIndexed = 0;
+    ForgetKinds();
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) hook->components.clear();
     _byType->lists.clear();
     _pendingStarts.clear();
@@ -136,6 +134,12 @@ void Scene::IndexKinds() const {
     for (size_t slot = 0; slot < _components.size(); ++slot)
         if (_components[slot]) _kindSlots[next[_kinds[slot]]++] = static_cast<uint32_t>(slot);
     _kindsIndexed = _components.size();
+}
+
+void Scene::ForgetKinds() {
+    _kindStart.clear();
+    _kindSlots.clear();
+    _kindsIndexed = 0;
 }
 
 void Scene::Unregister(Component* component) {
@@ -316,9 +320,7 @@ void Scene::Compact() {
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase(hook->components, nullptr);
     _byType->lists.clear();  // every slot after a gap has moved
-    _kindStart.clear();
-    _kindSlots.clear();
-    _kindsIndexed = 0;
+    ForgetKinds();
 }
 
 void Scene::ReserveComponents(size_t count) {

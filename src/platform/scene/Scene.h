@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -157,19 +156,13 @@ private:
     }
     /// Indexes every component by kind again once enough were added since.
     void IndexKinds() const;
+    /// Drops the kind index: the slots it holds are gone or have moved.
+    void ForgetKinds();
     uint16_t KindOf(const Component& component);
     bool Usable(uint32_t slot, bool includeInactive) const {
         Component* c = _components[slot];
         return c && (includeInactive || c->object().activeInHierarchy());
     }
-    template <class T>
-    static T* As(Component* c) {
-        if constexpr (std::is_base_of_v<Component, T>)
-            return static_cast<T*>(c);
-        else
-            return dynamic_cast<T*>(c);
-    }
-
     SceneServices _services;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // in creation order; null once gone
@@ -207,13 +200,13 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
     TypeSlots& list = SlotsOf(typeid(T));
     if (list.scanned + kLookByKind <= _components.size()) CatchUpByKind<T>(list);
     for (uint32_t slot : list.slots)
-        if (Usable(slot, includeInactive)) return As<T>(_components[slot]);
+        if (Usable(slot, includeInactive)) return AsA<T>(_components[slot]);
     // Looked for no further than the first that will do, as a plain search would.
     for (size_t found = list.slots.size(); ScanFor<T>(list);) {
         if (list.slots.size() == found) continue;
         found = list.slots.size();
         if (Usable(list.slots.back(), includeInactive))
-            return As<T>(_components[list.slots.back()]);
+            return AsA<T>(_components[list.slots.back()]);
     }
     return nullptr;
 }
@@ -226,7 +219,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     }
     std::vector<T*> out;
     for (uint32_t slot : list.slots)
-        if (Usable(slot, includeInactive)) out.push_back(As<T>(_components[slot]));
+        if (Usable(slot, includeInactive)) out.push_back(AsA<T>(_components[slot]));
     return out;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -23,7 +22,7 @@ namespace content {
 /// value one refuses is still a load error. It points into the document and its
 /// registry, which must outlive it.
 struct BuildPlan {
-    using Setter = std::function<void(platform::Component&, const platform::FieldSource&)>;
+    using Setter = platform::FieldSetter;
     /// No object: the parent the build is given, or no copy root.
     static constexpr uint32_t kNone = UINT32_MAX;
 

@@ -48,7 +48,7 @@ void ButtonBinding::BindOne(platform::Button& button, const JsonFieldSource& ent
                    (known.empty() ? " (it has none)" : " (its operations: " + known + ")"));
     }
     std::string typeName = op.type->name;
-    std::function<void(Component&)> call = *op.call;
+    platform::OperationCall call = *op.call;
     platform::Button* self = &button;  // the handler lives in the button's own list
     button.onClick.Add(
         [self, typeName, name, call] {

@@ -16,7 +16,7 @@ public:
     /// An operation a button can call, found by its "Type.Op" name.
     struct Operation {
         const platform::TypeInfo* type = nullptr;
-        const std::function<void(platform::Component&)>* call = nullptr;
+        const platform::OperationCall* call = nullptr;
     };
 
     ComponentRegistry() = default;

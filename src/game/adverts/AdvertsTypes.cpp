@@ -11,12 +11,12 @@
 namespace game {
 
 void AddAdvertsTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<MainThreadWorker>());
-    types.push_back(platform::DescribeType<AdInit>());
-    types.push_back(platform::DescribeType<CoinAddAd>());
-    types.push_back(platform::DescribeType<CoinMultiplayerAd>());
-    types.push_back(platform::DescribeType<ReviveAd>());
-    types.push_back(platform::DescribeType<RestartJustAd>());
+    platform::AddType<MainThreadWorker>(types);
+    platform::AddType<AdInit>(types);
+    platform::AddType<CoinAddAd>(types);
+    platform::AddType<CoinMultiplayerAd>(types);
+    platform::AddType<ReviveAd>(types);
+    platform::AddType<RestartJustAd>(types);
 }
 
 std::vector<std::string> AdvertPlacementNames() {

@@ -12,11 +12,11 @@ namespace game {
 void AddCameraTypes(std::vector<platform::TypeInfo>& types) {
     // The operator that moves the camera is a runtime component; it is listed
     // with the rest of the rig it serves.
-    types.push_back(platform::DescribeType<platform::FollowCamera>());
-    types.push_back(platform::DescribeType<LookAtNextPlatform>());
-    types.push_back(platform::DescribeType<FollowRotate>());
-    types.push_back(platform::DescribeType<FollowBall>());
-    types.push_back(platform::DescribeType<ViewDrag>());
+    platform::AddType<platform::FollowCamera>(types);
+    platform::AddType<LookAtNextPlatform>(types);
+    platform::AddType<FollowRotate>(types);
+    platform::AddType<FollowBall>(types);
+    platform::AddType<ViewDrag>(types);
 }
 
 }  // namespace game

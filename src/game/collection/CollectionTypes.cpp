@@ -25,13 +25,13 @@ void GolfStickItem::Describe(platform::TypeBuilder<GolfStickItem>& t) {
 }
 
 void AddCollectionTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<GolfStickItem>());
-    types.push_back(platform::DescribeType<GolfStickDataHolder>());
-    types.push_back(platform::DescribeType<RotatorPresenter>());
-    types.push_back(platform::DescribeType<BallItem>());
-    types.push_back(platform::DescribeType<BallsHolder>());
-    types.push_back(platform::DescribeType<BallOpeners>());
-    types.push_back(platform::DescribeType<CurrentBallModel>());
+    platform::AddType<GolfStickItem>(types);
+    platform::AddType<GolfStickDataHolder>(types);
+    platform::AddType<RotatorPresenter>(types);
+    platform::AddType<BallItem>(types);
+    platform::AddType<BallsHolder>(types);
+    platform::AddType<BallOpeners>(types);
+    platform::AddType<CurrentBallModel>(types);
 }
 
 }  // namespace game

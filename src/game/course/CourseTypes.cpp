@@ -15,16 +15,16 @@
 namespace game {
 
 void AddCourseTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<Platform>());
-    types.push_back(platform::DescribeType<PlatformSpawner>());
-    types.push_back(platform::DescribeType<Difficulty>());
-    types.push_back(platform::DescribeType<MultiplayerJumpBonus>());
-    types.push_back(platform::DescribeType<PlatformQueue>());
-    types.push_back(platform::DescribeType<EventQueueController>());
-    types.push_back(platform::DescribeType<Level>());
-    types.push_back(platform::DescribeType<LevelManager>());
-    types.push_back(platform::DescribeType<LevelPresenter>());
-    types.push_back(platform::DescribeType<LevelProgress>());
+    platform::AddType<Platform>(types);
+    platform::AddType<PlatformSpawner>(types);
+    platform::AddType<Difficulty>(types);
+    platform::AddType<MultiplayerJumpBonus>(types);
+    platform::AddType<PlatformQueue>(types);
+    platform::AddType<EventQueueController>(types);
+    platform::AddType<Level>(types);
+    platform::AddType<LevelManager>(types);
+    platform::AddType<LevelPresenter>(types);
+    platform::AddType<LevelProgress>(types);
 }
 
 }  // namespace game

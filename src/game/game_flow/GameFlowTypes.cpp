@@ -17,12 +17,12 @@ void DeleteSavesConfirmation::Describe(platform::TypeBuilder<DeleteSavesConfirma
 }
 
 void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<GameController>());
-    types.push_back(platform::DescribeType<TotalScore>());
-    types.push_back(platform::DescribeType<EndGameChecker>());
-    types.push_back(platform::DescribeType<LoseGame>());
-    types.push_back(platform::DescribeType<Reviver>());
-    types.push_back(platform::DescribeType<DeleteSavesConfirmation>());
+    platform::AddType<GameController>(types);
+    platform::AddType<TotalScore>(types);
+    platform::AddType<EndGameChecker>(types);
+    platform::AddType<LoseGame>(types);
+    platform::AddType<Reviver>(types);
+    platform::AddType<DeleteSavesConfirmation>(types);
 }
 
 }  // namespace game

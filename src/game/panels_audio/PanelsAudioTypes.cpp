@@ -15,17 +15,17 @@
 namespace game {
 
 void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<BuySound>());
-    types.push_back(platform::DescribeType<CoinsPresenter>());
-    types.push_back(platform::DescribeType<LandingSound>());
-    types.push_back(platform::DescribeType<WinSound>());
-    types.push_back(platform::DescribeType<LoseSound>());
-    types.push_back(platform::DescribeType<MusicControl>());
-    types.push_back(platform::DescribeType<VibrationControl>());
-    types.push_back(platform::DescribeType<HapticFeedback>());
-    types.push_back(platform::DescribeType<LosePanel>());
-    types.push_back(platform::DescribeType<SettingsAnimation>());
-    types.push_back(platform::DescribeType<ThreeDTextAnimation>());
+    platform::AddType<BuySound>(types);
+    platform::AddType<CoinsPresenter>(types);
+    platform::AddType<LandingSound>(types);
+    platform::AddType<WinSound>(types);
+    platform::AddType<LoseSound>(types);
+    platform::AddType<MusicControl>(types);
+    platform::AddType<VibrationControl>(types);
+    platform::AddType<HapticFeedback>(types);
+    platform::AddType<LosePanel>(types);
+    platform::AddType<SettingsAnimation>(types);
+    platform::AddType<ThreeDTextAnimation>(types);
 }
 
 }  // namespace game

@@ -13,14 +13,14 @@
 namespace game {
 
 void AddSceneryTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<PlatformAnimation>());
-    types.push_back(platform::DescribeType<FlagAnimation>());
-    types.push_back(platform::DescribeType<JumpForwardBall>());
-    types.push_back(platform::DescribeType<EnvironmentSpawn>());
-    types.push_back(platform::DescribeType<IslandControl>());
-    types.push_back(platform::DescribeType<IslandAnimation>());
-    types.push_back(platform::DescribeType<CloudMove>());
-    types.push_back(platform::DescribeType<RotateAnimation>());
+    platform::AddType<PlatformAnimation>(types);
+    platform::AddType<FlagAnimation>(types);
+    platform::AddType<JumpForwardBall>(types);
+    platform::AddType<EnvironmentSpawn>(types);
+    platform::AddType<IslandControl>(types);
+    platform::AddType<IslandAnimation>(types);
+    platform::AddType<CloudMove>(types);
+    platform::AddType<RotateAnimation>(types);
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@
 namespace game {
 
 void AddScoreDisplayTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<ScoresPresenter>());
-    types.push_back(platform::DescribeType<ScoreSystemAnimation>());
-    types.push_back(platform::DescribeType<TotalScorePresenter>());
-    types.push_back(platform::DescribeType<EndGamePanel>());
+    platform::AddType<ScoresPresenter>(types);
+    platform::AddType<ScoreSystemAnimation>(types);
+    platform::AddType<TotalScorePresenter>(types);
+    platform::AddType<EndGamePanel>(types);
 }
 
 }  // namespace game

@@ -9,10 +9,10 @@
 namespace game {
 
 void AddScoringTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<ScoreSystemTracker>());
-    types.push_back(platform::DescribeType<MoneyKeeper>());
-    types.push_back(platform::DescribeType<ScoresCalculator>());
-    types.push_back(platform::DescribeType<TimeMultiplayerPresenter>());
+    platform::AddType<ScoreSystemTracker>(types);
+    platform::AddType<MoneyKeeper>(types);
+    platform::AddType<ScoresCalculator>(types);
+    platform::AddType<TimeMultiplayerPresenter>(types);
 }
 
 }  // namespace game

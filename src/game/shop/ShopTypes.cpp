@@ -12,13 +12,13 @@
 namespace game {
 
 void AddShopTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<BuyBallsMenu>());
-    types.push_back(platform::DescribeType<UnlockRandom>());
-    types.push_back(platform::DescribeType<PickStick>());
-    types.push_back(platform::DescribeType<DropInClip>());
-    types.push_back(platform::DescribeType<LockMark>());
-    types.push_back(platform::DescribeType<Spin>());
-    types.push_back(platform::DescribeType<CameraShowcase>());
+    platform::AddType<BuyBallsMenu>(types);
+    platform::AddType<UnlockRandom>(types);
+    platform::AddType<PickStick>(types);
+    platform::AddType<DropInClip>(types);
+    platform::AddType<LockMark>(types);
+    platform::AddType<Spin>(types);
+    platform::AddType<CameraShowcase>(types);
 }
 
 }  // namespace game

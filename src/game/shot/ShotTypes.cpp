@@ -11,12 +11,12 @@
 namespace game {
 
 void AddShotTypes(std::vector<platform::TypeInfo>& types) {
-    types.push_back(platform::DescribeType<Ball>());
-    types.push_back(platform::DescribeType<Trajectory>());
-    types.push_back(platform::DescribeType<GolfStickAnimation>());
-    types.push_back(platform::DescribeType<ShotSounds>());
-    types.push_back(platform::DescribeType<ShotEffector>());
-    types.push_back(platform::DescribeType<Control>());
+    platform::AddType<Ball>(types);
+    platform::AddType<Trajectory>(types);
+    platform::AddType<GolfStickAnimation>(types);
+    platform::AddType<ShotSounds>(types);
+    platform::AddType<ShotEffector>(types);
+    platform::AddType<Control>(types);
 }
 
 }  // namespace game

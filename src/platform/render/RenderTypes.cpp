@@ -40,13 +40,13 @@ void DirectionalLight::Describe(TypeBuilder<DirectionalLight>& t) {
 }
 
 void AddRenderTypes(std::vector<TypeInfo>& types) {
-    types.push_back(DescribeType<MeshRenderer>());
-    types.push_back(DescribeType<LineRenderer>());
-    types.push_back(DescribeType<ParticleSystem>());
-    types.push_back(DescribeType<TextLabel>());
-    types.push_back(DescribeType<SpriteRenderer>());
-    types.push_back(DescribeType<Camera>());
-    types.push_back(DescribeType<DirectionalLight>());
+    AddType<MeshRenderer>(types);
+    AddType<LineRenderer>(types);
+    AddType<ParticleSystem>(types);
+    AddType<TextLabel>(types);
+    AddType<SpriteRenderer>(types);
+    AddType<Camera>(types);
+    AddType<DirectionalLight>(types);
 }
 
 }  // namespace platform

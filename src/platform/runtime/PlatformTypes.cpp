@@ -16,7 +16,7 @@ void AddPlatformTypes(std::vector<TypeInfo>& types) {
     AddRenderTypes(types);
     AddUiTypes(types);
     AddAdTypes(types);
-    types.push_back(DescribeType<AudioSource>());
+    AddType<AudioSource>(types);
 }
 
 }  // namespace platform

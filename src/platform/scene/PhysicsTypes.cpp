@@ -5,10 +5,10 @@
 namespace platform {
 
 void AddPhysicsTypes(std::vector<TypeInfo>& types) {
-    types.push_back(DescribeType<Rigidbody>());
-    types.push_back(DescribeType<BoxCollider>());
-    types.push_back(DescribeType<SphereCollider>());
-    types.push_back(DescribeType<CylinderCollider>());
+    AddType<Rigidbody>(types);
+    AddType<BoxCollider>(types);
+    AddType<SphereCollider>(types);
+    AddType<CylinderCollider>(types);
 }
 
 }  // namespace platform

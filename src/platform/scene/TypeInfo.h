@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -162,20 +163,144 @@ inline int ReadInRange(const FieldSource& s, IntRange range) {
     return v;
 }
 
+/// What a table entry sets or calls: a member pointer or a plain function, kept
+/// as bytes so one entry type holds every kind of member. The code that reads it
+/// back is made with it, for the same kind.
+class MemberSlot {
+public:
+    MemberSlot() = default;
+    template <class M>
+    explicit MemberSlot(M member) {
+        static_assert(sizeof(M) <= sizeof(_bytes) && std::is_trivially_copyable_v<M>);
+        std::memcpy(_bytes, &member, sizeof(M));
+    }
+    template <class M>
+    M As() const {
+        M member;
+        std::memcpy(&member, _bytes, sizeof(M));
+        return member;
+    }
+
+private:
+    alignas(8) unsigned char _bytes[16] = {};
+};
+
+/// How one field of a scene file is set. The function is made once for each
+/// kind of member (a type, the member's type and its class), not for each field:
+/// a table of a hundred types would otherwise be thousands of functions, each
+/// compiled (in a browser, at its first call) before the first frame.
+class FieldSetter {
+public:
+    /// `target` is a Component* for a component type, the record itself for a record.
+    using Set = void (*)(void* target, const FieldSource& source, const FieldSetter& self);
+
+    FieldSetter() = default;
+    FieldSetter(Set set, MemberSlot member, IntRange range = {0, 0})
+        : _set(set), _member(member), _range(range) {}
+
+    /// Sets the field on a component of the type that described it.
+    void operator()(Component& component, const FieldSource& source) const {
+        _set(&component, source, *this);
+    }
+    /// Sets the field on a record of the type that described it.
+    template <class R>
+    void SetRecord(R& record, const FieldSource& source) const {
+        static_assert(!std::is_base_of_v<Component, R>, "a component is set through operator()");
+        _set(&record, source, *this);
+    }
+    template <class M>
+    M member() const {
+        return _member.As<M>();
+    }
+    IntRange range() const { return _range; }
+
+private:
+    Set _set = nullptr;
+    MemberSlot _member;
+    IntRange _range{0, 0};
+};
+
+/// An operation a button may call on a component of the type that described it.
+class OperationCall {
+public:
+    using Call = void (*)(Component& target, const MemberSlot& operation);
+
+    OperationCall() = default;
+    OperationCall(Call call, MemberSlot operation) : _call(call), _operation(operation) {}
+
+    void operator()(Component& target) const { _call(target, _operation); }
+
+private:
+    Call _call = nullptr;
+    MemberSlot _operation;
+};
+
 /// What the content loader knows of a component type: how to make one, its
 /// fields and the operations a button may call.
 struct TypeInfo {
     std::string name;
-    std::function<Component*(SceneObject&)> create;
-    std::map<std::string, std::function<void(Component&, const FieldSource&)>> fields;
-    std::map<std::string, std::function<void(Component&)>> operations;
+    Component* (*create)(SceneObject&) = nullptr;
+    std::map<std::string, FieldSetter> fields;
+    std::map<std::string, OperationCall> operations;
+
+    /// A field of that name; a later one replaces it (a type may redefine a base's).
+    void AddField(const char* fieldName, const FieldSetter& setter);
+    void AddOperation(const char* operationName, const OperationCall& call);
 };
+
+/// The entry of a component type, made by `describe` (which fills its fields and
+/// operations) and added to `types`. One function for every type: a type's own
+/// code is only its Describe.
+void AddType(std::vector<TypeInfo>& types, const char* name, Component* (*create)(SceneObject&),
+             void (*describe)(TypeInfo&));
+
+namespace type_table {
+
+template <class T>
+T& Target(void* target) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T&>(*static_cast<Component*>(target));
+    else
+        return *static_cast<T*>(target);
+}
+
+/// The class whose functions set a member of B on a T: B itself when it is a
+/// component (every component type deriving from it shares them), else T.
+template <class T, class B>
+using Owner = std::conditional_t<std::is_base_of_v<Component, B>, B, T>;
+
+template <class T, class V, class B>
+void SetMember(void* target, const FieldSource& s, const FieldSetter& self) {
+    Target<T>(target).*self.member<V B::*>() = FieldReader<V>::Read(s);
+}
+
+template <class T, class B>
+void SetInRange(void* target, const FieldSource& s, const FieldSetter& self) {
+    Target<T>(target).*self.member<int B::*>() = ReadInRange(s, self.range());
+}
+
+template <class T>
+void SetThrough(void* target, const FieldSource& s, const FieldSetter& self) {
+    self.member<void (*)(T&, const FieldSource&)>()(Target<T>(target), s);
+}
+
+template <class T, class B>
+void CallMember(Component& target, const MemberSlot& operation) {
+    (static_cast<T&>(target).*operation.As<void (B::*)()>())();
+}
+
+template <class T>
+Component* Create(SceneObject& o) {
+    return o.AddComponent<T>();
+}
+
+}  // namespace type_table
 
 /// Collects the fields and operations of T; T::Describe(TypeBuilder<T>&) fills it.
 template <class T>
 class TypeBuilder {
 public:
-    using Setter = std::function<void(T&, const FieldSource&)>;
+    using Setter = void (*)(T&, const FieldSource&);
 
     // clang-format 14 breaks requires-clauses apart.
     // clang-format off
@@ -183,7 +308,8 @@ public:
     template <class V, class B>
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(const char* name, V B::*member) {
-        _fields[name] = [member](T& target, const FieldSource& s) { target.*member = FieldReader<V>::Read(s); };
+        _info.AddField(name, FieldSetter(&type_table::SetMember<type_table::Owner<T, B>, V, B>,
+                                         MemberSlot(member)));
         return *this;
     }
     /// A count, size or index: outside [lo, hi] it is a load error that names
@@ -192,27 +318,30 @@ public:
     template <class B>
         requires std::is_base_of_v<B, T>
     TypeBuilder& Field(const char* name, int B::*member, IntRange range) {
-        _fields[name] = [member, range](T& target, const FieldSource& s) { target.*member = ReadInRange(s, range); };
+        _info.AddField(name, FieldSetter(&type_table::SetInRange<type_table::Owner<T, B>, B>,
+                                         MemberSlot(member), range));
         return *this;
     }
     /// A field set through a function (for values that need work when set).
     TypeBuilder& Custom(const char* name, Setter setter) {
-        _fields[name] = std::move(setter);
+        _info.AddField(name, FieldSetter(&type_table::SetThrough<T>, MemberSlot(setter)));
         return *this;
     }
     template <class B>
         requires std::is_base_of_v<B, T>
     TypeBuilder& Operation(const char* name, void (B::*op)()) {
-        _operations[name] = [op](T& target) { (target.*op)(); };
+        using Owner = type_table::Owner<T, B>;
+        _info.AddOperation(name, OperationCall(&type_table::CallMember<Owner, B>, MemberSlot(op)));
         return *this;
     }
     // clang-format on
-    const std::map<std::string, Setter>& fields() const { return _fields; }
-    const std::map<std::string, std::function<void(T&)>>& operations() const { return _operations; }
+    /// Fills `info`, which must outlive the builder.
+    explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+    const std::map<std::string, FieldSetter>& fields() const { return _info.fields; }
+    const std::map<std::string, OperationCall>& operations() const { return _info.operations; }
 
 private:
-    std::map<std::string, Setter> _fields;
-    std::map<std::string, std::function<void(T&)>> _operations;
+    TypeInfo& _info;
 };
 
 // clang-format off
@@ -222,36 +351,44 @@ R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Compo
     // clang-format on
     if (!s.IsObject()) s.Fail("an object");
     // Described once: a scene reads thousands of records (every material).
-    static const TypeBuilder<R> builder = [] {
-        TypeBuilder<R> described;
-        R::Describe(described);
+    static const TypeInfo table = [] {
+        TypeInfo described;
+        TypeBuilder<R> builder(described);
+        R::Describe(builder);
         return described;
     }();
     R record{};
     s.ForEachMember([&record](const std::string& key, const FieldSource& member) {
-        auto it = builder.fields().find(key);
-        if (it == builder.fields().end()) member.Fail("no such field here");
-        it->second(record, member);
+        auto it = table.fields.find(key);
+        if (it == table.fields.end()) member.Fail("no such field here");
+        it->second.SetRecord(record, member);
     });
     return record;
+}
+
+namespace type_table {
+
+template <class T>
+void Describe(TypeInfo& info) {
+    TypeBuilder<T> builder(info);
+    T::Describe(builder);
+}
+
+}  // namespace type_table
+
+/// Adds the entry of a component type that has a static Describe.
+template <class T>
+void AddType(std::vector<TypeInfo>& types) {
+    AddType(types, T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
 }
 
 /// The TypeInfo of a component type that has a static Describe.
 template <class T>
 TypeInfo DescribeType() {
-    TypeBuilder<T> builder;
-    T::Describe(builder);
     TypeInfo info;
     info.name = T::kTypeName;
-    info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
-    // Init-captures rather than captured bindings: clang before 16 (the fuzz
-    // build) cannot capture a structured binding.
-    for (auto& [name, setter] : builder.fields())
-        info.fields[name] = [setter = setter](Component& c, const FieldSource& s) {
-            setter(static_cast<T&>(c), s);
-        };
-    for (auto& [name, op] : builder.operations())
-        info.operations[name] = [op = op](Component& c) { op(static_cast<T&>(c)); };
+    info.create = &type_table::Create<T>;
+    type_table::Describe<T>(info);
     return info;
 }
 

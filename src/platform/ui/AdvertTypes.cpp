@@ -4,7 +4,7 @@
 namespace platform {
 
 void AddAdTypes(std::vector<TypeInfo>& types) {
-    types.push_back(DescribeType<AdvertCard>());
+    AddType<AdvertCard>(types);
 }
 
 }  // namespace platform

@@ -13,11 +13,11 @@ void Text::Describe(TypeBuilder<Text>& t) {
 }
 
 void AddUiTypes(std::vector<TypeInfo>& types) {
-    types.push_back(DescribeType<RectTransform>());
-    types.push_back(DescribeType<Canvas>());
-    types.push_back(DescribeType<Image>());
-    types.push_back(DescribeType<Text>());
-    types.push_back(DescribeType<Button>());
+    AddType<RectTransform>(types);
+    AddType<Canvas>(types);
+    AddType<Image>(types);
+    AddType<Text>(types);
+    AddType<Button>(types);
 }
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/scene/TypeInfo.h"
+
+namespace platform {
+
+// Out of line: every Field and Operation of every type's Describe calls these,
+// and one copy of the map's insertion serves them all.
+void TypeInfo::AddField(const char* fieldName, const FieldSetter& setter) {
+    fields.insert_or_assign(fieldName, setter);
+}
+
+void TypeInfo::AddOperation(const char* operationName, const OperationCall& call) {
+    operations.insert_or_assign(operationName, call);
+}
+
+void AddType(std::vector<TypeInfo>& types, const char* name, Component* (*create)(SceneObject&),
+             void (*describe)(TypeInfo&)) {
+    TypeInfo& info = types.emplace_back();
+    info.name = name;
+    info.create = create;
+    describe(info);
+}
+
+}  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ComponentRegistry.h"
+#include "content/LoadError.h"
 #include "content/LoaderProbe.h"
 #include "content/StartupOrder.h"
 #include "game/collection/GolfStickDataHolder.h"
@@ -16,12 +17,59 @@
 #include "game/game_flow/GameController.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "game/shot/Ball.h"
+#include "platform/scene/TypeInfo.h"
+#include "support/GameTestContext.h"
+#include "support/SceneFixture.h"
 
 namespace component_registry_test {
 namespace {
 
 using content::ComponentRegistry;
 using content::StartupOrder;
+
+/// A base laid out before the component part of MixedProbe (it has a table of
+/// its own, so it comes first), so the component sits at an offset inside it.
+struct Padding {
+    virtual ~Padding() = default;
+    double filler[3] = {};
+    int padded = 0;
+};
+
+/// A component base whose fields and operation every type deriving from it shares.
+class ReachProbe : public platform::Component {
+public:
+    float reach = 0.0f;
+    int bumps = 0;
+    void Bump() { ++bumps; }
+};
+
+/// Fields from a plain base, a component base and its own, a checked count, a
+/// custom setter and an inherited operation.
+class MixedProbe : public Padding, public ReachProbe {
+public:
+    SKYPUTT_COMPONENT(MixedProbe)
+    int own = 0;
+    std::string word;
+    static void Describe(platform::TypeBuilder<MixedProbe>& t) {
+        t.Field("padded", &Padding::padded)
+            .Field("reach", &ReachProbe::reach)
+            .Field("own", &MixedProbe::own, platform::IntRange{0, 9})
+            .Custom("shout", [](MixedProbe& m,
+                                const platform::FieldSource& s) { m.word = s.AsString() + "!"; })
+            .Operation("Bump", &ReachProbe::Bump);
+    }
+};
+
+std::shared_ptr<const ComponentRegistry> MixedRegistry() {
+    auto registry = std::make_shared<ComponentRegistry>(ComponentRegistry::GameTypes());
+    registry->Add(platform::DescribeType<MixedProbe>());
+    return registry;
+}
+
+std::string MixedScene(const std::string& fields) {
+    return R"({"objects": [{"name": "M", "components": [{"type": "MixedProbe", )" + fields +
+           "}]}]}";
+}
 
 TEST(ComponentRegistry, KnowsTheRuntimeTypes) {
     auto game = ComponentRegistry::Game();
@@ -56,6 +104,41 @@ TEST(ComponentRegistry, RefusesATypeTwice) {
     EXPECT_THROW(registry.Add(platform::DescribeType<probe::LoaderProbe>()), std::logic_error);
     EXPECT_NO_THROW(ComponentRegistry(ComponentRegistry::GameTypes()))
         << "the game lists every type once";
+}
+
+TEST(ComponentRegistry, SetsEveryKindOfFieldWhereverItsClassSitsInTheComponent) {
+    support::GameTestContext game;
+    support::LoadSceneJson(game,
+                           MixedScene(R"("padded": 7, "reach": 2.5, "own": 3, "shout": "fore")"),
+                           MixedRegistry());
+    auto* m = game.scene().Find("M")->GetComponent<MixedProbe>();
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(static_cast<void*>(m), static_cast<void*>(static_cast<platform::Component*>(m)));
+    EXPECT_EQ(m->padded, 7);
+    EXPECT_FLOAT_EQ(m->reach, 2.5f);
+    EXPECT_EQ(m->own, 3);
+    EXPECT_EQ(m->word, "fore!");
+    EXPECT_EQ(m->filler[0], 0.0) << "the plain base's other members are untouched";
+
+    auto op = MixedRegistry()->FindOperation("MixedProbe.Bump");
+    ASSERT_NE(op.call, nullptr);
+    (*op.call)(*m);
+    (*op.call)(*m);
+    EXPECT_EQ(m->bumps, 2);
+}
+
+TEST(ComponentRegistry, ACheckedCountOutsideItsRangeIsALoadError) {
+    for (const char* value : {"-1", "10"}) {
+        support::GameTestContext game;
+        try {
+            support::LoadSceneJson(game, MixedScene(std::string(R"("own": )") + value),
+                                   MixedRegistry());
+            ADD_FAILURE() << value << " loaded";
+        } catch (const content::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("a whole number from 0 to 9"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast) {

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+bool KnownVerdict(KindVerdicts& known, const Component& c, bool (*isA)(const Component&)) {
+    auto [it, added] = known.try_emplace(&typeid(c), false);
+    if (added) it->second = isA(c);
+    return it->second;
+}
+
 SceneObject::SceneObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {

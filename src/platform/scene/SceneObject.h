@@ -99,14 +99,19 @@ private:
     bool _destroyPending = false;
 };
 
+/// What the casts to one class found, by the class of what was cast.
+using KindVerdicts = std::unordered_map<const std::type_info*, bool>;
+/// The verdict of `known` for the class of `c`, casting it with `isA` the first
+/// time. Out of line, so the look-up is one piece of code for every class asked.
+bool KnownVerdict(KindVerdicts& known, const Component& c, bool (*isA)(const Component&));
+
 /// Whether `c` is a `T`: the cast is made once for each class on each thread,
 /// then looked up by the class (lookups ask it of component after component).
 template <class T, class C>
 bool IsA(C& c) {
-    thread_local std::unordered_map<const std::type_info*, bool> known;
-    auto [it, added] = known.try_emplace(&typeid(c), false);
-    if (added) it->second = dynamic_cast<T*>(&c) != nullptr;
-    return it->second;
+    thread_local KindVerdicts known;
+    return KnownVerdict(known, c,
+                        [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; });
 }
 
 /// `c` as the `T` it is (see IsA).

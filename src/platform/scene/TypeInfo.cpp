@@ -2,6 +2,16 @@
 
 namespace platform {
 
+Component* ReadComponent(const FieldSource& s, const char* typeName,
+                         Component* (*find)(SceneObject&)) {
+    SceneObject* o = s.AsObject();
+    if (!o) return nullptr;
+    Component* found = find(*o);
+    if (!found)
+        s.Fail(std::string("an object with a ") + typeName + " (" + o->Path() + " has none)");
+    return found;
+}
+
 // Out of line: every Field and Operation of every type's Describe calls these,
 // and one copy of the map's insertion serves them all.
 void TypeInfo::AddField(const char* fieldName, const FieldSetter& setter) {

@@ -119,17 +119,18 @@ template <>
 struct FieldReader<Ref<SceneObject>> {
     static Ref<SceneObject> Read(const FieldSource& s) { return Ref<SceneObject>(s.AsObject()); }
 };
+/// The component `find` finds on the object the path of `s` leads to; null for a
+/// JSON null; fails when the object carries none. One function for every kind.
+Component* ReadComponent(const FieldSource& s, const char* typeName,
+                         Component* (*find)(SceneObject&));
+
 /// A reference to a component: the path of its object; the object must carry one.
 template <class T>
 struct FieldReader<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static Ref<T> Read(const FieldSource& s) {
-        SceneObject* o = s.AsObject();
-        if (!o) return {};
-        T* found = o->GetComponent<T>();
-        if (!found)
-            s.Fail(std::string("an object with a ") + T::kTypeName + " (" + o->Path() +
-                   " has none)");
-        return Ref<T>(found);
+        Component* found = ReadComponent(
+            s, T::kTypeName, [](SceneObject& o) -> Component* { return o.GetComponent<T>(); });
+        return Ref<T>(static_cast<T*>(found));
     }
 };
 template <class V>

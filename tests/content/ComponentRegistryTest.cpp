@@ -107,10 +107,10 @@ TEST(ComponentRegistry, RefusesATypeTwice) {
 }
 
 TEST(ComponentRegistry, SetsEveryKindOfFieldWhereverItsClassSitsInTheComponent) {
+    const auto registry = MixedRegistry();  // the operation below points into it
     support::GameTestContext game;
-    support::LoadSceneJson(game,
-                           MixedScene(R"("padded": 7, "reach": 2.5, "own": 3, "shout": "fore")"),
-                           MixedRegistry());
+    support::LoadSceneJson(
+        game, MixedScene(R"("padded": 7, "reach": 2.5, "own": 3, "shout": "fore")"), registry);
     auto* m = game.scene().Find("M")->GetComponent<MixedProbe>();
     ASSERT_NE(m, nullptr);
     ASSERT_NE(static_cast<void*>(m), static_cast<void*>(static_cast<platform::Component*>(m)));
@@ -120,7 +120,7 @@ TEST(ComponentRegistry, SetsEveryKindOfFieldWhereverItsClassSitsInTheComponent) 
     EXPECT_EQ(m->word, "fore!");
     EXPECT_EQ(m->filler[0], 0.0) << "the plain base's other members are untouched";
 
-    auto op = MixedRegistry()->FindOperation("MixedProbe.Bump");
+    auto op = registry->FindOperation("MixedProbe.Bump");
     ASSERT_NE(op.call, nullptr);
     (*op.call)(*m);
     (*op.call)(*m);

@@ -5,14 +5,11 @@
 // visits of SITE, each traced, print the main thread's time in V8 compiling wasm
 // functions at their first call (lazily) before the first frame, against the whole
 // time from the runtime being ready to the first frame.
-import { CHROMIUM_ARGS, phone, serve } from './browser.mjs';
-import { createRequire } from 'node:module';
+import { launch, phone, serve } from './browser.mjs';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-const require = createRequire(import.meta.url);
-const { chromium } = require('playwright-core');
 const [repo, profileSite, profileOut, site, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 5);
 const FIRST_FRAME = 'skyputt-first-frame';
@@ -20,8 +17,7 @@ const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.
 const firstFrame = (page) => page.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
   FIRST_FRAME, { timeout: 120000 });
 
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true, args: CHROMIUM_ARGS });
+const browser = await launch();
 try {
   {
     const { url, stop } = await serve(repo, profileSite);

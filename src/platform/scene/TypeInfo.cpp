@@ -22,12 +22,18 @@ void TypeInfo::AddOperation(const char* operationName, const OperationCall& call
     operations.insert_or_assign(operationName, call);
 }
 
-void AddType(std::vector<TypeInfo>& types, const char* name, Component* (*create)(SceneObject&),
-             void (*describe)(TypeInfo&)) {
-    TypeInfo& info = types.emplace_back();
+TypeInfo MakeType(const char* name, Component* (*create)(SceneObject&),
+                  void (*describe)(TypeInfo&)) {
+    TypeInfo info;
     info.name = name;
     info.create = create;
     describe(info);
+    return info;
+}
+
+void AddType(std::vector<TypeInfo>& types, const char* name, Component* (*create)(SceneObject&),
+             void (*describe)(TypeInfo&)) {
+    types.push_back(MakeType(name, create, describe));
 }
 
 }  // namespace platform

@@ -249,9 +249,12 @@ struct TypeInfo {
     void AddOperation(const char* operationName, const OperationCall& call);
 };
 
-/// The entry of a component type, made by `describe` (which fills its fields and
-/// operations) and added to `types`. One function for every type: a type's own
-/// code is only its Describe.
+/// The entry of a component type, its fields and operations filled by `describe`.
+/// One function for every type: a type's own code is only its Describe.
+TypeInfo MakeType(const char* name, Component* (*create)(SceneObject&),
+                  void (*describe)(TypeInfo&));
+/// MakeType's entry added to `types`; out of line too, so a type list is a list of
+/// calls, not a copy of the vector's insertion for each type.
 void AddType(std::vector<TypeInfo>& types, const char* name, Component* (*create)(SceneObject&),
              void (*describe)(TypeInfo&));
 
@@ -338,34 +341,10 @@ public:
     // clang-format on
     /// Fills `info`, which must outlive the builder.
     explicit TypeBuilder(TypeInfo& info) : _info(info) {}
-    const std::map<std::string, FieldSetter>& fields() const { return _info.fields; }
-    const std::map<std::string, OperationCall>& operations() const { return _info.operations; }
 
 private:
     TypeInfo& _info;
 };
-
-// clang-format off
-template <class R>
-R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-                                  requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
-    // clang-format on
-    if (!s.IsObject()) s.Fail("an object");
-    // Described once: a scene reads thousands of records (every material).
-    static const TypeInfo table = [] {
-        TypeInfo described;
-        TypeBuilder<R> builder(described);
-        R::Describe(builder);
-        return described;
-    }();
-    R record{};
-    s.ForEachMember([&record](const std::string& key, const FieldSource& member) {
-        auto it = table.fields.find(key);
-        if (it == table.fields.end()) member.Fail("no such field here");
-        it->second.SetRecord(record, member);
-    });
-    return record;
-}
 
 namespace type_table {
 
@@ -377,20 +356,37 @@ void Describe(TypeInfo& info) {
 
 }  // namespace type_table
 
-/// Adds the entry of a component type that has a static Describe.
-template <class T>
-void AddType(std::vector<TypeInfo>& types) {
-    AddType(types, T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
+// clang-format off
+template <class R>
+R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                                  requires(TypeBuilder<R>& b) { R::Describe(b); }>>::Read(const FieldSource& s) {
+    // clang-format on
+    if (!s.IsObject()) s.Fail("an object");
+    // Described once: a scene reads thousands of records (every material).
+    static const TypeInfo table = [] {
+        TypeInfo described;
+        type_table::Describe<R>(described);
+        return described;
+    }();
+    R record{};
+    s.ForEachMember([&record](const std::string& key, const FieldSource& member) {
+        auto it = table.fields.find(key);
+        if (it == table.fields.end()) member.Fail("no such field here");
+        it->second.SetRecord(record, member);
+    });
+    return record;
 }
 
 /// The TypeInfo of a component type that has a static Describe.
 template <class T>
 TypeInfo DescribeType() {
-    TypeInfo info;
-    info.name = T::kTypeName;
-    info.create = &type_table::Create<T>;
-    type_table::Describe<T>(info);
-    return info;
+    return MakeType(T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
+}
+
+/// Adds the entry of a component type that has a static Describe.
+template <class T>
+void AddType(std::vector<TypeInfo>& types) {
+    AddType(types, T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
 }
 
 }  // namespace platform

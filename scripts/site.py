@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """site.py: makes the browser build's folder that any static host can serve.
 
-  site.py assemble BUILT SITE   copies the build's files from BUILT into a fresh SITE:
+  site.py assemble BUILT SITE [SPLIT]
+                                copies the build's files from BUILT into a fresh SITE:
                                 the wasm, the packed data and the scripts under
                                 content-hashed names (skyputt.3f9a1c0b2d.wasm), the page
                                 rewritten to name them; the page, its manifest and icons
-                                keep their names.
+                                keep their names. With SPLIT (split-wasm.sh's folder),
+                                the wasm is its two parts instead of BUILT's whole one.
   site.py compress SITE         writes a Brotli (.br) and a gzip (.gz) copy beside each
                                 file that shrinks, for hosts that send them as they are.
 
@@ -23,6 +25,8 @@ import sys
 
 # Files named after their content, and the names the page and emscripten's loader use.
 HASHED = ["skyputt.wasm", "skyputt.data", "skyputt.js", "page.js"]
+# The part of a split wasm that the page fetches after the first frame.
+DEFERRED = "skyputt.deferred.wasm"
 KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 # Already compressed, or too small to gain.
 NOT_COMPRESSED = (".png", ".br", ".gz")
@@ -46,22 +50,35 @@ def page_with(page, names):
         sys.exit(f"site.py: index.html lacks the mark {FILES_MARK}")
     # The wasm and the data start downloading with the page, not once the script has run;
     # crossorigin gives the same credentials mode as the loader's own requests.
+    # The deferred part is named but not preloaded: it comes after the first frame.
     preload = "".join(
         f'<link rel="preload" href="{names[n]}" as="fetch" crossorigin>\n'
         for n in ("skyputt.wasm", "skyputt.data"))
     files = "<script>window.skyputtFiles = %s;</script>" % json.dumps(
-        {n: names[n] for n in ("skyputt.wasm", "skyputt.data")}, sort_keys=True)
+        {n: names[n] for n in ("skyputt.wasm", "skyputt.data", DEFERRED) if n in names},
+        sort_keys=True)
     return page.replace(FILES_MARK, preload + files)
 
 
-def assemble(built, site):
+def sources(built, split):
+    """Where each hashed file comes from: BUILT, or SPLIT for the wasm's two parts."""
+    found = {name: os.path.join(built, name) for name in HASHED}
+    if split:
+        for name in ("skyputt.wasm", DEFERRED):
+            found[name] = os.path.join(split, name)
+            if not os.path.isfile(found[name]):
+                sys.exit(f"site.py: {split} lacks {name}")
+    return found
+
+
+def assemble(built, site, split=None):
     fresh = site + ".new"
     shutil.rmtree(fresh, ignore_errors=True)
     os.makedirs(fresh)
     names = {}
-    for name in HASHED:
-        names[name] = hashed_name(os.path.join(built, name), name)
-        shutil.copyfile(os.path.join(built, name), os.path.join(fresh, names[name]))
+    for name, source in sources(built, split).items():
+        names[name] = hashed_name(source, name)
+        shutil.copyfile(source, os.path.join(fresh, names[name]))
     for name in KEPT:
         if name != "index.html":
             shutil.copyfile(os.path.join(built, name), os.path.join(fresh, name))
@@ -96,8 +113,8 @@ def compress(site):
 
 
 def main(argv):
-    if len(argv) == 4 and argv[1] == "assemble":
-        assemble(argv[2], argv[3])
+    if len(argv) in (4, 5) and argv[1] == "assemble":
+        assemble(*argv[2:])
     elif len(argv) == 3 and argv[1] == "compress":
         compress(argv[2])
     else:

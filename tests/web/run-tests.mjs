@@ -356,6 +356,7 @@ const helpers = { touchDrag, touchTap, pagePoint, setHidden, expect, consoleErro
 (await import('./leaving.mjs')).register(check, helpers);
 (await import('./vibration.mjs')).register(check, helpers);
 (await import('./tabs.mjs')).register(check, helpers);
+(await import('./parts.mjs')).register(check, helpers);
 (await import('./banked-coins.mjs')).register(check);
 
 const { url, stop } = await serve(repo, site);

@@ -1,6 +1,6 @@
 // The page around the game: its log lines in the console at their own level,
-// problems shown to the player, the report for tests and tools, the offline
-// copy, the screen kept awake in play, one tab at a time on the saved progress,
+// problems shown to the player, the report for tests and tools, the wasm's two
+// parts, the offline copy, the screen kept awake in play, one tab at a time on the saved progress,
 // and the last save (and the game's quit step) when the page is left.
 'use strict';
 (function () {
@@ -34,7 +34,9 @@
     },
     onFirstFrame: () => {
       status.textContent = '';
-      registerOfflineCopy();
+      // The offline copy would share the network with the wasm's second part.
+      if (parts.split) fetchRest().finally(registerOfflineCopy);
+      else registerOfflineCopy();
     },
     onAbort: (what) => {
       console.error('skyputt stopped: ' + what);
@@ -56,6 +58,87 @@
     return [style.paddingTop, style.paddingBottom, style.paddingLeft, style.paddingRight].map(
       (value) => parseFloat(value) || 0);
   };
+
+  // ---- The wasm in two parts (scripts/split-wasm.sh): what the start needs, and the rest. ----
+  // The first part's calls into the rest go through placeholders in its table; once
+  // the rest is instantiated, its functions take their places there. A placeholder
+  // called before then loads the rest at once, blocking, so the call goes on.
+  const REST = 'skyputt.deferred.wasm';
+  const parts = { split: Boolean((window.skyputtFiles || {})[REST]), state: 'waiting', early: 0,
+    first: null, table: null, rest: null };
+  const partUrl = (name) => window.Module.locateFile(name, '');
+
+  /// Emscripten's hook: the first part, compiled as it streams in, with the placeholders' imports.
+  function instantiateFirstPart(imports, receive) {
+    imports.placeholder = new Proxy({}, {
+      get: (target, slot) => function () {
+        if (!parts.rest) bringRestNow(slot);
+        return parts.table.get(Number(slot)).apply(null, arguments);
+      },
+    });
+    const request = () => fetch(partUrl('skyputt.wasm'), { credentials: 'same-origin' });
+    WebAssembly.instantiateStreaming(request(), imports)
+      .catch((e) => {
+        console.warn('skyputt: the wasm could not be compiled as it streamed (' + e + '); compiling it whole');
+        return request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
+      })
+      .then((result) => {
+        parts.first = result.instance.exports;
+        parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
+        receive(result.instance, result.module);
+      }, (e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
+    return {};  // the exports come through `receive`
+  }
+  if (parts.split) window.Module.instantiateWasm = instantiateFirstPart;
+
+  function linkRest(module) {
+    if (parts.rest) return;
+    parts.rest = new WebAssembly.Instance(module, { primary: parts.first });
+    parts.state = 'in';
+  }
+
+  /// After the first frame: the rest downloads and compiles while the title shows.
+  function fetchRest() {
+    if (parts.state !== 'waiting') return Promise.resolve();
+    parts.state = 'fetching';
+    const request = () => fetch(partUrl(REST), { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r;
+    });
+    return WebAssembly.compileStreaming(request())
+      .catch(() => request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+      .then(linkRest, (e) => {
+        if (parts.rest) return;
+        parts.state = 'failed';
+        console.warn('skyputt: the rest of the game did not arrive (' + e + '); it is asked for again when needed');
+      });
+  }
+
+  /// A call into the rest before it has arrived: it is fetched and compiled now, on this thread.
+  function bringRestNow(slot) {
+    parts.early++;
+    console.warn(`skyputt: the game needed the rest of its code (table slot ${slot}) before it had arrived; loading it now`);
+    const xhr = new XMLHttpRequest();
+    xhr.open('GET', partUrl(REST), false);  // the call waits for it
+    xhr.overrideMimeType('text/plain; charset=x-user-defined');  // the bytes as they are
+    try {
+      xhr.send();
+    } catch (e) {
+      xhr.abort();
+    }
+    if (xhr.status !== 200) {
+      window.Module.showProblem('The game could not load the rest of itself. Check the connection and reload the page.');
+      throw new Error('skyputt: the rest of the game could not be loaded (' + (xhr.status || 'no connection') + ')');
+    }
+    const text = xhr.responseText;
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    linkRest(new WebAssembly.Module(bytes));
+  }
+
+  /// Read-only, for tests and tools: the rest's state ("waiting", "fetching", "in",
+  /// "failed"; "whole" for a wasm not split) and how often it was needed early.
+  window.skyputtRest = () => ({ state: parts.split ? parts.state : 'whole', early: parts.early });
 
   // ---- Offline: the build's own service worker keeps a copy of every file. ----
   // Registered once the first frame is up: its copy of every file would otherwise

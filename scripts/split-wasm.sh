@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# split-wasm.sh GAME: splits the browser build's wasm (GAME/out/skyputt.wasm) in two,
+# into GAME/split/: skyputt.wasm, the functions a player's start meets, and
+# skyputt.deferred.wasm, the rest, which the page fetches once the first frame is up.
+# A phone on a slow network then waits for a good part less before it sees the game.
+# Which functions the start meets, the build's own site tells: its wasm instrumented
+# by binaryen's wasm-split, visited in headless chromium (scripts/record-start.mjs).
+# A call into the rest before it has arrived still works: the page loads it at once.
+# The same wasm is not split again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:?usage: split-wasm.sh GAME (the browser build folder)}
+wasm="$game/out/skyputt.wasm"
+split="$game/split"
+[ -f "$wasm" ] || { echo "split-wasm.sh: no $wasm to split" >&2; exit 1; }
+source_sum=$(sha256sum "$wasm" | cut -d' ' -f1)
+if [ -f "$split/source.sha256" ] && [ "$(cat "$split/source.sha256")" = "$source_sum" ] &&
+  [ -f "$split/skyputt.wasm" ] && [ -f "$split/skyputt.deferred.wasm" ]; then
+  exit 0
+fi
+# The features emscripten's own binaryen steps allow this wasm.
+features=(--enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext)
+scripts/test-web.sh --install-only
+cp scripts/record-start.mjs build-web/npm/
+export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
+work=$(mktemp -d -t skyputt-split.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# The unsplit site, its wasm replaced by the instrumented one under the same name.
+python3 scripts/site.py assemble "$game/out" "$work/site"
+wasm-split --instrument "$wasm" -o "$work/site/$(cd "$work/site" && ls skyputt.*.wasm)" "${features[@]}"
+if ! node build-web/npm/record-start.mjs "$PWD" "$work/site" "$work/profile" >"$work/record.log" 2>&1; then
+  cat "$work/record.log" >&2
+  echo "split-wasm.sh: headless chromium could not record the start" >&2
+  exit 1
+fi
+wasm-split --merge-profiles "$work/profile.1" "$work/profile.2" -o "$work/profile" "${features[@]}"
+
+rm -rf "$split.new" && mkdir -p "$split.new"
+# The rest imports what it needs from the first part ("primary"); the first part's
+# calls into the rest go through "placeholder" imports, which the page answers.
+wasm-split --split "$wasm" --profile="$work/profile" "${features[@]}" \
+  -o1 "$split.new/skyputt.wasm" -o2 "$split.new/skyputt.deferred.wasm" \
+  --import-namespace=primary --placeholder-namespace=placeholder --export-prefix=%
+echo "$source_sum" >"$split.new/source.sha256"
+rm -rf "$split" && mv "$split.new" "$split"

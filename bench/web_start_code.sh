@@ -25,11 +25,11 @@ trap 'rm -rf "$work"' EXIT
 # build's own file names, which the script asks for and the page maps to the site's).
 mkdir "$work/named"
 (cd "$game" && bash <(sed -e "s# -o out/skyputt.js# --profiling-funcs -o $work/named/skyputt.js#" "$link"))
-# The site with that script and its wasm, instrumented to write which functions ran.
-mkdir "$work/site"
-for f in "$site"/*; do case "$f" in *.br|*.gz) ;; *) cp "$f" "$work/site/" ;; esac; done
-cp "$work/named/skyputt.js" "$work/site/$(basename "$site"/skyputt.*.js)"
-wasm-split --instrument "$work/named/skyputt.wasm" -o "$work/site/$(basename "$site"/skyputt.*.wasm)" \
+# The site of the whole wasm (not split) with that script and its wasm, instrumented
+# to write which functions ran.
+python3 scripts/site.py assemble "$game/out" "$work/site"
+cp "$work/named/skyputt.js" "$work/site/$(cd "$work/site" && ls skyputt.*.js)"
+wasm-split --instrument "$work/named/skyputt.wasm" -o "$work/site/$(cd "$work/site" && ls skyputt.*.wasm)" \
   --enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext
 cp bench/web/start_code.mjs build-web/npm/
 

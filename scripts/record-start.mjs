@@ -3,7 +3,8 @@
 // SITE's wasm is instrumented by `wasm-split --instrument`. A first visit runs up to
 // its first frame and a few seconds of the title after it, then writes which
 // functions ran to OUT.1; the same visitor comes back (the save and the offline copy
-// there now) and writes OUT.2. Sound is on, as a player has it.
+// there now) and writes OUT.2, then once more muted (OUT.3), as the benches and
+// tests open it. Sound is on in the first two, as a player has it.
 import { firstFrame, launch, phone, serve } from './browser.mjs';
 import fs from 'node:fs';
 
@@ -34,6 +35,7 @@ try {
   const context = await phone(browser);
   await visit(context, url, out + '.1');
   await visit(context, url, out + '.2');
+  await visit(context, url + '?mute', out + '.3');
   await context.close();
 } finally {
   stop();

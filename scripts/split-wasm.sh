@@ -13,7 +13,8 @@ game=${1:?usage: split-wasm.sh GAME (the browser build folder)}
 wasm="$game/out/skyputt.wasm"
 split="$game/split"
 [ -f "$wasm" ] || { echo "split-wasm.sh: no $wasm to split" >&2; exit 1; }
-source_sum=$(sha256sum "$wasm" | cut -d' ' -f1)
+# Split again when the wasm, or the way the start is recorded, changes.
+source_sum=$(cat "$wasm" scripts/record-start.mjs "$0" | sha256sum | cut -d' ' -f1)
 if [ -f "$split/source.sha256" ] && [ "$(cat "$split/source.sha256")" = "$source_sum" ] &&
   [ -f "$split/skyputt.wasm" ] && [ -f "$split/skyputt.deferred.wasm" ]; then
   exit 0
@@ -34,7 +35,7 @@ if ! node build-web/npm/record-start.mjs "$PWD" "$work/site" "$work/profile" >"$
   echo "split-wasm.sh: headless chromium could not record the start" >&2
   exit 1
 fi
-wasm-split --merge-profiles "$work/profile.1" "$work/profile.2" -o "$work/profile" "${features[@]}"
+wasm-split --merge-profiles "$work/profile".[123] -o "$work/profile" "${features[@]}"
 
 rm -rf "$split.new" && mkdir -p "$split.new"
 # The rest imports what it needs from the first part ("primary"); the first part's

@@ -50,7 +50,7 @@ async function newPage(context, profile) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
     await cdp.send('Network.emulateNetworkConditions', profile.network);
   }
-  const wire = { bytes: 0, encodings: new Set(), fromCache: 0 };
+  const wire = { bytes: 0, beforeFirstFrame: 0, encodings: new Set(), fromCache: 0 };
   cdp.on('Network.responseReceived', (e) => {
     const headers = Object.fromEntries(Object.entries(e.response.headers || {})
       .map(([k, v]) => [k.toLowerCase(), v]));
@@ -67,6 +67,8 @@ async function visit(context, url, profile) {
   await page.goto(url, { timeout: 180000 });
   await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
     FIRST_FRAME, { timeout: 180000 });
+  // What came before the first frame; a split wasm's rest comes after it.
+  wire.beforeFirstFrame = wire.bytes;
   const marks = await page.evaluate((names) => Object.fromEntries(names.map((n) => {
     const m = performance.getEntriesByName(n)[0];
     return [n, m ? m.startTime : null];
@@ -148,7 +150,8 @@ const wireOf = (name) => results[name].fast[0].first.wire;
 for (const name of ['game', 'empty']) {
   const w = wireOf(name);
   console.log(`bytes a first visit takes off the wire, ${name === 'game' ? 'the game' : 'empty page'}: `
-    + `${kb(w.bytes)} (headers included; encodings: ${[...w.encodings].sort().join(', ')})`);
+    + `${kb(w.bytes)}, ${kb(w.beforeFirstFrame)} of it before the first frame `
+    + `(headers included; encodings: ${[...w.encodings].sort().join(', ')})`);
 }
 console.log();
 const worker = results.game.fast[0].first.workers > 0;

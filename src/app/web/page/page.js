@@ -65,7 +65,7 @@
   // called before then loads the rest at once, blocking, so the call goes on.
   const REST = 'skyputt.deferred.wasm';
   const parts = { split: Boolean((window.skyputtFiles || {})[REST]), state: 'waiting', early: 0,
-    first: null, table: null, rest: null };
+    first: null, table: null, compiled: null, rest: null };
   const partUrl = (name) => window.Module.locateFile(name, '');
 
   /// Emscripten's hook: the first part, compiled as it streams in, with the placeholders' imports.
@@ -85,19 +85,20 @@
       .then((result) => {
         parts.first = result.instance.exports;
         parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
+        if (parts.compiled) linkRest();  // come from the offline copy before the first part
         receive(result.instance, result.module);
       }, (e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
     return {};  // the exports come through `receive`
   }
   if (parts.split) window.Module.instantiateWasm = instantiateFirstPart;
 
-  function linkRest(module) {
+  function linkRest() {
     if (parts.rest) return;
-    parts.rest = new WebAssembly.Instance(module, { primary: parts.first });
+    parts.rest = new WebAssembly.Instance(parts.compiled, { primary: parts.first });
     parts.state = 'in';
   }
 
-  /// After the first frame: the rest downloads and compiles while the title shows.
+  /// The rest downloads and compiles beside the game; it is linked once the first part is in.
   function fetchRest() {
     if (parts.state !== 'waiting') return Promise.resolve();
     parts.state = 'fetching';
@@ -107,33 +108,43 @@
     });
     return WebAssembly.compileStreaming(request())
       .catch(() => request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
-      .then(linkRest, (e) => {
+      .then((module) => {
+        if (parts.rest) return;
+        parts.compiled = module;
+        if (parts.first) linkRest();
+      }, (e) => {
         if (parts.rest) return;
         parts.state = 'failed';
         console.warn('skyputt: the rest of the game did not arrive (' + e + '); it is asked for again when needed');
       });
   }
+  // A visit the offline copy serves takes the rest from there at once: no network to
+  // share. A first visit fetches it once the first frame is up.
+  if (parts.split && navigator.serviceWorker && navigator.serviceWorker.controller) fetchRest();
 
   /// A call into the rest before it has arrived: it is fetched and compiled now, on this thread.
   function bringRestNow(slot) {
     parts.early++;
     console.warn(`skyputt: the game needed the rest of its code (table slot ${slot}) before it had arrived; loading it now`);
-    const xhr = new XMLHttpRequest();
-    xhr.open('GET', partUrl(REST), false);  // the call waits for it
-    xhr.overrideMimeType('text/plain; charset=x-user-defined');  // the bytes as they are
-    try {
-      xhr.send();
-    } catch (e) {
-      xhr.abort();
+    if (!parts.compiled) {
+      const xhr = new XMLHttpRequest();
+      xhr.open('GET', partUrl(REST), false);  // the call waits for it
+      xhr.overrideMimeType('text/plain; charset=x-user-defined');  // the bytes as they are
+      try {
+        xhr.send();
+      } catch (e) {
+        xhr.abort();
+      }
+      if (xhr.status !== 200) {
+        window.Module.showProblem('The game could not load the rest of itself. Check the connection and reload the page.');
+        throw new Error('skyputt: the rest of the game could not be loaded (' + (xhr.status || 'no connection') + ')');
+      }
+      const text = xhr.responseText;
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+      parts.compiled = new WebAssembly.Module(bytes);
     }
-    if (xhr.status !== 200) {
-      window.Module.showProblem('The game could not load the rest of itself. Check the connection and reload the page.');
-      throw new Error('skyputt: the rest of the game could not be loaded (' + (xhr.status || 'no connection') + ')');
-    }
-    const text = xhr.responseText;
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-    linkRest(new WebAssembly.Module(bytes));
+    linkRest();
   }
 
   /// Read-only, for tests and tools: the rest's state ("waiting", "fetching", "in",

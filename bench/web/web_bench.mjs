@@ -1,7 +1,8 @@
 // The browser build's figures beside an empty WebGL 2 page (empty.html: the same
 // full-screen canvas, cleared every frame), in headless chromium on a phone-sized
 // touch screen, served compressed by scripts/serve-web.py as a static host would:
-//   - the bytes a first visit takes off the wire, and in which encodings;
+//   - the bytes a first visit takes off the wire, and in which encodings, with the
+//     part of them that came before the first frame;
 //   - the time from navigation to the first frame (median of RUNS fresh pages),
 //     unthrottled, then under a phone's profile (DevTools: processor 4x slower,
 //     1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip) for a first visit (empty
@@ -50,14 +51,19 @@ async function newPage(context, profile) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
     await cdp.send('Network.emulateNetworkConditions', profile.network);
   }
-  const wire = { bytes: 0, beforeFirstFrame: 0, encodings: new Set(), fromCache: 0 };
+  const wire = { bytes: 0, arrivals: [], start: null, encodings: new Set(), fromCache: 0 };
   cdp.on('Network.responseReceived', (e) => {
     const headers = Object.fromEntries(Object.entries(e.response.headers || {})
       .map(([k, v]) => [k.toLowerCase(), v]));
     if (e.response.fromDiskCache || e.response.fromServiceWorker) wire.fromCache++;
     else wire.encodings.add(headers['content-encoding'] || 'identity');
   });
-  cdp.on('Network.loadingFinished', (e) => { wire.bytes += e.encodedDataLength; });
+  // DevTools' clock: the page's request starts it, as navigation starts the page's.
+  cdp.on('Network.requestWillBeSent', (e) => { if (e.type === 'Document' && wire.start == null) wire.start = e.timestamp; });
+  cdp.on('Network.loadingFinished', (e) => {
+    wire.bytes += e.encodedDataLength;
+    wire.arrivals.push({ at: e.timestamp, bytes: e.encodedDataLength });
+  });
   return { page, wire };
 }
 
@@ -67,8 +73,6 @@ async function visit(context, url, profile) {
   await page.goto(url, { timeout: 180000 });
   await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
     FIRST_FRAME, { timeout: 180000 });
-  // What came before the first frame; a split wasm's rest comes after it.
-  wire.beforeFirstFrame = wire.bytes;
   const marks = await page.evaluate((names) => Object.fromEntries(names.map((n) => {
     const m = performance.getEntriesByName(n)[0];
     return [n, m ? m.startTime : null];
@@ -86,6 +90,9 @@ async function visit(context, url, profile) {
     await page.waitForTimeout(1000);  // its precache filled before the page goes
   }
   await page.close();
+  // What came before the first frame (a split wasm's rest comes after it).
+  const firstAt = wire.start + marks[FIRST_FRAME] / 1000;
+  wire.beforeFirstFrame = wire.arrivals.filter((a) => a.at <= firstAt).reduce((sum, a) => sum + a.bytes, 0);
   return { ms: marks[FIRST_FRAME], marks, wire, workers };
 }
 

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFile, cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { firstFrame, phone, reportUntil, serve } from './browser.mjs';
+import { firstFrame, phone, serve } from './browser.mjs';
 
 /// Resolves once a service worker controls the page.
 async function controlled(page) {
@@ -43,7 +43,7 @@ async function someFile(dir) {
   return names.sort()[0];
 }
 
-export function register(check, { touchDrag, expect, consoleErrors, repo, site }) {
+export function register(check, { shootOnce, expect, consoleErrors, repo, site }) {
   check('offline: after one visit a reload with the network off starts the game and a touch drag shoots', async (browser, url) => {
     const context = await phone(browser);
     const page = await context.newPage();
@@ -56,11 +56,7 @@ export function register(check, { touchDrag, expect, consoleErrors, repo, site }
     await context.setOffline(true);
     await page.goto(url + '?mode=story&seed=5&mute');
     await firstFrame(page);
-    const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
-    await touchDrag(page, [540, 1200], [540, 900]);
-    await reportUntil(page, (r) => r.shots >= 1, 10000);
-    await page.waitForTimeout(700);
-    const later = await reportUntil(page, (r) => r.shots >= 1, 1000);
+    const { before, later } = await shootOnce(page);
     expect(later.shots === 1, `shots ${later.shots} after one drag`);
     expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
     // Offline, the browser's own check for a new worker fails; nothing else may.

@@ -1,11 +1,11 @@
 // The wasm in two parts: the first starts the game, the rest comes after the first
 // frame. A call into the rest before it has arrived must still go on, not fail.
-import { firstFrame, phone, report, reportUntil } from './browser.mjs';
+import { firstFrame, phone } from './browser.mjs';
 
 const REST = /\/skyputt\.deferred\.[0-9a-f]{10}\.wasm$/;
 const rest = (page) => page.evaluate(() => window.skyputtRest());
 
-export function register(check, { touchDrag, expect, consoleErrors }) {
+export function register(check, { shootOnce, expect, consoleErrors }) {
   check('the wasm\'s rest comes by itself after the first frame; the title needs none of it early, and a shot plays from it', async (browser, url) => {
     const context = await phone(browser);
     const page = await context.newPage();
@@ -24,11 +24,7 @@ export function register(check, { touchDrag, expect, consoleErrors }) {
       `the rest came as ${headers['content-encoding']}, kept ${headers['cache-control']}`);
     await page.goto(url + '?mode=story&seed=5&mute');
     await firstFrame(page);
-    const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
-    await touchDrag(page, [540, 1200], [540, 900]);
-    await reportUntil(page, (r) => r.shots >= 1, 10000);
-    await page.waitForTimeout(700);
-    const later = await report(page);
+    const { before, later } = await shootOnce(page);
     expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
     expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
     await context.close();
@@ -50,11 +46,7 @@ export function register(check, { touchDrag, expect, consoleErrors }) {
     });
     await page.goto(url + '?mode=story&seed=5&mute');
     await firstFrame(page);
-    const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
-    await touchDrag(page, [540, 1200], [540, 900]);
-    await reportUntil(page, (r) => r.shots >= 1, 10000);
-    await page.waitForTimeout(700);
-    const later = await report(page);
+    const { before, later } = await shootOnce(page);
     expect(later.shots === 1, `shots ${later.shots} after one drag`);
     expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
     const state = await rest(page);

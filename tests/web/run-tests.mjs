@@ -40,6 +40,16 @@ async function touchDrag(page, from, to, steps = 6) {
   await cdp.detach();
 }
 
+/// Waits for play (a story game opened by the address), shoots once with a touch drag
+/// and gives the report before the drag and 0.7 s after its shot.
+async function shootOnce(page) {
+  const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+  await touchDrag(page, [540, 1200], [540, 900]);
+  await reportUntil(page, (r) => r.shots >= 1, 10000);
+  await page.waitForTimeout(700);
+  return { before, later: await report(page) };
+}
+
 /// The number of distinct colours in a screenshot, counted by the page itself.
 async function distinctColours(page) {
   return readScreenshot(page, `
@@ -86,15 +96,11 @@ check('in story mode one touch drag shoots once and the ball goes forward', asyn
   const errors = consoleErrors(page);
   await page.goto(url + '?mode=story&seed=5&mute');
   await firstFrame(page);
-  const before = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+  const { before, later } = await shootOnce(page);
   expect(before.shots === 0, 'no shot before the drag');
-  await touchDrag(page, [540, 1200], [540, 900]);
-  const after = await reportUntil(page, (r) => r.shots >= 1, 10000);
-  await page.waitForTimeout(700);
-  const later = await report(page);
   expect(later.shots === 1, `shots ${later.shots} after one drag`);
   expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
-  expect(after.mode === 'story', 'story mode');
+  expect(later.mode === 'story', 'story mode');
   expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
   await context.close();
 });
@@ -350,7 +356,7 @@ check('the site is served as a host serves it: hashed names compressed and kept,
 
 (await import('./safearea.mjs')).register(check);
 // The checks kept in a file of their own, one topic each.
-const helpers = { touchDrag, touchTap, pagePoint, setHidden, expect, consoleErrors, repo, site };
+const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, consoleErrors, repo, site };
 (await import('./offline.mjs')).register(check, helpers);
 (await import('./installable.mjs')).register(check, helpers);
 (await import('./leaving.mjs')).register(check, helpers);

@@ -14,7 +14,7 @@ wasm="$game/out/skyputt.wasm"
 split="$game/split"
 [ -f "$wasm" ] || { echo "split-wasm.sh: no $wasm to split" >&2; exit 1; }
 # Split again when the wasm, or the way the start is recorded, changes.
-source_sum=$(cat "$wasm" scripts/record-start.mjs "$0" | sha256sum | cut -d' ' -f1)
+source_sum=$(cat "$wasm" scripts/record-start.mjs scripts/split-wasm.sh | sha256sum | cut -d' ' -f1)
 if [ -f "$split/source.sha256" ] && [ "$(cat "$split/source.sha256")" = "$source_sum" ] &&
   [ -f "$split/skyputt.wasm" ] && [ -f "$split/skyputt.deferred.wasm" ]; then
   exit 0

@@ -2,8 +2,8 @@
 //   record-start.mjs REPO SITE OUT
 // SITE's wasm is instrumented by `wasm-split --instrument`. A first visit runs up to
 // its first frame and a few seconds of the title after it, then writes which
-// functions ran to OUT.1; the same visitor comes back (the save and the offline copy
-// there now) and writes OUT.2, then once more muted (OUT.3), as the benches and
+// functions ran to OUT.1; the same visitor comes back (with what the first visit
+// saved) and writes OUT.2, then once more muted (OUT.3), as the benches and
 // tests open it. Sound is on in the first two, as a player has it.
 import { firstFrame, launch, phone, serve } from './browser.mjs';
 import fs from 'node:fs';

@@ -1,7 +1,7 @@
 // The page around the game: its log lines in the console at their own level,
 // problems shown to the player, the report for tests and tools, the wasm's two
-// parts, the offline copy, the screen kept awake in play, one tab at a time on the saved progress,
-// and the last save (and the game's quit step) when the page is left.
+// parts, the offline copy, the screen kept awake in play, one tab at a time on the
+// saved progress, and the last save (and the game's quit step) when the page is left.
 'use strict';
 (function () {
   const status = document.getElementById('status');
@@ -85,9 +85,10 @@
       .then((result) => {
         parts.first = result.instance.exports;
         parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
-        if (parts.compiled) linkRest();  // come from the offline copy before the first part
+        if (parts.compiled) linkRest();  // the rest, from the offline copy, came first
         receive(result.instance, result.module);
-      }, (e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
+      })
+      .catch((e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
     return {};  // the exports come through `receive`
   }
   if (parts.split) window.Module.instantiateWasm = instantiateFirstPart;

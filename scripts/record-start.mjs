@@ -1,10 +1,11 @@
 // Which of the wasm's functions a player's start meets, in headless chromium:
 //   record-start.mjs REPO SITE OUT
 // SITE's wasm is instrumented by `wasm-split --instrument`. A first visit runs up to
-// its first frame and a few seconds of the title after it, then writes which
-// functions ran to OUT.1; the same visitor comes back (with what the first visit
-// saved) and writes OUT.2, then once more muted (OUT.3), as the benches and
-// tests open it. Sound is on in the first two, as a player has it.
+// its first frame and a few seconds of the title after it, is hidden and shown again,
+// and is left (its save and the quit step: leaving cannot wait for a download), then
+// writes which functions ran to OUT.1; the same visitor comes back (with what the
+// first visit saved) and writes OUT.2, then once more muted (OUT.3), as the benches
+// and tests open it. Sound is on in the first two, as a player has it.
 import { firstFrame, launch, phone, serve } from './browser.mjs';
 import fs from 'node:fs';
 
@@ -18,6 +19,19 @@ async function visit(context, url, file) {
   await page.goto(url);
   await firstFrame(page, 120000);
   await page.waitForTimeout(TITLE_MS);
+  await page.evaluate(async () => {
+    const hide = (hidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+        get: () => (hidden ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    hide(true);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    hide(false);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
+  });
   const bytes = await page.evaluate(() => {
     const size = 1 << 20;
     const at = window.Module._malloc(size);

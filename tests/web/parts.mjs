@@ -5,7 +5,7 @@ import { firstFrame, phone } from './browser.mjs';
 const REST = /\/skyputt\.deferred\.[0-9a-f]{10}\.wasm$/;
 const rest = (page) => page.evaluate(() => window.skyputtRest());
 
-export function register(check, { shootOnce, expect, consoleErrors }) {
+export function register(check, { shootOnce, setHidden, expect, consoleErrors }) {
   check('the wasm\'s rest comes by itself after the first frame; the title needs none of it early, and a shot plays from it', async (browser, url) => {
     const context = await phone(browser);
     const page = await context.newPage();
@@ -26,6 +26,27 @@ export function register(check, { shootOnce, expect, consoleErrors }) {
     await firstFrame(page);
     const { before, later } = await shootOnce(page);
     expect(later.ball[2] > before.ball[2] + 0.5, `the ball went from z ${before.ball[2]} to ${later.ball[2]}`);
+    expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+    await context.close();
+  });
+
+  check('a page hidden and left on the title before the wasm\'s rest has arrived saves without it', async (browser, url) => {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    const errors = consoleErrors(page);
+    // The rest never arrives by itself; leaving could not wait for it (no blocking
+    // request while a page goes), so the save and the quit step are in the first part.
+    await page.route(REST, (route) => { if (route.request().resourceType() !== 'fetch') route.continue(); });
+    await page.goto(url + '?mute');
+    await firstFrame(page);
+    await page.evaluate(() => localStorage.clear());
+    await setHidden(page, true);
+    await setHidden(page, false);
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    const state = await rest(page);
+    expect(state.early === 0, `leaving needed the rest ${state.early} times`);
+    const saved = await page.evaluate(() => localStorage.getItem('skyputt/settings.json'));
+    expect(saved && saved.length > 0, 'nothing saved on leaving');
     expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
     await context.close();
   });

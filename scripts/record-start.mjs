@@ -1,11 +1,12 @@
 // Which of the wasm's functions a player's start meets, in headless chromium:
 //   record-start.mjs REPO SITE OUT
 // SITE's wasm is instrumented by `wasm-split --instrument`. A first visit runs up to
-// its first frame and a few seconds of the title after it, is hidden and shown again,
-// and is left (its save and the quit step: leaving cannot wait for a download), then
-// writes which functions ran to OUT.1; the same visitor comes back (with what the
-// first visit saved) and writes OUT.2, then once more muted (OUT.3), as the benches
-// and tests open it. Sound is on in the first two, as a player has it.
+// its first frame and a few seconds of the title after it, is hidden and shown
+// again, and is left (its last save and the quit step: a page that goes cannot wait
+// for a download), then writes which functions ran to OUT.1; the same visitor comes
+// back (with what the first visit saved) and writes OUT.2, then once more muted
+// (OUT.3), as the benches and tests open it. Sound is on in the first two, as a
+// player has it.
 import { firstFrame, launch, phone, serve } from './browser.mjs';
 import fs from 'node:fs';
 
@@ -30,6 +31,7 @@ async function visit(context, url, file) {
     await new Promise((resolve) => setTimeout(resolve, 300));
     hide(false);
     await new Promise((resolve) => setTimeout(resolve, 300));
+    window.dispatchEvent(new Event('beforeunload'));
     window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
   });
   const bytes = await page.evaluate(() => {

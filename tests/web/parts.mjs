@@ -42,7 +42,10 @@ export function register(check, { shootOnce, setHidden, expect, consoleErrors })
     await page.evaluate(() => localStorage.clear());
     await setHidden(page, true);
     await setHidden(page, false);
-    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    await page.evaluate(() => {
+      window.dispatchEvent(new Event('beforeunload'));
+      window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
+    });
     const state = await rest(page);
     expect(state.early === 0, `leaving needed the rest ${state.early} times`);
     const saved = await page.evaluate(() => localStorage.getItem('skyputt/settings.json'));

@@ -7,7 +7,7 @@
 // back (with what the first visit saved) and writes OUT.2, then once more muted
 // (OUT.3), as the benches and tests open it. Sound is on in the first two, as a
 // player has it.
-import { firstFrame, launch, phone, serve } from './browser.mjs';
+import { firstFrame, launch, leave, phone, serve, setHidden, writeProfile } from './browser.mjs';
 import fs from 'node:fs';
 
 const [repo, site, out] = process.argv.slice(2);
@@ -20,28 +20,12 @@ async function visit(context, url, file) {
   await page.goto(url);
   await firstFrame(page, 120000);
   await page.waitForTimeout(TITLE_MS);
-  await page.evaluate(async () => {
-    const hide = (hidden) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-      Object.defineProperty(document, 'visibilityState', { configurable: true,
-        get: () => (hidden ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    };
-    hide(true);
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    hide(false);
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    window.dispatchEvent(new Event('beforeunload'));
-    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
-  });
-  const bytes = await page.evaluate(() => {
-    const size = 1 << 20;
-    const at = window.Module._malloc(size);
-    const written = window.Module.asm.__write_profile(at, size);
-    return Array.from(window.Module.HEAPU8.subarray(at, at + written));
-  });
-  if (bytes.length === 0) throw new Error('the instrumented wasm wrote no profile');
-  fs.writeFileSync(file, Buffer.from(bytes));
+  await setHidden(page, true);
+  await page.waitForTimeout(300);
+  await setHidden(page, false);
+  await page.waitForTimeout(300);
+  await leave(page);
+  fs.writeFileSync(file, await writeProfile(page));
   await page.close();
 }
 

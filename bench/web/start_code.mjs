@@ -5,7 +5,7 @@
 // visits of SITE, each traced, print the main thread's time in V8 compiling wasm
 // functions at their first call (lazily) before the first frame, against the whole
 // time from the runtime being ready to the first frame.
-import { launch, phone, serve } from './browser.mjs';
+import { firstFrame, launch, phone, serve, writeProfile } from './browser.mjs';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -14,8 +14,6 @@ const [repo, profileSite, profileOut, site, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 5);
 const FIRST_FRAME = 'skyputt-first-frame';
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const firstFrame = (page) => page.waitForFunction((name) => performance.getEntriesByName(name).length > 0,
-  FIRST_FRAME, { timeout: 120000 });
 
 const browser = await launch();
 try {
@@ -24,14 +22,8 @@ try {
     const context = await phone(browser);
     const page = await context.newPage();
     await page.goto(url + '?mute');
-    await firstFrame(page);
-    const bytes = await page.evaluate(() => {
-      const size = 1 << 20;
-      const at = window.Module._malloc(size);
-      const written = window.Module.asm.__write_profile(at, size);
-      return Array.from(window.Module.HEAPU8.subarray(at, at + written));
-    });
-    fs.writeFileSync(profileOut, Buffer.from(bytes));
+    await firstFrame(page, 120000);
+    fs.writeFileSync(profileOut, await writeProfile(page));
     await context.close();
     stop();
   }
@@ -43,7 +35,7 @@ try {
     const tracePath = path.join(os.tmpdir(), `skyputt-start-trace-${process.pid}-${i}.json`);
     await browser.startTracing(page, { path: tracePath, categories: ['v8.wasm', 'disabled-by-default-v8.wasm.detailed', 'blink.user_timing'] });
     await page.goto(url + '?mute');
-    await firstFrame(page);
+    await firstFrame(page, 120000);
     await browser.stopTracing();
     await context.close();
     const trace = JSON.parse(fs.readFileSync(tracePath));

@@ -74,3 +74,34 @@ export async function readScreenshot(page, reader) {
     return new Function('g', 'width', 'height', body)(g, c.width, c.height);
   }, { data: png, body: reader });
 }
+
+/// Hides or shows the page as a phone does when the player switches away.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+      get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+/// The events of a tab closing, for good (no back-forward cache).
+export async function leave(page) {
+  await page.evaluate(() => {
+    window.dispatchEvent(new Event('beforeunload'));
+    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
+  });
+}
+
+/// Which functions of a wasm instrumented by `wasm-split --instrument` have run, as
+/// its `__write_profile` writes them.
+export async function writeProfile(page) {
+  const bytes = await page.evaluate(() => {
+    const size = 1 << 20;
+    const at = window.Module._malloc(size);
+    const written = window.Module.asm.__write_profile(at, size);
+    return Array.from(window.Module.HEAPU8.subarray(at, at + written));
+  });
+  if (bytes.length === 0) throw new Error('the instrumented wasm wrote no profile');
+  return Buffer.from(bytes);
+}

@@ -1,11 +1,23 @@
 // The wasm in two parts: the first starts the game, the rest comes after the first
 // frame. A call into the rest before it has arrived must still go on, not fail.
-import { firstFrame, phone } from './browser.mjs';
+import { firstFrame, leave, phone, setHidden } from './browser.mjs';
 
 const REST = /\/skyputt\.deferred\.[0-9a-f]{10}\.wasm$/;
 const rest = (page) => page.evaluate(() => window.skyputtRest());
 
-export function register(check, { shootOnce, setHidden, expect, consoleErrors }) {
+/// The page's own fetch of the rest never answers, as on a network that stalls; any
+/// other ask for it (the blocking request when the game needs it) goes through.
+/// Gives the kinds of request the rest was asked for by, as they come.
+async function stallRestFetch(page) {
+  const asked = [];
+  await page.route(REST, (route) => {
+    asked.push(route.request().resourceType());
+    if (route.request().resourceType() !== 'fetch') route.continue();
+  });
+  return asked;
+}
+
+export function register(check, { shootOnce, expect, consoleErrors }) {
   check('the wasm\'s rest comes by itself after the first frame; the title needs none of it early, and a shot plays from it', async (browser, url) => {
     const context = await phone(browser);
     const page = await context.newPage();
@@ -36,16 +48,13 @@ export function register(check, { shootOnce, setHidden, expect, consoleErrors })
     const errors = consoleErrors(page);
     // The rest never arrives by itself; leaving could not wait for it (no blocking
     // request while a page goes), so the save and the quit step are in the first part.
-    await page.route(REST, (route) => { if (route.request().resourceType() !== 'fetch') route.continue(); });
+    await stallRestFetch(page);
     await page.goto(url + '?mute');
     await firstFrame(page);
     await page.evaluate(() => localStorage.clear());
     await setHidden(page, true);
     await setHidden(page, false);
-    await page.evaluate(() => {
-      window.dispatchEvent(new Event('beforeunload'));
-      window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
-    });
+    await leave(page);
     const state = await rest(page);
     expect(state.early === 0, `leaving needed the rest ${state.early} times`);
     const saved = await page.evaluate(() => localStorage.getItem('skyputt/settings.json'));
@@ -60,14 +69,9 @@ export function register(check, { shootOnce, setHidden, expect, consoleErrors })
     const errors = consoleErrors(page);
     const warnings = [];
     page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
-    // The page's own fetch of the rest never answers, as on a network that stalls;
-    // its ask when the game needs the rest (a blocking request) goes through. A game
-    // opened in play needs the rest before the first frame, so that ask may come first.
-    const asked = [];
-    await page.route(REST, (route) => {
-      asked.push(route.request().resourceType());
-      if (route.request().resourceType() !== 'fetch') route.continue();
-    });
+    // A game opened in play needs the rest before the first frame, so the blocking
+    // request may come before the page's own fetch.
+    const asked = await stallRestFetch(page);
     await page.goto(url + '?mode=story&seed=5&mute');
     await firstFrame(page);
     const { before, later } = await shootOnce(page);

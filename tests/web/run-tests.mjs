@@ -1,6 +1,6 @@
 // The browser tests: the web build in Debian's headless chromium with a phone's
 // touch screen. run-tests.mjs REPO SITE; exits non-zero when a check fails.
-import { firstFrame, launch, phone, readScreenshot, report, reportUntil, serve } from './browser.mjs';
+import { firstFrame, launch, phone, readScreenshot, report, reportUntil, serve, setHidden } from './browser.mjs';
 import { gameScreen } from './safearea.mjs';
 
 const [repo, site] = process.argv.slice(2);
@@ -179,16 +179,6 @@ check('a game the bot wins is still there after a reload', async (browser, url) 
   expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
   await context.close();
 });
-
-/// Hides or shows the page as a phone does when the player switches away.
-async function setHidden(page, hidden) {
-  await page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-    Object.defineProperty(document, 'visibilityState', { configurable: true,
-      get: () => (h ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 check('a hidden page pauses the game; shown again it goes on without counting the time away', async (browser, url) => {
   const context = await phone(browser);

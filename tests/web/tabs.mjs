@@ -1,6 +1,6 @@
 // One tab at a time on the saved progress: a second tab waits and writes
 // nothing; taking over moves the game there, and the first tab saves and stops.
-import { firstFrame, phone, report, reportUntil } from './browser.mjs';
+import { firstFrame, leave, phone, report, reportUntil, setHidden } from './browser.mjs';
 
 /// Counts each page's writes of the save in window.saveWrites.
 async function countSaves(context) {
@@ -23,16 +23,9 @@ const notice = (page) => page.evaluate(() => {
 /// Everything that makes a page save: hidden, then left (as a closing tab is);
 /// then shown again.
 async function provokeSaves(page) {
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    document.dispatchEvent(new Event('visibilitychange'));
-    window.dispatchEvent(new Event('beforeunload'));
-    window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
-    delete document.visibilityState;
-    delete document.hidden;
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
+  await setHidden(page, true);
+  await leave(page);
+  await setHidden(page, false);
 }
 
 export function register(check, { expect, consoleErrors }) {

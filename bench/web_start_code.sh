@@ -27,10 +27,8 @@ mkdir "$work/named"
 (cd "$game" && bash <(sed -e "s# -o out/skyputt.js# --profiling-funcs -o $work/named/skyputt.js#" "$link"))
 # The site of the whole wasm (not split) with that script and its wasm, instrumented
 # to write which functions ran.
-python3 scripts/site.py assemble "$game/out" "$work/site"
+scripts/split-wasm.sh --instrumented-site "$game" "$work/named/skyputt.wasm" "$work/site"
 cp "$work/named/skyputt.js" "$work/site/$(cd "$work/site" && ls skyputt.*.js)"
-wasm-split --instrument "$work/named/skyputt.wasm" -o "$work/site/$(cd "$work/site" && ls skyputt.*.wasm)" \
-  --enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext
 cp bench/web/start_code.mjs build-web/npm/
 
 echo "tree $(git rev-parse --short HEAD)$(git diff --quiet HEAD -- src || echo ', its sources changed')"

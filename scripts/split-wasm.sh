@@ -7,8 +7,24 @@
 # by binaryen's wasm-split, visited in headless chromium (scripts/record-start.mjs).
 # A call into the rest before it has arrived still works: the page loads it at once.
 # The same wasm is not split again.
+#   split-wasm.sh --instrumented-site GAME WASM SITE
+# writes only that site: GAME/out's files with WASM, instrumented, as its wasm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The features emscripten's own binaryen steps allow this wasm.
+features=(--enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext)
+
+# The whole wasm's site (not split), its wasm replaced by WASM instrumented, under the same name.
+instrumented_site() {
+  python3 scripts/site.py assemble "$1/out" "$3"
+  wasm-split --instrument "$2" -o "$3/$(cd "$3" && ls skyputt.*.wasm)" "${features[@]}"
+}
+if [ "${1:-}" = "--instrumented-site" ]; then
+  [ $# -eq 4 ] || { echo "usage: split-wasm.sh --instrumented-site GAME WASM SITE" >&2; exit 2; }
+  instrumented_site "$2" "$3" "$4"
+  exit 0
+fi
+
 game=${1:?usage: split-wasm.sh GAME (the browser build folder)}
 wasm="$game/out/skyputt.wasm"
 split="$game/split"
@@ -19,17 +35,13 @@ if [ -f "$split/source.sha256" ] && [ "$(cat "$split/source.sha256")" = "$source
   [ -f "$split/skyputt.wasm" ] && [ -f "$split/skyputt.deferred.wasm" ]; then
   exit 0
 fi
-# The features emscripten's own binaryen steps allow this wasm.
-features=(--enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext)
 scripts/test-web.sh --install-only
 cp scripts/record-start.mjs build-web/npm/
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 work=$(mktemp -d -t skyputt-split.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# The unsplit site, its wasm replaced by the instrumented one under the same name.
-python3 scripts/site.py assemble "$game/out" "$work/site"
-wasm-split --instrument "$wasm" -o "$work/site/$(cd "$work/site" && ls skyputt.*.wasm)" "${features[@]}"
+instrumented_site "$game" "$wasm" "$work/site"
 if ! node build-web/npm/record-start.mjs "$PWD" "$work/site" "$work/profile" >"$work/record.log" 2>&1; then
   cat "$work/record.log" >&2
   echo "split-wasm.sh: headless chromium could not record the start" >&2

@@ -68,7 +68,20 @@
     first: null, table: null, compiled: null, rest: null };
   const partUrl = (name) => window.Module.locateFile(name, '');
 
-  /// Emscripten's hook: the first part, compiled as it streams in, with the placeholders' imports.
+  /// A part of the wasm, compiled as it streams in (or whole, where the host does not
+  /// send it as application/wasm).
+  function compilePart(name) {
+    const request = () => fetch(partUrl(name), { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      return r;
+    });
+    return WebAssembly.compileStreaming(request()).catch((e) => {
+      console.warn(`skyputt: ${name} could not be compiled as it streamed (${e}); compiling it whole`);
+      return request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+    });
+  }
+
+  /// Emscripten's hook: the first part, with the placeholders' imports.
   function instantiateFirstPart(imports, receive) {
     imports.placeholder = new Proxy({}, {
       get: (target, slot) => function () {
@@ -76,18 +89,13 @@
         return parts.table.get(Number(slot)).apply(null, arguments);
       },
     });
-    const request = () => fetch(partUrl('skyputt.wasm'), { credentials: 'same-origin' });
-    WebAssembly.instantiateStreaming(request(), imports)
-      .catch((e) => {
-        console.warn('skyputt: the wasm could not be compiled as it streamed (' + e + '); compiling it whole');
-        return request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.instantiate(bytes, imports));
-      })
-      .then((result) => {
-        parts.first = result.instance.exports;
+    compilePart('skyputt.wasm')
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
+        parts.first = instance.exports;
         parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
         if (parts.compiled) linkRest();  // the rest, from the offline copy, came first
-        receive(result.instance, result.module);
-      })
+        receive(instance, module);
+      }))
       .catch((e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
     return {};  // the exports come through `receive`
   }
@@ -103,12 +111,7 @@
   function fetchRest() {
     if (parts.state !== 'waiting') return Promise.resolve();
     parts.state = 'fetching';
-    const request = () => fetch(partUrl(REST), { credentials: 'same-origin' }).then((r) => {
-      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-      return r;
-    });
-    return WebAssembly.compileStreaming(request())
-      .catch(() => request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)))
+    return compilePart(REST)
       .then((module) => {
         if (parts.rest) return;
         parts.compiled = module;

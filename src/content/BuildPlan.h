@@ -12,15 +12,15 @@
 
 namespace content {
 
-/// What one successful build of a part of the scene file made (the scene's
-/// objects, or a copy of a prefab), kept so the next build of that part (a scene
-/// reload, the next copy) makes it again without reading the description afresh:
-/// every object in creation order with its name, transform, active flag and
-/// components, then every field value with the setter that takes it, in the
-/// order they were set. The document never changes, so the keys, names, types
-/// and field names checked once hold; the setters still run at every build, so a
-/// value one refuses is still a load error. It points into the document and its
-/// registry, which must outlive it.
+/// What a build of one part of the scene file makes (the scene's objects, or a
+/// copy of a prefab), read from the document by PlanReader: every object in
+/// creation order with its name, transform, active flag and components, then
+/// every field value with the setter that takes it, in the order they are set.
+/// Every build (the first, each scene reload, each prefab copy) is a replay of
+/// one (ObjectBuilder); the document never changes, so the keys, names, types
+/// and field names the reading checked hold for every replay, and the setters
+/// run at each, so a value one refuses is a load error then. It points into the
+/// document and its registry, which must outlive it.
 struct BuildPlan {
     using Setter = platform::FieldSetter;
     /// No object: the parent the build is given, or no copy root.

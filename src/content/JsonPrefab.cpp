@@ -1,6 +1,9 @@
 #include "content/JsonPrefab.h"
 
+#include <optional>
+
 #include "content/ObjectBuilder.h"
+#include "content/PlanReader.h"
 #include "platform/scene/Scene.h"
 
 namespace content {
@@ -11,20 +14,13 @@ JsonPrefab::JsonPrefab(std::shared_ptr<const SceneDocument> document, std::strin
 platform::SceneObject* JsonPrefab::Build(platform::Scene& scene,
                                          platform::SceneObject* parent) const {
     const std::string at = place();
-    const BuildPlan* plan = _document->PlanOf(at);
-    const nlohmann::json* entry = plan ? nullptr : _document->FindPrefab(_name);
-    if (!plan && !entry) _document->Fail(at, "there is no prefab \"" + _name + "\"");
-    ObjectBuilder builder(_document, scene, true);
+    const BuildPlan* kept = _document->PlanOf(at);
+    std::optional<BuildPlan> read;  // kept once a copy of it built
+    if (!kept) read = PlanReader::PrefabCopy(_document, _name);
+    ObjectBuilder builder(_document, scene);
     try {
-        platform::SceneObject* root = nullptr;
-        if (plan) {
-            root = builder.Replay(*plan, parent);
-        } else {
-            builder.Record();
-            root = builder.Create(*entry, at, parent);
-        }
-        builder.SetFields();
-        if (!plan) _document->KeepPlan(at, builder.TakePlan());
+        platform::SceneObject* root = builder.Build(kept ? *kept : *read, parent);
+        if (read) _document->KeepPlan(at, std::move(*read));
         return root;
     } catch (...) {
         // Mid-frame: the copy was never woken, so a deferred removal is enough.

@@ -1,10 +1,12 @@
 #include "content/SceneLoader.h"
 
+#include <optional>
 #include <string_view>
 
 #include "content/JsonFieldSource.h"
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
+#include "content/PlanReader.h"
 #include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
@@ -25,25 +27,19 @@ SceneLoader SceneLoader::FromText(const std::string& text, const std::string& na
 
 void SceneLoader::Build(platform::Scene& scene) const {
     constexpr std::string_view kObjects = "/objects";
-    const json& root = _document->root();
-    const BuildPlan* plan = _document->PlanOf(kObjects);
-    ObjectBuilder builder(_document, scene, false);
+    const BuildPlan* kept = _document->PlanOf(kObjects);
+    std::optional<BuildPlan> read;  // the first build's, kept once it built
+    ObjectBuilder builder(_document, scene);
     scene.BeginBuild();
     try {
         ApplySettings(scene);
-        if (plan) {
-            builder.Replay(*plan, nullptr);
-        } else if (auto objects = root.find("objects"); objects != root.end()) {
-            builder.Record();
-            for (size_t i = 0; i < objects->size(); ++i)
-                builder.Create((*objects)[i], "/objects/" + std::to_string(i), nullptr);
-        }
-        builder.SetFields();
+        if (!kept) read = PlanReader::SceneObjects(_document);
+        builder.Build(kept ? *kept : *read, nullptr);
         if (!*_prefabsChecked) {
             CheckPrefabs(scene);
             *_prefabsChecked = true;
         }
-        if (!plan) _document->KeepPlan(kObjects, builder.TakePlan());
+        if (read) _document->KeepPlan(kObjects, std::move(*read));
     } catch (...) {
         // Nothing was woken yet, so the half-built objects go without a sound.
         builder.Discard(true);
@@ -90,17 +86,17 @@ void SceneLoader::CheckPrefabs(platform::Scene& scene) const {
     if (prefabs == root.end()) return;
     for (const auto& item : prefabs->items()) {
         const std::string place = JsonPrefab(_document, item.key()).place();
-        ObjectBuilder trial(_document, scene, true);
+        if (_document->PlanOf(place)) continue;  // a copy built already
+        BuildPlan plan = PlanReader::PrefabCopy(_document, item.key());
+        ObjectBuilder trial(_document, scene);
         try {
-            trial.Record();  // the plan the first copy in play will make
-            trial.Create(item.value(), place, nullptr);
-            trial.SetFields();
-            _document->KeepPlan(place, trial.TakePlan());
+            trial.Build(plan, nullptr);
         } catch (...) {
             trial.Discard(true);
             throw;
         }
         trial.Discard(true);
+        _document->KeepPlan(place, std::move(plan));  // the one the first copy in play replays
     }
 }
 

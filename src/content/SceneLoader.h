@@ -27,10 +27,12 @@ namespace content {
 /// a prefab: inside the new copy); "@Name" is a prefab; null is no reference.
 /// Buttons take "onClick": ["Type.Operation", ...].
 ///
-/// The file is read and parsed once; every build (the first and each scene
-/// reload) works from the document in memory, and a build after the first
-/// successful one replays the plan that one left (see BuildPlan). A fault throws LoadError naming
-/// the file, the JSON pointer and what was expected, and leaves the scene empty.
+/// The file is read and parsed once. A build reads the part it makes into a plan
+/// (PlanReader: every fault of the description shows there) and replays the plan
+/// (ObjectBuilder: the objects, components and field values); a successful build
+/// keeps its plan in the document, so each reload replays it without reading
+/// again (see BuildPlan). A fault throws LoadError naming the file, the JSON
+/// pointer and what was expected, and leaves the scene empty.
 class SceneLoader {
 public:
     /// Reads and parses the file; a missing file or bad JSON throws LoadError.

@@ -1,7 +1,8 @@
-// A scene reload and every prefab copy after the first replay the plan the first
-// successful build left. These check that a replay makes what a build from the
-// description makes, that its values are still read against the live scene, and
-// that a build that failed leaves nothing to replay.
+// Every build replays a plan read from the description; the first successful
+// build of the scene (and of each prefab) keeps its plan, and a scene reload and
+// every later copy replay that one. These check that a kept plan makes what a
+// fresh reading makes, that its values are still read against the live scene,
+// and that a build that failed keeps nothing to replay.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>

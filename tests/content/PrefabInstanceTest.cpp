@@ -89,6 +89,56 @@ TEST(PrefabInstance, InstancesInsideAPrefabAreMadeAgainWithEachCopy) {
     EXPECT_EQ(one->FindChild("Right")->position(), glm::vec3(1, 0, 10));
 }
 
+TEST(PrefabInstance, SetPathsLeadToTheObjectTheyNameInsideTheirOwnCopy) {
+    // Copies of one prefab side by side, and objects of the same names outside
+    // them: each path must find its own copy's object and no other.
+    Loaded s(SceneWith(
+        R"({"name": "Right", "children": [{"name": "Top"}]},
+          {"prefab": "@Row", "name": "R1",
+           "set": {"Right/Top/Cap/..": {"LoaderProbe": {"label": "right top"}},
+                   "Left/Top/Cap": {"LoaderProbe": {"label": "left cap"}},
+                   "./Right/./Top": {"LoaderProbe": {"count": 4}}}},
+          {"prefab": "@Row", "name": "R2"})",
+        R"(, "Row": {"name": "Row", "children": [{"prefab": "@Post", "name": "Left"},
+                                                 {"prefab": "@Post", "name": "Right"}]})"));
+    EXPECT_EQ(s.Probe("/R1/Right/Top")->label, "right top");
+    EXPECT_EQ(s.Probe("/R1/Right/Top")->count, 4);
+    EXPECT_EQ(s.Probe("/R1/Left/Top/Cap")->label, "left cap");
+    for (const char* untouched :
+         {"/R1/Left/Top", "/R1/Right/Top/Cap", "/R2/Left/Top/Cap", "/R2/Right/Top"}) {
+        EXPECT_EQ(s.Probe(untouched)->label, "") << untouched;
+        EXPECT_EQ(s.Probe(untouched)->count, 0) << untouched;
+    }
+}
+
+TEST(PrefabInstance, ASetPathThatFindsNothingNamesTheObjectsAsTheSceneHoldsThem) {
+    struct Case {
+        const char* what;
+        std::string scene;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"inside a renamed copy under another object", SceneWith(R"({"name": "Fence", "children": [
+             {"prefab": "@Post", "name": "P1", "set": {"Top/Hat": {"LoaderProbe": {}}}}]})"),
+         "test.json: /objects/0/children/0/set/Top~1Hat: expected a path inside the copy "
+         "(no object named \"Hat\" under /Fence/P1/Top)"},
+        {"two children of the name",
+         SceneWith(
+             R"({"prefab": "@Twins", "set": {"Leg": {"LoaderProbe": {}}}})",
+             R"(, "Twins": {"name": "Twins", "children": [{"name": "Leg"}, {"name": "Leg"}]})"),
+         "test.json: /objects/0/set/Leg: expected a path inside the copy "
+         "(more than one object named \"Leg\" under /Twins)"},
+        {"an instance inside a prefab, found when the prefab is test-built",
+         SceneWith(
+             R"({"name": "Spawner", "components": [{"type": "LoaderProbe", "prefab": "@Row"}]})",
+             R"(, "Row": {"name": "Row", "children": [
+                       {"prefab": "@Post", "name": "Left", "set": {"Top/Cap/Hat": {"LoaderProbe": {}}}}]})"),
+         "test.json: /prefabs/Row/children/0/set/Top~1Cap~1Hat: expected a path inside the copy "
+         "(no object named \"Hat\" under /Row/Left/Top/Cap)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoadErrorOf(c.scene), c.message) << c.what;
+}
+
 TEST(PrefabInstance, AVariantPrefabAddsItsValuesOverTheOneItCopies) {
     Loaded s(SceneWith(R"({"prefab": "@TallPost", "name": "Mine"})",
                        R"(, "TallPost": {"prefab": "@Post", "name": "TallPost", "scale": [1, 6, 1],

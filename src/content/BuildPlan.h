@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,8 @@
 
 namespace content {
 
-/// What a build of one part of the scene file makes (the scene's objects, or a
-/// copy of a prefab), read from the document by PlanReader: every object in
+/// What a build of one part of the scene file makes (the scene's settings and
+/// objects, or a copy of a prefab), read from the document by PlanReader: every object in
 /// creation order with its name, transform, active flag and components, then
 /// every field value with the setter that takes it, in the order they are set.
 /// Every build (the first, each scene reload, each prefab copy) is a replay of
@@ -56,6 +57,8 @@ struct BuildPlan {
         uint32_t fieldCount;
     };
 
+    /// The scene's gravity, when its settings give one (the scene's plan only).
+    std::optional<glm::vec3> gravity;
     std::vector<Object> objects;
     std::vector<Component> components;
     std::vector<Field> fields;

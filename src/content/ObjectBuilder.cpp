@@ -5,6 +5,7 @@
 
 #include "content/ButtonBinding.h"
 #include "content/LoadError.h"
+#include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,7 @@ ObjectBuilder::ObjectBuilder(std::shared_ptr<const SceneDocument> document, plat
     : _document(std::move(document)), _scene(scene) {}
 
 SceneObject* ObjectBuilder::Build(const BuildPlan& plan, SceneObject* parent) {
+    if (plan.gravity) _scene.physics().SetGravity(*plan.gravity);
     CreateObjects(plan, parent);
     SetFields(plan);
     return _objects.empty() ? nullptr : _objects.front();

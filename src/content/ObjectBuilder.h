@@ -20,9 +20,10 @@ class ObjectBuilder {
 public:
     ObjectBuilder(std::shared_ptr<const SceneDocument> document, platform::Scene& scene);
 
-    /// Makes the plan's objects under `parent` (root when null) and sets their
-    /// fields; returns the first object (null for an empty plan). A value a setter
-    /// refuses throws LoadError naming its place; the caller discards what was built.
+    /// Sets the scene's settings the plan gives, makes the plan's objects under
+    /// `parent` (root when null) and sets their fields; returns the first object (null for an empty
+    /// plan). A value a setter refuses throws LoadError naming its place; the caller discards what
+    /// was built.
     platform::SceneObject* Build(const BuildPlan& plan, platform::SceneObject* parent);
     /// Takes away everything built, after a failure: at once (nothing runs yet) or
     /// at the end of the frame (a copy made while the scene runs).

@@ -75,6 +75,7 @@ PlanReader::PlanReader(std::shared_ptr<const SceneDocument> document, bool prefa
 BuildPlan PlanReader::SceneObjects(std::shared_ptr<const SceneDocument> document) {
     PlanReader reader(std::move(document), false);
     const json& root = reader._context.document->root();
+    reader.ReadSettings();
     if (auto objects = root.find("objects"); objects != root.end()) {
         std::string place = "/objects/";
         const size_t stem = place.size();
@@ -98,6 +99,20 @@ BuildPlan PlanReader::PrefabCopy(std::shared_ptr<const SceneDocument> document,
     reader.Read(*prefab, place, kNone);
     reader.ReadFields();
     return std::move(reader._plan);
+}
+
+void PlanReader::ReadSettings() {
+    const SceneDocument& document = *_context.document;
+    auto settings = document.root().find("settings");
+    if (settings == document.root().end()) return;
+    for (const auto& item : settings->items())
+        if (item.key() != "gravity")
+            document.Fail(SceneDocument::Append("/settings", item.key()),
+                          "unknown setting (expected \"gravity\")");
+    if (auto gravity = settings->find("gravity"); gravity != settings->end()) {
+        const JsonFieldSource source(_context, nullptr, *gravity, "/settings/gravity");
+        _plan.gravity = platform::FieldReader<glm::vec3>::Read(source);
+    }
 }
 
 uint32_t PlanReader::Read(const json& entry, const std::string& place, uint32_t parent) {

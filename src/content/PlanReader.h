@@ -21,7 +21,7 @@ namespace content {
 /// come after the copy's own.
 class PlanReader {
 public:
-    /// The plan of the scene's objects ("/objects").
+    /// The plan of the scene's settings and objects ("/settings", "/objects").
     static BuildPlan SceneObjects(std::shared_ptr<const SceneDocument> document);
     /// The plan of one copy of the prefab `name`, whose first object is the copy's root.
     static BuildPlan PrefabCopy(std::shared_ptr<const SceneDocument> document,
@@ -40,6 +40,7 @@ private:
 
     PlanReader(std::shared_ptr<const SceneDocument> document, bool prefabCopy);
 
+    void ReadSettings();
     /// Pass one: the object at `place` with its components and children, under
     /// `parent` (kNone: a top object of the part). Returns its number.
     uint32_t Read(const nlohmann::json& entry, const std::string& place, uint32_t parent);

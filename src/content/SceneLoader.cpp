@@ -3,13 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "content/JsonFieldSource.h"
 #include "content/JsonPrefab.h"
 #include "content/ObjectBuilder.h"
 #include "content/PlanReader.h"
-#include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/TypeInfo.h"
 
 namespace content {
 
@@ -32,7 +29,6 @@ void SceneLoader::Build(platform::Scene& scene) const {
     ObjectBuilder builder(_document, scene);
     scene.BeginBuild();
     try {
-        ApplySettings(scene);
         if (!kept) read = PlanReader::SceneObjects(_document);
         builder.Build(kept ? *kept : *read, nullptr);
         if (!*_prefabsChecked) {
@@ -62,22 +58,6 @@ void SceneLoader::LoadInto(platform::Engine& engine) const {
 platform::Engine::SceneBuilder SceneLoader::Builder() const {
     SceneLoader self = *this;  // shares the document, never re-reads the file
     return [self](platform::Scene& scene) { self.Build(scene); };
-}
-
-void SceneLoader::ApplySettings(platform::Scene& scene) const {
-    const json& root = _document->root();
-    auto settings = root.find("settings");
-    if (settings == root.end()) return;
-    for (const auto& item : settings->items()) {
-        std::string place = SceneDocument::Append("/settings", item.key());
-        if (item.key() != "gravity")
-            _document->Fail(place, "unknown setting (expected \"gravity\")");
-    }
-    if (auto gravity = settings->find("gravity"); gravity != settings->end()) {
-        BuildContext context{_document, &scene, nullptr};
-        JsonFieldSource source(context, nullptr, *gravity, "/settings/gravity");
-        scene.physics().SetGravity(platform::FieldReader<glm::vec3>::Read(source));
-    }
 }
 
 void SceneLoader::CheckPrefabs(platform::Scene& scene) const {

@@ -60,7 +60,6 @@ public:
 private:
     explicit SceneLoader(std::shared_ptr<const SceneDocument> document)
         : _document(std::move(document)), _prefabsChecked(std::make_shared<bool>(false)) {}
-    void ApplySettings(platform::Scene& scene) const;
     void CheckPrefabs(platform::Scene& scene) const;
 
     std::shared_ptr<const SceneDocument> _document;

@@ -13,6 +13,7 @@
 #include "content/LoaderProbe.h"
 #include "content/ProbeScene.h"
 #include "content/SceneLoader.h"
+#include "platform/scene/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "support/GameTestContext.h"
@@ -114,6 +115,8 @@ TEST(BuildPlan, AReloadBuildsWhatTheFirstBuildMadeAndWakesItInTheSameOrder) {
         s.game.Frames(1);
         EXPECT_EQ(PictureOf(s.game.scene()), first) << "reload " << reload;
         EXPECT_EQ(LoaderProbe::Awakes(), firstAwakes) << "reload " << reload;
+        EXPECT_EQ(s.game.scene().physics().gravity(), glm::vec3(0, -12, 0))
+            << "the settings are the new scene's too, reload " << reload;
     }
     // The references and handlers are the new scene's own.
     LoaderProbe* a = s.Probe("/A");

@@ -92,10 +92,10 @@ BuildPlan PlanReader::SceneObjects(std::shared_ptr<const SceneDocument> document
 BuildPlan PlanReader::PrefabCopy(std::shared_ptr<const SceneDocument> document,
                                  const std::string& name) {
     PlanReader reader(std::move(document), true);
-    const SceneDocument& read = *reader._context.document;
+    const SceneDocument& described = *reader._context.document;
     const std::string place = SceneDocument::Append("/prefabs", name);
-    const json* prefab = read.FindPrefab(name);
-    if (!prefab) read.Fail(place, "there is no prefab \"" + name + "\"");
+    const json* prefab = described.FindPrefab(name);
+    if (!prefab) described.Fail(place, "there is no prefab \"" + name + "\"");
     reader.Read(*prefab, place, kNone);
     reader.ReadFields();
     return std::move(reader._plan);

@@ -4,7 +4,7 @@
 # libbullet-dev, built once with emcmake inside DIR and kept there; later runs
 # rebuild only what changed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 dir=${1:-build-web}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
@@ -46,13 +46,13 @@ emcmake cmake -S . -B "$dir/game" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON
 cmake --build "$dir/game" -j "$jobs"
 
 # The wasm in two parts: what the start meets, and the rest after the first frame.
-scripts/split-wasm.sh "$dir/game"
+scripts/site/split-wasm.sh "$dir/game"
 
 # The site any static host can serve, built from the build's own files in two steps:
 # content-hashed names for the wasm's parts, the packed data and the scripts, with the
 # page naming them; then a Brotli and a gzip copy beside each file. A step that adds a
 # file to the site (one generated from the site's files) goes between the two.
 site="$dir/game/site"
-python3 scripts/site.py assemble "$dir/game/out" "$site" "$dir/game/split"
-python3 scripts/make-service-worker.py "$site"
-python3 scripts/site.py compress "$site"
+python3 scripts/site/site.py assemble "$dir/game/out" "$site" "$dir/game/split"
+python3 scripts/site/make-service-worker.py "$site"
+python3 scripts/site/site.py compress "$site"

@@ -4,19 +4,19 @@
 # skyputt.deferred.wasm, the rest, which the page fetches once the first frame is up.
 # A phone on a slow network then waits for a good part less before it sees the game.
 # Which functions the start meets, the build's own site tells: its wasm instrumented
-# by binaryen's wasm-split, visited in headless chromium (scripts/record-start.mjs).
+# by binaryen's wasm-split, visited in headless chromium (scripts/site/record-start.mjs).
 # A call into the rest before it has arrived still works: the page loads it at once.
 # The same wasm is not split again.
 #   split-wasm.sh --instrumented-site GAME WASM SITE
 # writes only that site: GAME/out's files with WASM, instrumented, as its wasm.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 # The features emscripten's own binaryen steps allow this wasm.
 features=(--enable-exception-handling --enable-bulk-memory --enable-mutable-globals --enable-sign-ext)
 
 # The whole wasm's site (not split), its wasm replaced by WASM instrumented, under the same name.
 instrumented_site() {
-  python3 scripts/site.py assemble "$1/out" "$3"
+  python3 scripts/site/site.py assemble "$1/out" "$3"
   wasm-split --instrument "$2" -o "$3/$(cd "$3" && ls skyputt.*.wasm)" "${features[@]}"
 }
 if [ "${1:-}" = "--instrumented-site" ]; then
@@ -30,13 +30,13 @@ wasm="$game/out/skyputt.wasm"
 split="$game/split"
 [ -f "$wasm" ] || { echo "split-wasm.sh: no $wasm to split" >&2; exit 1; }
 # Split again when the wasm, or the way the start is recorded, changes.
-source_sum=$(cat "$wasm" scripts/record-start.mjs scripts/split-wasm.sh | sha256sum | cut -d' ' -f1)
+source_sum=$(cat "$wasm" scripts/site/record-start.mjs scripts/site/split-wasm.sh | sha256sum | cut -d' ' -f1)
 if [ -f "$split/source.sha256" ] && [ "$(cat "$split/source.sha256")" = "$source_sum" ] &&
   [ -f "$split/skyputt.wasm" ] && [ -f "$split/skyputt.deferred.wasm" ]; then
   exit 0
 fi
-scripts/test-web.sh --install-only
-cp scripts/record-start.mjs build-web/npm/
+scripts/drivers/test-web.sh --install-only
+cp scripts/site/record-start.mjs build-web/npm/
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 work=$(mktemp -d -t skyputt-split.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/site.py assembles the static site: hashed names for what the page loads and,
+"""scripts/site/site.py assembles the static site: hashed names for what the page loads and,
 for a split wasm, its two parts, with the page naming each; a split folder missing a
 part is an error that leaves the site there as it was."""
 import json
@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPT = os.path.join(REPO, "scripts", "site.py")
+SCRIPT = os.path.join(REPO, "scripts", "site", "site.py")
 
 PAGE = """<!doctype html><title>t</title>
 <!-- skyputt-files -->

@@ -95,6 +95,19 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(sorted(os.listdir(self.site)), before)
                 write(self.split, SPLIT)
 
+    def test_the_packers_random_id_is_the_datas_hash_so_two_links_give_one_script(self):
+        scripts = {}
+        for link, data in (("one", b"data"), ("two", b"data"), ("other data", b"atad")):
+            random_id = "%08x-0000-4000-8000-000000000000" % len(scripts)
+            write(self.built, {"skyputt.data": data, "skyputt.js":
+                               b'loadPackage({"files":[],"package_uuid":"%s"})' % random_id.encode()})
+            self.assertEqual(assemble(self.built, self.site).returncode, 0)
+            name = re.search(r'src="(skyputt\.[0-9a-f]{10}\.js)"', self.content("index.html").decode()).group(1)
+            scripts[link] = (name, self.content(name))
+            self.assertNotIn(random_id.encode(), scripts[link][1])
+        self.assertEqual(scripts["one"], scripts["two"])
+        self.assertNotEqual(scripts["one"][1], scripts["other data"][1])
+
 
 if __name__ == "__main__":
     unittest.main()

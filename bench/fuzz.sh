@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 out=build-fuzz
-scripts/setup.sh
+scripts/entry/setup.sh
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSKYPUTT_FUZZ=ON >/dev/null
 cmake --build "$out" -j 3 >/dev/null

@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 runs="${2:-5}"
-scripts/build-web.sh build-web >/dev/null
-scripts/test-web.sh --install-only
+scripts/entry/build-web.sh build-web >/dev/null
+scripts/drivers/test-web.sh --install-only
 site="$PWD/build-web/game/site"
 
 size() { if [ -f "$1" ]; then stat -c %s "$1"; else echo "-"; fi; }

@@ -11,8 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
-scripts/build-web.sh build-web >/dev/null
-scripts/test-web.sh --install-only
+scripts/entry/build-web.sh build-web >/dev/null
+scripts/drivers/test-web.sh --install-only
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 game="$PWD/build-web/game"
 site="$game/site"
@@ -27,7 +27,7 @@ mkdir "$work/named"
 (cd "$game" && bash <(sed -e "s# -o out/skyputt.js# --profiling-funcs -o $work/named/skyputt.js#" "$link"))
 # The site of the whole wasm (not split) with that script and its wasm, instrumented
 # to write which functions ran.
-scripts/split-wasm.sh --instrumented-site "$game" "$work/named/skyputt.wasm" "$work/site"
+scripts/site/split-wasm.sh --instrumented-site "$game" "$work/named/skyputt.wasm" "$work/site"
 cp "$work/named/skyputt.js" "$work/site/$(cd "$work/site" && ls skyputt.*.js)"
 cp bench/web/start_code.mjs build-web/npm/
 

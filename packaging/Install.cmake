@@ -1,7 +1,7 @@
 # `cmake --install`: the program, its data folder, the menu entry, AppStream
 # metadata, icons, the manual page and the copyright notes, in the usual places
 # under the prefix; and the Debian package made from them (`cpack -G DEB`, or
-# scripts/package.sh).
+# scripts/entry/package.sh).
 include(GNUInstallDirs)
 set(SKYPUTT_APP_ID io.github.skyputt.Skyputt)
 set(SKYPUTT_HOMEPAGE "https://github.com/skyputt/skyputt" CACHE STRING "The game's home page")
@@ -12,7 +12,7 @@ set(SKYPUTT_RELEASE_DATE 2026-12-25)
 set(SKYPUTT_RELEASE_DATE_RFC2822 "Fri, 25 Dec 2026 12:00:00 +0000")
 set(SKYPUTT_GENERATED ${CMAKE_BINARY_DIR}/packaging)
 # The game's own data; Debian's package keeps it where Debian keeps games' data
-# (share/games/skyputt beside games/skyputt: scripts/package.sh).
+# (share/games/skyputt beside games/skyputt: scripts/entry/package.sh).
 set(SKYPUTT_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/skyputt CACHE STRING
   "Folder of the game's data under the prefix")
 
@@ -24,14 +24,14 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/DataFolder.cpp APPEND PROPERTY
 install(TARGETS skyputt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${SKYPUTT_BUILD_DATA_DIR}/ DESTINATION ${SKYPUTT_INSTALL_DATA_DIR})
 
-# Icons: drawn by scripts/make-icon.py at the menu's sizes and the largest one.
+# Icons: drawn by scripts/site/make-icon.py at the menu's sizes and the largest one.
 set(SKYPUTT_ICON_OUTPUTS "")
 foreach(size 64 128 256 512)
   set(icon ${SKYPUTT_GENERATED}/icons/${size}x${size}/${SKYPUTT_APP_ID}.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SKYPUTT_GENERATED}/icons/${size}x${size}
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py ${size} ${icon}
-    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py ${size} ${icon}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py)
   list(APPEND SKYPUTT_ICON_OUTPUTS ${icon})
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
@@ -39,10 +39,10 @@ endforeach()
 # The manual page, made from the program's own --help, compressed as Debian keeps them.
 set(SKYPUTT_MAN ${SKYPUTT_GENERATED}/skyputt.6.gz)
 add_custom_command(OUTPUT ${SKYPUTT_MAN}
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-manpage.py $<TARGET_FILE:skyputt>
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/package/make-manpage.py $<TARGET_FILE:skyputt>
     ${PROJECT_VERSION} ${SKYPUTT_RELEASE_DATE} ${SKYPUTT_GENERATED}/skyputt.6
   COMMAND gzip -9nf ${SKYPUTT_GENERATED}/skyputt.6
-  DEPENDS skyputt ${CMAKE_SOURCE_DIR}/scripts/make-manpage.py)
+  DEPENDS skyputt ${CMAKE_SOURCE_DIR}/scripts/package/make-manpage.py)
 install(FILES ${SKYPUTT_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${SKYPUTT_APP_ID}.metainfo.xml.in
@@ -62,7 +62,7 @@ install(FILES ${SKYPUTT_GENERATED}/${SKYPUTT_APP_ID}.metainfo.xml
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${SKYPUTT_CHANGELOG}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Lintian's overrides name the package's own paths: only the package carries them.
-option(SKYPUTT_DEBIAN_PACKAGE "The install makes the Debian package (scripts/package.sh)" OFF)
+option(SKYPUTT_DEBIAN_PACKAGE "The install makes the Debian package (scripts/entry/package.sh)" OFF)
 if(SKYPUTT_DEBIAN_PACKAGE)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME skyputt)

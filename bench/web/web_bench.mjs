@@ -1,6 +1,6 @@
 // The browser build's figures beside an empty WebGL 2 page (empty.html: the same
 // full-screen canvas, cleared every frame), in headless chromium on a phone-sized
-// touch screen, served compressed by scripts/serve-web.py as a static host would:
+// touch screen, served compressed by scripts/entry/serve-web.py as a static host would:
 //   - the bytes a first visit takes off the wire, and in which encodings, with the
 //     part of them that came before the first frame;
 //   - the time from navigation to the first frame (median of RUNS fresh pages),

@@ -112,7 +112,7 @@ bool WindowHarness::Available(std::string& why) const {
         return false;
     }
     if (!OnPath("xvfb-run")) {
-        why = "xvfb-run is not installed (scripts/setup.sh installs it)";
+        why = "xvfb-run is not installed (scripts/entry/setup.sh installs it)";
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# package-test.sh BUILD [PACKAGE_DIR]: builds the Debian package (scripts/package.sh,
+# package-test.sh BUILD [PACKAGE_DIR]: builds the Debian package (scripts/entry/package.sh,
 # which fails on any lintian error) in PACKAGE_DIR (default build-package/), unpacks
 # it into a scratch root with dpkg-deb -x, and checks that its program plays, with
 # the data beside it, the same game as the build tree BUILD; that its control
@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 . "$here/play-report.sh"
 . "$here/checks.sh"
 
-deb=$("$root/scripts/package.sh" "$package_dir" | tail -1)
+deb=$("$root/scripts/entry/package.sh" "$package_dir" | tail -1)
 check "the package is built: $deb" test -s "$deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 check "section games" [ "$(field Section)" = games ]

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# setup-sources-test.sh: scripts/setup.sh --sources-only against fixture apt folders
+# setup-sources-test.sh: scripts/entry/setup.sh --sources-only against fixture apt folders
 # (one-line and deb822 entries, keyrings by file and written out, disabled entries,
 # files apt ignores) writes deb-src entries with each folder's own URIs, suites,
 # components and keyrings, which apt itself reads as source indexes; a folder that
@@ -33,7 +33,7 @@ deb http://127.0.0.1:3142/debian-security bookworm-security main   # through a p
 LIST
 echo "deb [trusted=yes] file:/srv/local-repo ./" >"$one/sources.list.d/local.list"
 echo "deb http://ignored.example.test/debian bookworm main" >"$one/sources.list.d/old.list.disabled"
-"$root/scripts/setup.sh" --apt-dir "$one" --sources-only >/dev/null
+"$root/scripts/entry/setup.sh" --apt-dir "$one" --sources-only >/dev/null
 expected='Types: deb-src
 URIs: http://mirror.example.test/debian
 Suites: bookworm
@@ -84,7 +84,7 @@ Signed-By:
  bXlrZXk=
  -----END PGP PUBLIC KEY BLOCK-----
 SOURCES
-"$root/scripts/setup.sh" --apt-dir "$two" --sources-only >/dev/null
+"$root/scripts/entry/setup.sh" --apt-dir "$two" --sources-only >/dev/null
 expected='Types: deb-src
 URIs: http://mirror.example.test/debian
 Suites: bookworm bookworm-updates
@@ -113,13 +113,13 @@ check "apt reads them as the same sources" [ "$(apt_targets "$two")" = "$(printf
 has=$(fixture has-deb-src)
 printf 'Types: deb deb-src\nURIs: http://mirror.example.test/debian\nSuites: bookworm\nComponents: main\n' \
   >"$has/sources.list.d/debian.sources"
-"$root/scripts/setup.sh" --apt-dir "$has" --sources-only >/dev/null
+"$root/scripts/entry/setup.sh" --apt-dir "$has" --sources-only >/dev/null
 check "deb-src already there: nothing written" [ ! -e "$(written "$has")" ]
 none=$(fixture no-deb)
-"$root/scripts/setup.sh" --apt-dir "$none" --sources-only >/dev/null 2>"$scratch/none.err"
+"$root/scripts/entry/setup.sh" --apt-dir "$none" --sources-only >/dev/null 2>"$scratch/none.err"
 check "no deb entry: nothing written" [ ! -e "$(written "$none")" ]
 check "no deb entry: said so" grep -q "no deb entry" "$scratch/none.err"
-check "the script names no mirror host" bash -c "! grep -nE 'https?://' '$root/scripts/setup.sh' '$root/scripts/deb-src-entries.sh'"
+check "the script names no mirror host" bash -c "! grep -nE 'https?://' '$root/scripts/entry/setup.sh' '$root/scripts/package/deb-src-entries.sh'"
 
 echo "setup sources: $passed passed, $failed failed"
 [ "$failed" = 0 ]

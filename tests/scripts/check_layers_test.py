@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The layer check on small planted trees: each case writes a few sources with the
-includes named, runs scripts/check-layers.py on them and expects it to pass or to
+includes named, runs scripts/checks/check-layers.py on them and expects it to pass or to
 name the offending line."""
 import os
 import subprocess
@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-layers.py")
+SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "checks", "check-layers.py")
 
 # A tree that keeps every rule: each source and the headers it includes.
 GOOD = {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/pack-json.py drops only the spaces between tokens: the packed scene reads
+"""scripts/site/pack-json.py drops only the spaces between tokens: the packed scene reads
 as the same values, in the same order, with every string kept to the letter."""
 import importlib.util
 import json
@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPT = os.path.join(REPO, "scripts", "pack-json.py")
+SCRIPT = os.path.join(REPO, "scripts", "site", "pack-json.py")
 _found = importlib.util.spec_from_file_location("pack_json", SCRIPT)
 pack_json = importlib.util.module_from_spec(_found)
 _found.loader.exec_module(pack_json)

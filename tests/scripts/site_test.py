@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/site.py assembles the static site: hashed names for what the page loads and,
+"""scripts/site/site.py assembles the static site: hashed names for what the page loads and,
 for a split wasm, its two parts, with the page naming each; a split folder missing a
 part is an error that leaves the site there as it was."""
 import json
@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCRIPT = os.path.join(REPO, "scripts", "site.py")
+SCRIPT = os.path.join(REPO, "scripts", "site", "site.py")
 
 PAGE = """<!doctype html><title>t</title>
 <!-- skyputt-files -->
@@ -94,6 +94,19 @@ class SiteTest(unittest.TestCase):
                 self.assertIn(part, done.stderr)
                 self.assertEqual(sorted(os.listdir(self.site)), before)
                 write(self.split, SPLIT)
+
+    def test_the_packers_random_id_is_the_datas_hash_so_two_links_give_one_script(self):
+        scripts = {}
+        for link, data in (("one", b"data"), ("two", b"data"), ("other data", b"atad")):
+            random_id = "%08x-0000-4000-8000-000000000000" % len(scripts)
+            write(self.built, {"skyputt.data": data, "skyputt.js":
+                               b'loadPackage({"files":[],"package_uuid":"%s"})' % random_id.encode()})
+            self.assertEqual(assemble(self.built, self.site).returncode, 0)
+            name = re.search(r'src="(skyputt\.[0-9a-f]{10}\.js)"', self.content("index.html").decode()).group(1)
+            scripts[link] = (name, self.content(name))
+            self.assertNotIn(random_id.encode(), scripts[link][1])
+        self.assertEqual(scripts["one"], scripts["two"])
+        self.assertNotEqual(scripts["one"][1], scripts["other data"][1])
 
 
 if __name__ == "__main__":

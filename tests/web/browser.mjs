@@ -18,7 +18,7 @@ export const CHROMIUM_ARGS = [
 /// Serves `site` on a free port; resolves to { url, stop }.
 export function serve(repo, site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(repo, 'scripts/serve-web.py'), site, '--port', '0'],
+    const server = spawn('python3', [path.join(repo, 'scripts/entry/serve-web.py'), site, '--port', '0'],
       { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));

@@ -34,7 +34,7 @@ async function rebuild(repo, dir, build) {
   // Compressed copies of the old page and worker must not be served for the new ones.
   for (const file of [page, path.join(dir, 'service-worker.js')])
     for (const suffix of ['.br', '.gz']) await rm(file + suffix, { force: true });
-  execFileSync('python3', [path.join(repo, 'scripts/make-service-worker.py'), dir]);
+  execFileSync('python3', [path.join(repo, 'scripts/site/make-service-worker.py'), dir]);
 }
 
 /// One file of the build besides the page and the worker (the update's missing part).

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/serve-web.py answers as a static host serves the site folder: the
+"""scripts/entry/serve-web.py answers as a static host serves the site folder: the
 compressed copy the browser takes, with Content-Encoding, and cache headers by name."""
 import http.client
 import os
@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SERVER = os.path.join(REPO, "scripts", "serve-web.py")
+SERVER = os.path.join(REPO, "scripts", "entry", "serve-web.py")
 
 FILES = {
     "index.html": b"<!doctype html><p>page</p>" * 20,

@@ -1,17 +1,17 @@
 # What the browser build links against. Bullet is built for WebAssembly from
-# Debian's source package (scripts/build-web.sh passes where it lies); JSON, glm
+# Debian's source package (scripts/entry/build-web.sh passes where it lies); JSON, glm
 # and stb are header-only, taken from Debian's packages through a folder of links
 # so that no other system header reaches the WebAssembly compiler.
 if(NOT SKYPUTT_WEB_BULLET)
   message(FATAL_ERROR "SKYPUTT_WEB_BULLET: the folder of Bullet built for the browser "
-                      "(scripts/build-web.sh builds it)")
+                      "(scripts/entry/build-web.sh builds it)")
 endif()
 
 set(SKYPUTT_WEB_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 file(MAKE_DIRECTORY ${SKYPUTT_WEB_HEADERS})
 foreach(name nlohmann glm stb)
   if(NOT EXISTS /usr/include/${name})
-    message(FATAL_ERROR "/usr/include/${name} is missing (scripts/setup.sh installs it)")
+    message(FATAL_ERROR "/usr/include/${name} is missing (scripts/entry/setup.sh installs it)")
   endif()
   file(CREATE_LINK /usr/include/${name} ${SKYPUTT_WEB_HEADERS}/${name} SYMBOLIC)
 endforeach()

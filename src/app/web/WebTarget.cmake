@@ -1,7 +1,7 @@
 # The browser build: the game, the window app's drawing and sound (GL ES 3.0 on
 # WebGL 2, OpenAL on Web Audio) and the browser host, with the scene and fonts
-# packed in, and the page beside it in ${SKYPUTT_WEB_OUT}; scripts/build-web.sh then makes
-# the site folder from it (content-hashed names, compressed copies: scripts/site.py).
+# packed in, and the page beside it in ${SKYPUTT_WEB_OUT}; then the site folder made from
+# them (WebSite.cmake).
 set(SKYPUTT_WEB_OUT ${CMAKE_BINARY_DIR}/out)
 file(GLOB_RECURSE WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/window/*.cpp)
 list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|SdlRumble|WindowRunner)\\.cpp$")
@@ -14,15 +14,15 @@ target_compile_options(skyputt_web PRIVATE ${SKYPUTT_WARNINGS})
 target_link_libraries(skyputt_web PRIVATE skyputt_app)
 
 # The JSON files go in without the spaces between their tokens: fewer characters
-# for the reader to walk at start (scripts/pack-json.py; every value stays as written).
+# for the reader to walk at start (scripts/site/pack-json.py; every value stays as written).
 set(PACKED "")
 set(PACKED_JSON "")
 foreach(name scene.json adverts.json)
   set(packed ${CMAKE_BINARY_DIR}/packed/${name})
   add_custom_command(OUTPUT ${packed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packed
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name} ${packed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name})
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/site/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name} ${packed}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/site/pack-json.py ${CMAKE_SOURCE_DIR}/assets/${name})
   list(APPEND PACKED ${packed}@/assets/${name})
   list(APPEND PACKED_JSON ${packed})
 endforeach()
@@ -41,6 +41,9 @@ target_link_options(skyputt_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save,_skyputt_leave,_skyputt_stop
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
+  # skyputt.js.symbols, the functions' names (the wasm itself has none): the split
+  # finds the start profile's functions by them.
+  --emit-symbol-map
   -lopenal)
 set_property(TARGET skyputt_web APPEND PROPERTY LINK_DEPENDS ${PACKED_JSON} ${SKYPUTT_FONTS})
 add_dependencies(skyputt_web skyputt_fonts skyputt_packed_json)
@@ -56,13 +59,15 @@ foreach(name ${PAGE_FILES})
 endforeach()
 foreach(size 192 512)
   add_custom_command(OUTPUT ${SKYPUTT_WEB_OUT}/icon-${size}.png
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py ${size} ${SKYPUTT_WEB_OUT}/icon-${size}.png
-    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py ${size} ${SKYPUTT_WEB_OUT}/icon-${size}.png
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py)
   list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/icon-${size}.png)
 endforeach()
 # The same drawing inside the circle a phone's icon mask keeps.
 add_custom_command(OUTPUT ${SKYPUTT_WEB_OUT}/icon-maskable-512.png
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-icon.py 512 ${SKYPUTT_WEB_OUT}/icon-maskable-512.png --maskable
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/make-icon.py)
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py 512 ${SKYPUTT_WEB_OUT}/icon-maskable-512.png --maskable
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/site/make-icon.py)
 list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/icon-maskable-512.png)
 add_custom_target(skyputt_page ALL DEPENDS ${PAGE_OUTPUTS})
+
+include(${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake)

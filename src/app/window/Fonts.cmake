@@ -16,9 +16,9 @@ foreach(name ${SKYPUTT_FONT_NAMES})
 endforeach()
 set(font_texts ${CMAKE_SOURCE_DIR}/assets/scene.json ${CMAKE_SOURCE_DIR}/assets/adverts.json)
 add_custom_command(OUTPUT ${SKYPUTT_FONTS}
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${SKYPUTT_FONT_DIR} ${font_sources}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/site/subset-fonts.py ${SKYPUTT_FONT_DIR} ${font_sources}
     --texts ${font_texts}
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/subset-fonts.py ${font_sources} ${font_texts}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/site/subset-fonts.py ${font_sources} ${font_texts}
   COMMENT "Cutting the fonts to the game's letters")
 add_custom_target(skyputt_fonts ALL DEPENDS ${SKYPUTT_FONTS})
 

@@ -15,7 +15,7 @@
   window.Module = {
     canvas: document.getElementById('canvas'),
     // The site names the wasm and the packed data after their content
-    // (scripts/site.py writes window.skyputtFiles into the page); a plain build folder
+    // (scripts/site/site.py writes window.skyputtFiles into the page); a plain build folder
     // keeps the plain names.
     locateFile: (name, prefix) => {
       const files = window.skyputtFiles || {};
@@ -59,7 +59,7 @@
       (value) => parseFloat(value) || 0);
   };
 
-  // ---- The wasm in two parts (scripts/split-wasm.sh): what the start needs, and the rest. ----
+  // ---- The wasm in two parts (scripts/site/split-wasm.sh): what the start needs, and the rest. ----
   // The first part's calls into the rest go through placeholders in its table; once
   // the rest is instantiated, its functions take their places there. A placeholder
   // called before then loads the rest at once, blocking, so the call goes on.

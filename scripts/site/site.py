@@ -22,6 +22,7 @@ import re
 import shutil
 import subprocess
 import sys
+import uuid
 
 # Files named after their content, and the names the page and emscripten's loader use.
 HASHED = ["skyputt.wasm", "skyputt.data", "skyputt.js", "page.js"]
@@ -31,13 +32,24 @@ KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "i
 # Already compressed, or too small to gain.
 NOT_COMPRESSED = (".png", ".br", ".gz")
 FILES_MARK = "<!-- skyputt-files -->"
+PACKAGE_ID = re.compile(rb'"package_uuid":"[0-9a-f-]*"')
 
 
-def hashed_name(path, name):
-    with open(path, "rb") as f:
-        digest = hashlib.sha256(f.read()).hexdigest()[:10]
+def hashed_name(content, name):
+    digest = hashlib.sha256(content).hexdigest()[:10]
     stem, ext = os.path.splitext(name)
     return f"{stem}.{digest}{ext}"
+
+
+def settled(name, content, built):
+    """The file as the site serves it. Emscripten's packer gives the data a random id in
+    the script at every link; here it is the data's own hash, so the same build gives
+    the same script (and the same name)."""
+    if name != "skyputt.js":
+        return content
+    with open(os.path.join(built, "skyputt.data"), "rb") as f:
+        data_id = str(uuid.UUID(hashlib.sha256(f.read()).hexdigest()[:32]))
+    return PACKAGE_ID.sub(b'"package_uuid":"%s"' % data_id.encode(), content)
 
 
 def page_with(page, names):
@@ -77,8 +89,11 @@ def assemble(built, site, split=None):
     os.makedirs(fresh)
     names = {}
     for name, source in sources(built, split).items():
-        names[name] = hashed_name(source, name)
-        shutil.copyfile(source, os.path.join(fresh, names[name]))
+        with open(source, "rb") as f:
+            content = settled(name, f.read(), built)
+        names[name] = hashed_name(content, name)
+        with open(os.path.join(fresh, names[name]), "wb") as f:
+            f.write(content)
     for name in KEPT:
         if name != "index.html":
             shutil.copyfile(os.path.join(built, name), os.path.join(fresh, name))

@@ -4,11 +4,11 @@
 # formatted, and exits 1 if there is any (2 when clang-format is missing).
 # Fix a named file with: clang-format -i FILE
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 format=${CLANG_FORMAT:-clang-format}
 if ! command -v "$format" >/dev/null 2>&1; then
-    echo "check-format: $format is not installed (scripts/setup.sh installs it)" >&2
+    echo "check-format: $format is not installed (scripts/entry/setup.sh installs it)" >&2
     exit 2
 fi
 

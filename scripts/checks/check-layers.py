@@ -155,7 +155,7 @@ def check(src):
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "src")
     src = os.path.normpath(src)
     errors, graph = check(src)
     if errors:

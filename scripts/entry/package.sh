@@ -5,7 +5,7 @@
 # (runtime dependencies by dpkg-shlibdeps), then lintian on the package. Prints
 # the package's path last.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 dir=${1:-build-package}
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8

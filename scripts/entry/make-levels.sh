@@ -8,9 +8,9 @@
 # Each level is emptied first, so the layout starts from the origin, and gets a
 # seed of its own (the base seed plus its number), so no two levels share a shape.
 #
-# The program is $SKYPUTT, else build/skyputt; build it first (scripts/build.sh).
+# The program is $SKYPUTT, else build/skyputt; build it first (scripts/entry/build.sh).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 bin="${SKYPUTT:-$root/build/skyputt}"
 scene="${1:-$root/assets/scene.json}"
 seed=20261223

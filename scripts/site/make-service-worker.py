@@ -10,7 +10,7 @@ import os
 import sys
 
 WORKER = "service-worker.js"
-TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "app", "web",
+TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "app", "web",
                         "page", WORKER)
 SKIPPED = (".br", ".gz")
 

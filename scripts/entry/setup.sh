@@ -3,7 +3,7 @@
 # the desktop build's, and the browser build's (emscripten, chromium, node and npm;
 # Bullet's Debian source package, reachable through a deb-src line added here).
 #
-#   scripts/setup.sh [--apt-dir DIR] [--sources-only]
+#   scripts/entry/setup.sh [--apt-dir DIR] [--sources-only]
 # --apt-dir: apt's configuration folder (default /etc/apt), whose sources the deb-src
 # entry copies; --sources-only: write that entry (when none is there) and stop.
 # fonttools cuts the fonts at build time; brotli compresses the browser's site.
@@ -59,7 +59,7 @@ has_deb_src() {
 }
 if ! has_deb_src; then
   src_list=$apt_dir/sources.list.d/skyputt-deb-src.sources
-  entries=$("$(dirname "$0")/deb-src-entries.sh" "$apt_dir")
+  entries=$("$(dirname "$0")/../package/deb-src-entries.sh" "$apt_dir")
   if [ -z "$entries" ]; then
     echo "setup.sh: no deb entry in $apt_dir to take a deb-src entry from; the browser build needs Bullet's source package" >&2
   else

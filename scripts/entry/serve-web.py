@@ -5,7 +5,7 @@ Port 8080 unless --port says otherwise; when that port is taken, a free one. The
 line printed is the address to open ("http://HOST:PORT/"), so scripts can read it.
 Only the files inside SITE are served (the standard handler refuses paths outside it).
 
-It answers as a static host should serve the site folder (scripts/site.py):
+It answers as a static host should serve the site folder (scripts/site/site.py):
   - a file with a .br or .gz copy beside it goes out as that copy, with
     Content-Encoding, when the browser's Accept-Encoding takes it (Brotli first);
   - content-hashed names (skyputt.3f9a1c0b2d.wasm) may be kept a year, unasked

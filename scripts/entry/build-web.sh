@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# build-web.sh [DIR]: builds the browser version of the game into DIR (default build-web/).
+# build-web.sh [DIR] [GAME]: builds the browser version of the game into DIR/game
+# (DIR: build-web/ by default), or into GAME when given, and its site into .../site.
 # Bullet comes from Debian's own source package, the same version as the native
-# libbullet-dev, built once with emcmake inside DIR and kept there; later runs
-# rebuild only what changed.
+# libbullet-dev, built once with emcmake inside DIR and kept there (GAME shares it);
+# later runs rebuild only what changed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 dir=${1:-build-web}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
+game=${2:-$dir/game}
+mkdir -p "$game"
+game=$(cd "$game" && pwd)
 # emscripten's tools run on Debian's node with Debian's node modules.
 export NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 # Two jobs: em++ is memory hungry, and CI machines have two cores.
@@ -41,18 +45,9 @@ if [ ! -f "$bullet/installed" ]; then
   touch "$bullet/installed"
 fi
 
-emcmake cmake -S . -B "$dir/game" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON \
+# The game, and the site any static host can serve in $game/site: the wasm split by the
+# committed start profile, hashed names, the service worker, compressed copies
+# (src/app/web/WebSite.cmake). No browser runs in the build.
+emcmake cmake -S . -B "$game" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON \
   -DSKYPUTT_WEB_BULLET="$bullet/install" >/dev/null
-cmake --build "$dir/game" -j "$jobs"
-
-# The wasm in two parts: what the start meets, and the rest after the first frame.
-scripts/split-wasm.sh "$dir/game"
-
-# The site any static host can serve, built from the build's own files in two steps:
-# content-hashed names for the wasm's parts, the packed data and the scripts, with the
-# page naming them; then a Brotli and a gzip copy beside each file. A step that adds a
-# file to the site (one generated from the site's files) goes between the two.
-site="$dir/game/site"
-python3 scripts/site.py assemble "$dir/game/out" "$site" "$dir/game/split"
-python3 scripts/make-service-worker.py "$site"
-python3 scripts/site.py compress "$site"
+cmake --build "$game" -j "$jobs"

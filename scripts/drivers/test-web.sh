@@ -2,12 +2,12 @@
 # test-web.sh: builds the browser version and drives it in headless chromium.
 # playwright-core comes from npm at the version in tests/web/package-lock.json,
 # installed once into build-web/npm (its own browser download is never used).
-#   scripts/test-web.sh [--install-only]
+#   scripts/drivers/test-web.sh [--install-only]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 install_only=0
 [ "${1:-}" = "--install-only" ] && install_only=1
-[ "$install_only" = 1 ] || scripts/build-web.sh build-web
+[ "$install_only" = 1 ] || scripts/entry/build-web.sh build-web
 npm_dir=build-web/npm
 mkdir -p "$npm_dir"
 if ! cmp -s tests/web/package-lock.json "$npm_dir/package-lock.json" || [ ! -d "$npm_dir/node_modules" ]; then

@@ -26,7 +26,7 @@ def bodies_in(text):
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "src")
     src = os.path.normpath(src)
     faults = []
     headers = 0

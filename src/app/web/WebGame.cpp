@@ -12,6 +12,7 @@
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
+#include "game/common/SettingsKeys.h"
 #include "game/game_flow/GameController.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
@@ -61,7 +62,8 @@ std::unique_ptr<platform::SettingsStore> BrowserStore(platform::Log& log) {
         log.Warning("this browser keeps no local storage here: progress lasts only for this visit");
         return std::make_unique<platform::MemorySettingsStore>();
     }
-    return std::make_unique<platform::StorageSettingsStore>(std::make_unique<LocalStorage>(), log);
+    return std::make_unique<platform::StorageSettingsStore>(std::make_unique<LocalStorage>(), log,
+                                                            game::keys::kRanges);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <limits>
+
+#include "platform/store/ValueRule.h"
 
 namespace game {
 
@@ -17,6 +21,12 @@ inline constexpr const char* kSound = "Sound";       ///< music switch: 1 on, 0 
 inline constexpr const char* kRestart = "Restart";   ///< ended games since the last interstitial
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
+
+/// The saved values with a range: a save that holds a negative balance is
+/// damaged, and its balance counts as a bad value.
+inline constexpr platform::ValueRule kRanges[] = {
+    {kMoney, 0, std::numeric_limits<int32_t>::max()},
+};
 }  // namespace keys
 
 }  // namespace game

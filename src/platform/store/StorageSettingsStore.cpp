@@ -14,8 +14,9 @@ std::string Head() {
 
 }  // namespace
 
-StorageSettingsStore::StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log)
-    : _storage(std::move(storage)), _log(log) {
+StorageSettingsStore::StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log,
+                                           ValueRules rules)
+    : _storage(std::move(storage)), _log(log), _rules(rules) {
     Load();
 }
 
@@ -26,7 +27,7 @@ StorageSettingsStore::~StorageSettingsStore() {
 void StorageSettingsStore::Load() {
     std::optional<std::string> text = _storage->Get(kKey);
     if (!text) return;
-    settings_text::Parsed parsed = settings_text::Parse(*text, _values);
+    settings_text::Parsed parsed = settings_text::Parse(*text, _values, _rules);
     if (parsed.unreadable) {
         _values.clear();
         SetAside(*text, *parsed.unreadable);
@@ -59,13 +60,13 @@ void StorageSettingsStore::SetAside(const std::string& text, const std::string& 
 }
 
 void StorageSettingsStore::KeepCopyAndDrop(const std::string& text,
-                                           const std::vector<std::string>& dropped) {
+                                           const std::vector<settings_text::Dropped>& dropped) {
     std::string head = Head() + " has values that cannot be read";
     auto aside = KeepAside(text, head);
     std::string kept = aside ? "; the text is kept as \"" + *aside + "\"" : "";
-    for (const auto& key : dropped)
-        _log.Warning(Head() + ": the value of " + key +
-                     " is not a 32-bit integer; dropped it, the other values are loaded" + kept);
+    for (const settings_text::Dropped& value : dropped)
+        _log.Warning(Head() + ": the value of " + value.key + " " + value.why +
+                     "; dropped it, the other values are loaded" + kept);
     if (!writable()) return;
     // The storage now holds the values that read, so the next visit neither
     // drops them again nor keeps another copy.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/store/DelayedSaveStore.h"
+#include "platform/store/SettingsText.h"
+#include "platform/store/ValueRule.h"
 
 namespace platform {
 
@@ -26,7 +28,8 @@ public:
     static constexpr int kMaxAsideNames = 1000;
 
     /// Reads the text now.
-    StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log);
+    /// A value outside its key's range in `rules` is a bad value.
+    StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log, ValueRules rules = {});
     /// Saves what is still unsaved.
     ~StorageSettingsStore() override;
 
@@ -39,10 +42,12 @@ private:
     /// (logged, and the store stops writing) when it cannot.
     std::optional<std::string> KeepAside(const std::string& text, const std::string& head);
     void SetAside(const std::string& text, const std::string& why);
-    void KeepCopyAndDrop(const std::string& text, const std::vector<std::string>& dropped);
+    void KeepCopyAndDrop(const std::string& text,
+                         const std::vector<settings_text::Dropped>& dropped);
 
     std::unique_ptr<KeyValueStorage> _storage;
     Log& _log;
+    ValueRules _rules;
 };
 
 }  // namespace platform

@@ -23,6 +23,19 @@
 // the first touchstart, which is not a gesture to every browser. Try on each
 // touch end and click until it runs.
 // clang-format off
+// A small line over the top of the page for what the address asked that the
+// game left out; it goes by itself. textContent: the address is outside text.
+EM_JS(void, skyputt_address_notice, (const char* text), {
+    const note = document.createElement('div');
+    note.id = 'address-notice';
+    note.setAttribute('role', 'status');
+    note.textContent = UTF8ToString(text);
+    note.style.cssText = 'position:fixed;top:0;left:0;right:0;padding:6px 10px;font:14px sans-serif;' +
+                         'background:rgba(0,0,0,0.75);color:#fff;z-index:10;pointer-events:none';
+    document.body.appendChild(note);
+    setTimeout(() => note.remove(), 8000);
+});
+
 EM_JS(void, skyputt_resume_audio, (), {
     if (typeof AL === 'undefined' || !AL.currentCtx) return;
     var audio = AL.currentCtx.audioCtx;
@@ -78,14 +91,13 @@ WebGame::~WebGame() {
 bool WebGame::Start(const std::string& query, std::string& error) {
     skyputt_mark("skyputt-main");
     UrlOptionsResult parsed = ParseUrlOptions(query);
-    if (!parsed.ok()) {
-        error = "the address asks for something the game cannot do: " + parsed.error;
-        return false;
-    }
     _options = parsed.options;
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
-    for (const std::string& name : parsed.ignored)
-        _session->log().Info("the address's \"" + name + "\" is not the game's: ignored");
+    // A link with a bad or strange option still opens the game, with its defaults.
+    if (const std::string notice = parsed.Notice(); !notice.empty()) {
+        _session->log().Warning(notice);
+        skyputt_address_notice(notice.c_str());
+    }
 
     std::ostringstream problems;
     std::unique_ptr<TouchRecorder> recorder;  // the address records nothing

@@ -432,6 +432,19 @@ TEST_F(FileSettingsStoreFixture, FolderThatCannotBeReadEndsTheSetAsideWithOneErr
         EXPECT_TRUE(named);
         // Nothing was written over the player's file.
         EXPECT_EQ(ReadText(deep / "settings.json"), c.text);
+        // Until the player deletes the saves: then the file goes and saving goes on.
+        {
+            FileSettingsStore store(deep, local);
+            ASSERT_FALSE(store.writable());
+            store.DeleteAll();
+            EXPECT_TRUE(store.writable());
+            store.SetInt("Level", 2);
+            store.Save();
+            EXPECT_TRUE(store.lastSaveOk());
+        }
+        EXPECT_EQ(nlohmann::json::parse(ReadText(deep / "settings.json")),
+                  nlohmann::json({{"Level", 2}}));
+        Write(deep / "settings.json", c.text);
     }
 }
 

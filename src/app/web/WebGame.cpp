@@ -16,6 +16,7 @@
 #include "game/game_flow/GameController.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/DelayedSaveStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 
@@ -23,17 +24,29 @@
 // the first touchstart, which is not a gesture to every browser. Try on each
 // touch end and click until it runs.
 // clang-format off
-// A small line over the top of the page for what the address asked that the
-// game left out; it goes by itself. textContent: the address is outside text.
-EM_JS(void, skyputt_address_notice, (const char* text), {
-    const note = document.createElement('div');
-    note.id = 'address-notice';
-    note.setAttribute('role', 'status');
-    note.textContent = UTF8ToString(text);
-    note.style.cssText = 'position:fixed;top:0;left:0;right:0;padding:6px 10px;font:14px sans-serif;' +
-                         'background:rgba(0,0,0,0.75);color:#fff;z-index:10;pointer-events:none';
-    document.body.appendChild(note);
-    setTimeout(() => note.remove(), 8000);
+// A small line over the top of the page, by its id: made, changed, or removed
+// when the text is empty; one with `seconds` goes by itself. textContent: the
+// text may hold what an address said.
+EM_JS(void, skyputt_page_notice, (const char* id, const char* text, int seconds), {
+    const name = UTF8ToString(id);
+    const line = UTF8ToString(text);
+    let note = document.getElementById(name);
+    if (!line) {
+        if (note) note.remove();
+        return;
+    }
+    if (!note) {
+        note = document.createElement('div');
+        note.id = name;
+        note.setAttribute('role', 'status');
+        note.style.cssText = 'position:fixed;left:0;right:0;padding:6px 10px;font:15px sans-serif;' +
+                             'background:rgba(0,0,0,0.8);color:#fff;z-index:10;pointer-events:none';
+        note.style.top = (document.querySelectorAll('[data-skyputt-notice]').length * 2.2) + 'em';
+        note.setAttribute('data-skyputt-notice', '');
+        document.body.appendChild(note);
+    }
+    note.textContent = line;
+    if (seconds > 0) setTimeout(() => note.remove(), seconds * 1000);
 });
 
 EM_JS(void, skyputt_resume_audio, (), {
@@ -96,7 +109,7 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     // A link with a bad or strange option still opens the game, with its defaults.
     if (const std::string notice = parsed.Notice(); !notice.empty()) {
         _session->log().Warning(notice);
-        skyputt_address_notice(notice.c_str());
+        skyputt_page_notice("address-notice", notice.c_str(), 10);
     }
 
     std::ostringstream problems;
@@ -137,6 +150,7 @@ bool WebGame::Frame() {
     if (_stopped || !_app) return false;
     bool more = _app->Frame();
     WatchPlay();
+    WatchSaving();
     return more;
 }
 
@@ -152,6 +166,19 @@ void WebGame::WatchPlay() {
     if (playing == _playing) return;
     _playing = playing;
     skyputt_page_playing(playing ? 1 : 0);
+}
+
+void WebGame::WatchSaving() {
+    auto* store = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
+    // A store in memory (no local storage here) keeps nothing past the visit.
+    const bool kept = store && store->writable() && store->lastSaveOk();
+    if (kept == _progressKept) return;
+    _progressKept = kept;
+    skyputt_page_notice("saving-notice",
+                        kept ? ""
+                             : "Your progress is not being saved: this browser's storage is full "
+                               "or blocked, so it lasts for this visit only.",
+                        0);
 }
 
 std::string WebGame::Report() {
@@ -172,6 +199,7 @@ void WebGame::LeaveForGood() {
 void WebGame::Stop() {
     SaveNow();
     _stopped = true;
+    skyputt_page_notice("saving-notice", "", 0);  // the page says where the game went
     skyputt_suspend_audio();
     if (_playing) skyputt_page_playing(0);
     _playing = false;

@@ -115,6 +115,17 @@ void FileSettingsStore::KeepCopyAndDrop(const std::string& text,
 
 // ---- saving ---------------------------------------------------------------
 
+void FileSettingsStore::Cleared() {
+    if (writable()) return;  // the next save replaces the file as any save does
+    std::error_code ec;
+    fs::remove(_file, ec);
+    if (ec) {
+        Fail("cannot remove it (" + ec.message() + ")");
+        return;
+    }
+    ResumeWriting();
+}
+
 bool FileSettingsStore::Write() {
     std::error_code ec;
     fs::create_directories(_directory, ec);

@@ -37,6 +37,9 @@ public:
 protected:
     /// Writes the whole map through a temporary file; false (logged) on failure.
     bool Write() override;
+    /// Delete Saves removes a file that could not be kept aside: the player
+    /// asked, and the store may write again.
+    void Cleared() override;
 
 private:
     void Load();

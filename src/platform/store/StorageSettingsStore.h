@@ -26,6 +26,11 @@ public:
     static constexpr const char* kKey = "skyputt/settings.json";
     /// At most this many set-aside keys are tried before giving up.
     static constexpr int kMaxAsideNames = 1000;
+    /// A settings text is a few hundred bytes; past this it is no save of ours.
+    static constexpr size_t kMaxTextBytes = 1u << 20;
+    /// When the storage has no room for a whole copy of a text set aside, this
+    /// many of its first characters are kept instead, so the storage is freed.
+    static constexpr size_t kHeadChars = 4096;
 
     /// Reads the text now.
     /// A value outside its key's range in `rules` is a bad value.
@@ -35,15 +40,18 @@ public:
 
 protected:
     bool Write() override;
+    /// Delete Saves clears the storage even when it held a text that could not
+    /// be kept aside: the player asked, and the store may write again.
+    void Cleared() override;
 
 private:
     void Load();
-    /// Keeps `text` under a free key beside the settings; the key, or nothing
-    /// (logged, and the store stops writing) when it cannot.
-    std::optional<std::string> KeepAside(const std::string& text, const std::string& head);
-    void SetAside(const std::string& text, const std::string& why);
-    void KeepCopyAndDrop(const std::string& text,
-                         const std::vector<settings_text::Dropped>& dropped);
+    /// Keeps the stored text under a free key beside the settings, whole or, when
+    /// the storage has no room for it, its first kHeadChars; the key and what was
+    /// kept, or nothing (logged, and the store stops writing) when it cannot.
+    std::optional<std::string> KeepAside(const std::string& head);
+    void SetAside(const std::string& why);
+    void KeepCopyAndDrop(const std::vector<settings_text::Dropped>& dropped);
 
     std::unique_ptr<KeyValueStorage> _storage;
     Log& _log;

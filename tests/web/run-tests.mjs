@@ -309,15 +309,18 @@ check('what changed while the page is shown is in storage the moment it is hidde
   await context.close();
 });
 
-check('a bad address parameter is shown to the player and nothing runs', async (browser, url) => {
+check('a bad or unknown address parameter is left out with a notice naming it, and the game starts', async (browser, url) => {
   const context = await phone(browser);
   const page = await context.newPage();
-  await page.goto(url + '?mode=golf');
-  await page.waitForFunction(() => document.getElementById('status').className === 'problem', null,
-    { timeout: 30000 });
-  const text = await page.textContent('#status');
-  expect(text.includes('mode') && text.includes('golf'), 'the problem names the parameter: ' + text);
-  expect((await report(page)) === null, 'no game runs');
+  await page.goto(url + '?seed=-1&mode=%3Cscript%3E&ads=fill%3Dnan&utm_source=feed&mute');
+  await firstFrame(page);
+  const shown = await page.textContent('#address-notice');
+  for (const part of ['seed', 'mode: expected story or endless, got "<script>"', 'ads', 'utm_source']) {
+    expect(shown.includes(part), `the notice names ${part}: ${shown}`);
+  }
+  const r = await reportUntil(page, (x) => x.frames > 5, 30000);
+  expect(r.state === 'Start', 'the game starts on its menu: ' + r.state);
+  expect((await page.$$('#address-notice *')).length === 0, 'the address put markup in the page');
   await context.close();
 });
 
@@ -354,6 +357,7 @@ const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, 
 (await import('./tabs.mjs')).register(check, helpers);
 (await import('./parts.mjs')).register(check, helpers);
 (await import('./banked-coins.mjs')).register(check);
+(await import('./saves.mjs')).register(check, helpers);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

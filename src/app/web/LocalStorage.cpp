@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 // Each call catches what the browser throws (storage blocked, quota exceeded).
-// Writes are refused while another tab holds the game (page.js keeps the flag).
+// Writes are refused unless this tab holds the game, asked at the moment of
+// writing (page.js's mayWrite: the lock, and no steal slept through).
 // clang-format off
 EM_JS(int, skyputt_storage_available, (), {
     try { return window.localStorage ? 1 : 0; } catch (e) { return 0; }
@@ -25,7 +26,7 @@ EM_JS(char*, skyputt_storage_get, (const char* key, int* length), {
 });
 // A copy made in the page is the stored text exactly, lone surrogates and all.
 EM_JS(int, skyputt_storage_copy, (const char* from, const char* to, int head), {
-    if (Module.storageHeld === false) return 0;
+    if (Module.mayWrite ? !Module.mayWrite() : Module.storageHeld === false) return 0;
     try {
         var text = window.localStorage.getItem(UTF8ToString(from));
         if (text === null) return 0;
@@ -34,12 +35,12 @@ EM_JS(int, skyputt_storage_copy, (const char* from, const char* to, int head), {
     } catch (e) { return 0; }
 });
 EM_JS(int, skyputt_storage_set, (const char* key, const char* text), {
-    if (Module.storageHeld === false) return 0;
+    if (Module.mayWrite ? !Module.mayWrite() : Module.storageHeld === false) return 0;
     try { window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text)); return 1; }
     catch (e) { return 0; }
 });
 EM_JS(void, skyputt_storage_remove, (const char* key), {
-    if (Module.storageHeld === false) return;
+    if (Module.mayWrite ? !Module.mayWrite() : Module.storageHeld === false) return;
     try { window.localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
 });
 // clang-format on

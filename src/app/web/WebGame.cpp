@@ -20,9 +20,6 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
 
-// Browsers hold sound back until a gesture; emscripten's OpenAL tries once, on
-// the first touchstart, which is not a gesture to every browser. Try on each
-// touch end and click until it runs.
 // clang-format off
 // A small line over the top of the page, by its id: made, changed, or removed
 // when the text is empty; one with `seconds` goes by itself. textContent: the
@@ -36,19 +33,26 @@ EM_JS(void, skyputt_page_notice, (const char* id, const char* text, int seconds)
         return;
     }
     if (!note) {
-        note = document.createElement('div');
+        note = document.createElement("div");
         note.id = name;
-        note.setAttribute('role', 'status');
-        note.style.cssText = 'position:fixed;left:0;right:0;padding:6px 10px;font:15px sans-serif;' +
-                             'background:rgba(0,0,0,0.8);color:#fff;z-index:10;pointer-events:none';
-        note.style.top = (document.querySelectorAll('[data-skyputt-notice]').length * 2.2) + 'em';
-        note.setAttribute('data-skyputt-notice', '');
+        note.setAttribute("role", "status");
+        note.style.cssText = "position:fixed;left:0;right:0;padding:6px 10px;font:15px sans-serif;" +
+                             "background:rgba(0,0,0,0.8);color:#fff;z-index:10;pointer-events:none";
+        note.style.top = (document.querySelectorAll("[data-skyputt-notice]").length * 2.2) + "em";
+        note.setAttribute("data-skyputt-notice", "");
         document.body.appendChild(note);
     }
     note.textContent = line;
     if (seconds > 0) setTimeout(() => note.remove(), seconds * 1000);
 });
 
+EM_JS(int, skyputt_may_write, (), {
+    return (Module.mayWrite ? Module.mayWrite() : Module.storageHeld !== false) ? 1 : 0;
+});
+
+// Browsers hold sound back until a gesture; emscripten's OpenAL tries once, on
+// the first touchstart, which is not a gesture to every browser. Try on each
+// touch end and click until it runs.
 EM_JS(void, skyputt_resume_audio, (), {
     if (typeof AL === 'undefined' || !AL.currentCtx) return;
     var audio = AL.currentCtx.audioCtx;
@@ -197,7 +201,8 @@ void WebGame::LeaveForGood() {
 }
 
 void WebGame::Stop() {
-    SaveNow();
+    // A tab whose game was taken while it was frozen has nothing to save.
+    if (skyputt_may_write()) SaveNow();
     _stopped = true;
     skyputt_page_notice("saving-notice", "", 0);  // the page says where the game went
     skyputt_suspend_audio();

@@ -324,6 +324,31 @@ check('a bad or unknown address parameter is left out with a notice naming it, a
   await context.close();
 });
 
+check('the report is null, never an error, from the first moment of the page to its first frame', async (browser, url) => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    window.reportAsks = { nulls: 0, errors: [] };
+    const ask = () => {
+      if (!window.skyputtReport) return;
+      try {
+        if (window.skyputtReport() === null) window.reportAsks.nulls++;
+      } catch (e) { window.reportAsks.errors.push(String(e)); }
+    };
+    const timer = setInterval(ask, 1);
+    window.addEventListener('skyputt-stop-asking', () => clearInterval(timer));
+  });
+  const page = await context.newPage();
+  await page.goto(url + '?mute');
+  await firstFrame(page);
+  const asks = await page.evaluate(() => {
+    window.dispatchEvent(new Event('skyputt-stop-asking'));
+    return window.reportAsks;
+  });
+  expect(asks.errors.length === 0, 'skyputtReport() threw: ' + asks.errors.slice(0, 3).join(' | '));
+  expect(asks.nulls > 0, 'the report was never asked for before the game ran');
+  await context.close();
+});
+
 check('the site is served as a host serves it: hashed names compressed and kept, the page asked again', async (browser, url) => {
   const context = await phone(browser);
   const page = await context.newPage();

@@ -5,6 +5,7 @@
 'use strict';
 (function () {
   const status = document.getElementById('status');
+  let runtimeReady = false;
 
   function printError(line) {
     if (line.startsWith('[error]')) console.error(line);
@@ -30,6 +31,7 @@
     // Stages of the start-up for the bench and DevTools' timeline: the script
     // and the wasm are in (downloaded, compiled as they streamed, instantiated).
     onRuntimeInitialized: () => {
+      runtimeReady = true;
       performance.mark('skyputt-runtime-ready');
     },
     onFirstFrame: () => {
@@ -44,9 +46,10 @@
     },
   };
 
-  /// The same JSON object as `skyputt --report -` prints, or null before the game runs.
+  /// The same JSON object as `skyputt --report -` prints, or null before the game runs
+  /// (emscripten's stand-ins for the wasm's functions throw until it is instantiated).
   window.skyputtReport = function () {
-    if (!window.Module._skyputt_report) return null;
+    if (!runtimeReady || !window.Module._skyputt_report) return null;
     return JSON.parse(window.Module.UTF8ToString(window.Module._skyputt_report()));
   };
 

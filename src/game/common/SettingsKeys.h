@@ -19,6 +19,8 @@ inline constexpr const char* kStickId = "StickId";   ///< GolfSticksName of the 
 inline constexpr const char* kBoughtSuffix = "buy";  ///< "<stick name>buy" = 1 once bought
 inline constexpr const char* kSound = "Sound";       ///< music switch: 1 on, 0 off
 inline constexpr const char* kRestart = "Restart";   ///< ended games since the last interstitial
+/// The sound effects switch: 1 on, 0 off; absent: on.
+inline constexpr const char* kEffects = "Effects";
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
 

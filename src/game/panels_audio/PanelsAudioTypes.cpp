@@ -2,6 +2,7 @@
 
 #include "game/panels_audio/BuySound.h"
 #include "game/panels_audio/CoinsPresenter.h"
+#include "game/panels_audio/EffectsControl.h"
 #include "game/panels_audio/GameEndSound.h"
 #include "game/panels_audio/HapticFeedback.h"
 #include "game/panels_audio/LandingSound.h"
@@ -21,6 +22,7 @@ void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<WinSound>(types);
     platform::AddType<LoseSound>(types);
     platform::AddType<MusicControl>(types);
+    platform::AddType<EffectsControl>(types);
     platform::AddType<VibrationControl>(types);
     platform::AddType<HapticFeedback>(types);
     platform::AddType<LosePanel>(types);

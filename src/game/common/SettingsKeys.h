@@ -21,6 +21,8 @@ inline constexpr const char* kSound = "Sound";       ///< music switch: 1 on, 0 
 inline constexpr const char* kRestart = "Restart";   ///< ended games since the last interstitial
 /// The sound effects switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kEffects = "Effects";
+/// The drag's sensitivity step, 0 (gentle) to 4 (quick); absent: 2.
+inline constexpr const char* kDragSensitivity = "DragSensitivity";
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
 

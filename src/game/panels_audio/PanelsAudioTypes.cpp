@@ -8,6 +8,7 @@
 #include "game/panels_audio/LandingSound.h"
 #include "game/panels_audio/LosePanel.h"
 #include "game/panels_audio/MusicControl.h"
+#include "game/panels_audio/SensitivityControl.h"
 #include "game/panels_audio/SettingsAnimation.h"
 #include "game/panels_audio/ThreeDTextAnimation.h"
 #include "game/panels_audio/VibrationControl.h"
@@ -24,6 +25,7 @@ void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<MusicControl>(types);
     platform::AddType<EffectsControl>(types);
     platform::AddType<VibrationControl>(types);
+    platform::AddType<SensitivityControl>(types);
     platform::AddType<HapticFeedback>(types);
     platform::AddType<LosePanel>(types);
     platform::AddType<SettingsAnimation>(types);

@@ -16,6 +16,7 @@ void SettingsAnimation::Describe(platform::TypeBuilder<SettingsAnimation>& t) {
         .Field("music", &SettingsAnimation::music)
         .Field("effects", &SettingsAnimation::effects)
         .Field("vibration", &SettingsAnimation::vibration)
+        .Field("sensitivity", &SettingsAnimation::sensitivity)
         .Field("opened", &SettingsAnimation::opened)
         .Operation("Play", &SettingsAnimation::Play);
 }
@@ -48,7 +49,7 @@ void SettingsAnimation::Close() {
 
 std::vector<platform::SceneObject*> SettingsAnimation::Switches() const {
     std::vector<platform::SceneObject*> switches{&*music};
-    for (platform::SceneObject* more : {effects.get(), vibration.get()})
+    for (platform::SceneObject* more : {effects.get(), vibration.get(), sensitivity.get()})
         if (more) switches.push_back(more);
     return switches;
 }

@@ -8,8 +8,8 @@
 namespace game {
 
 /// The settings button's pop-out: a press grows the button's own rectangle
-/// downward to uncover the music switch (and the effects and vibration
-/// switches below it, when the scene has them), one switch taller for each,
+/// downward to uncover the music switch (and the effects, vibration and drag
+/// sensitivity switches below it, when the scene has them), one switch taller for each,
 /// and the next press folds it away. Each press reverses at once, even in the
 /// middle of the other's tweens.
 class SettingsAnimation : public platform::Component {
@@ -22,8 +22,10 @@ public:
     platform::Ref<platform::SceneObject> music;
     /// Authored, may be left out: the sound effects switch below the music switch.
     platform::Ref<platform::SceneObject> effects;
-    /// Authored, may be left out: the vibration switch, the last.
+    /// Authored, may be left out: the vibration switch.
     platform::Ref<platform::SceneObject> vibration;
+    /// Authored, may be left out: the drag sensitivity switch, the last.
+    platform::Ref<platform::SceneObject> sensitivity;
     /// The button's height when closed, and what each switch adds to it open.
     static constexpr float kClosedHeight = 100.0f;
     static constexpr float kSwitchHeight = 100.0f;
@@ -41,7 +43,7 @@ private:
     void Close();
     /// Tweens the size of the button's own rectangle.
     platform::TweenHandle Resize(float height, float duration);
-    /// The switches the pop-out shows: music, then effects and vibration.
+    /// The switches the pop-out shows: music, then effects, vibration and sensitivity.
     std::vector<platform::SceneObject*> Switches() const;
 };
 

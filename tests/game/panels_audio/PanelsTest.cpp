@@ -152,6 +152,20 @@ constexpr const char* kThreeSwitchScene = R"({"objects": [{"name": "Canvas",
                   {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
   ]}]})";
 
+/// Every switch the shipped pop-out has: music, effects, vibration and the drag's sensitivity.
+constexpr const char* kFourSwitchScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Back", "active": false, "components": [{"type": "RectTransform"}]},
+    {"name": "Settings", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "SettingsAnimation", "Back": "../Back", "music": "Music", "effects": "Effects",
+         "vibration": "Vibration", "sensitivity": "Sensitivity"}],
+     "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Effects", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Sensitivity", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
+  ]}]})";
+
 struct SettingsFixture {
     support::GameTestContext ctx;
     game::SettingsAnimation* settings = nullptr;
@@ -251,6 +265,7 @@ TEST(SettingsAnimation, ThePopOutGrowsOneSwitchForEachOfItsSwitches) {
         {kSettingsScene, {"Music"}},
         {kTwoSwitchScene, {"Music", "Vibration"}},
         {kThreeSwitchScene, {"Music", "Effects", "Vibration"}},
+        {kFourSwitchScene, {"Music", "Effects", "Vibration", "Sensitivity"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switches.size());

@@ -4,10 +4,14 @@
 # scripts/entry/package.sh).
 include(GNUInstallDirs)
 set(SKYPUTT_APP_ID io.github.skyputt.Skyputt)
-set(SKYPUTT_HOMEPAGE "https://github.com/skyputt/skyputt" CACHE STRING "The game's home page")
+# No home page yet: the package and the metainfo name none until there is one.
 set(SKYPUTT_MAINTAINER "Skyputt developers <maintainers@skyputt.invalid>" CACHE STRING
   "Name and address of the package's maintainer")
-set(SKYPUTT_LICENSE LicenseRef-proprietary)  # packaging/copyright says the same
+# The game's own code is MIT (LICENSE); what the program also carries keeps its
+# own licence, listed in packaging/copyright: the DejaVu fonts' Bitstream Vera
+# licence, stb (public domain or MIT), nlohmann/json and GLM (MIT). Bullet is
+# Debian's shared library, with its own package's copyright.
+set(SKYPUTT_LICENSE "MIT AND Bitstream-Vera AND (MIT OR Unlicense)")
 set(SKYPUTT_RELEASE_DATE 2026-12-25)
 set(SKYPUTT_RELEASE_DATE_RFC2822 "Fri, 25 Dec 2026 12:00:00 +0000")
 set(SKYPUTT_GENERATED ${CMAKE_BINARY_DIR}/packaging)
@@ -37,10 +41,19 @@ foreach(size 64 128 256 512)
 endforeach()
 
 # The manual page, made from the program's own --help, compressed as Debian keeps them.
+# Its FILES name where this install puts the program and its data: the package's
+# prefix is /usr, a plain install's the one it was configured with.
+option(SKYPUTT_DEBIAN_PACKAGE "The install makes the Debian package (scripts/entry/package.sh)" OFF)
+if(SKYPUTT_DEBIAN_PACKAGE)
+  set(SKYPUTT_MAN_PREFIX /usr)
+else()
+  set(SKYPUTT_MAN_PREFIX ${CMAKE_INSTALL_PREFIX})
+endif()
 set(SKYPUTT_MAN ${SKYPUTT_GENERATED}/skyputt.6.gz)
 add_custom_command(OUTPUT ${SKYPUTT_MAN}
   COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/package/make-manpage.py $<TARGET_FILE:skyputt>
     ${PROJECT_VERSION} ${SKYPUTT_RELEASE_DATE} ${SKYPUTT_GENERATED}/skyputt.6
+    ${SKYPUTT_MAN_PREFIX}/${CMAKE_INSTALL_BINDIR} ${SKYPUTT_MAN_PREFIX}/${SKYPUTT_INSTALL_DATA_DIR}
   COMMAND gzip -9nf ${SKYPUTT_GENERATED}/skyputt.6
   DEPENDS skyputt ${CMAKE_SOURCE_DIR}/scripts/package/make-manpage.py)
 install(FILES ${SKYPUTT_MAN} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -62,7 +75,6 @@ install(FILES ${SKYPUTT_GENERATED}/${SKYPUTT_APP_ID}.metainfo.xml
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${SKYPUTT_CHANGELOG}
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Lintian's overrides name the package's own paths: only the package carries them.
-option(SKYPUTT_DEBIAN_PACKAGE "The install makes the Debian package (scripts/entry/package.sh)" OFF)
 if(SKYPUTT_DEBIAN_PACKAGE)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME skyputt)
@@ -79,7 +91,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SKYPUTT_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SKYPUTT_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack indents the lines after the first and writes an empty one as " .".

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""make-manpage.py PROGRAM VERSION DATE OUT: writes the manual page skyputt(6)
-from the program's own `--help` and `author --help`, so the page and the
-command line never disagree."""
+"""make-manpage.py PROGRAM VERSION DATE OUT [BINDIR DATADIR]: writes the manual
+page skyputt(6) from the program's own `--help` and `author --help`, so the page
+and the command line never disagree. BINDIR and DATADIR are where the install
+puts the program and its data (default /usr/bin and /usr/share/skyputt; Debian's
+package keeps them in /usr/games and /usr/share/games/skyputt)."""
+import os
 import re
 import subprocess
 import sys
@@ -13,15 +16,38 @@ def roff(text):
     return re.sub(r"^([.'])", r"\\&\1", text, flags=re.M)
 
 
+def description_column(lines):
+    """The column where most option lines' descriptions begin."""
+    columns = {}
+    for line in lines:
+        match = re.match(r"^  -\S.*?\s{2,}(?=\S)", line)
+        if match:
+            columns[match.end()] = columns.get(match.end(), 0) + 1
+    return max(columns, key=columns.get) if columns else None
+
+
+def split_option(line, column):
+    """(option, description) of one option line. An option too long for its
+    column is followed by a single space, so the column decides, not the gap."""
+    if column and len(line) > column and line[column - 1] == " " and line[column] != " ":
+        head = line[:column].rstrip()
+        if " " not in line[len(head):column].strip():
+            return head.strip(), line[column:].strip()
+    match = re.match(r"^  (-\S.*?)(?:\s{2,}(.*))?$", line)
+    return match.group(1), match.group(2)
+
+
 def options_section(lines):
     """Option lines ("  --name VALUE   what it does") as .TP items."""
     out = []
+    column = description_column(lines)
     for line in lines:
-        match = re.match(r"^  (-\S.*?)(?:\s{2,}(.*))?$", line)
-        if match:
-            out += [".TP", "\\fB" + roff(match.group(1)) + "\\fR"]
-            if match.group(2):
-                out.append(roff(match.group(2)))
+        if not re.match(r"^  -\S", line):
+            continue
+        option, description = split_option(line, column)
+        out += [".TP", "\\fB" + roff(option) + "\\fR"]
+        if description:
+            out.append(roff(description))
     return out
 
 
@@ -32,6 +58,9 @@ def help_of(program, *args):
 
 def main():
     program, version, date, out = sys.argv[1:5]
+    bindir = sys.argv[5] if len(sys.argv) > 5 else "/usr/bin"
+    datadir = sys.argv[6] if len(sys.argv) > 6 else "/usr/share/skyputt"
+    relative = os.path.relpath(datadir, bindir)
     game = help_of(program).splitlines()
     author = help_of(program, "author").splitlines()
     options = [line for line in game if line.startswith("  -")]
@@ -72,10 +101,10 @@ def main():
         "in fonts/), in place of the one found beside the program.",
         ".SH FILES",
         ".TP",
-        ".I share/skyputt/",
+        ".I " + roff(datadir) + "/",
         "The game's data, found from the program's own folder: beside it (a build tree),",
-        "else in \\fI../share/skyputt\\fR (an installed \\fI/usr/bin/skyputt\\fR reads",
-        "\\fI/usr/share/skyputt\\fR).",
+        "else in \\fI" + roff(relative) + "\\fR (the installed \\fI" +
+        roff(bindir + "/skyputt") + "\\fR reads \\fI" + roff(datadir) + "\\fR).",
         ".TP",
         ".I ~/.local/share/Skyputt/skyputt/settings.json",
         "The saved progress (coins, level, skins, sticks), unless \\fB\\-\\-save\\-dir\\fR",

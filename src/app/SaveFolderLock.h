@@ -14,10 +14,14 @@ class SaveFolderLock {
 public:
     /// The lock file's name inside the save folder.
     static constexpr const char* kFileName = "settings.lock";
+    /// The file made and removed at start to learn that the folder takes files.
+    static constexpr const char* kProbeName = "settings.probe";
 
     /// Takes the lock on `folder` (made when missing). Throws Busy when another
-    /// process holds it. A folder where no lock file can be made is left
-    /// unlocked: the store then says what it cannot do there.
+    /// process holds it, and Unusable when it cannot be taken (the lock file is a
+    /// directory, the folder is read-only, the disk has no locks) or the folder
+    /// takes no new file: a game that can neither be alone on its folder nor save
+    /// there does not start, rather than play a game whose progress is lost.
     explicit SaveFolderLock(const std::filesystem::path& folder);
     ~SaveFolderLock();
     SaveFolderLock(const SaveFolderLock&) = delete;
@@ -30,8 +34,13 @@ public:
     struct Busy : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    /// The folder cannot be locked or saved in; what() names the path and why.
+    struct Unusable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
 private:
+    void ProbeWriting(const std::filesystem::path& folder);
     int _fd = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "app/SettingsStoreFactory.h"
 
+#include "game/common/SettingsKeys.h"
 #include "platform/store/FileSettingsStore.h"
 
 namespace app {
@@ -10,7 +11,7 @@ std::unique_ptr<platform::SettingsStore> MakeSettingsStore(
         log.Warning("no save directory: progress lasts only for this run");
         return std::make_unique<platform::MemorySettingsStore>();
     }
-    return std::make_unique<platform::FileSettingsStore>(*saveDir, log);
+    return std::make_unique<platform::FileSettingsStore>(*saveDir, log, game::keys::kRanges);
 }
 
 }  // namespace app

@@ -73,6 +73,24 @@ bool ToArgument(const UrlParameter& p, const std::string& value, bool hasValue,
     return true;
 }
 
+/// Whether the command line takes `args`; if not, its error as a page names
+/// it (a parameter, without the command line's dashes).
+bool Accepted(const std::vector<std::string>& args, std::string& error) {
+    ParseResult parsed = ParseOptions(args);
+    if (parsed.ok()) return true;
+    error = parsed.error;
+    if (error.rfind("--", 0) == 0) error = error.substr(2);
+    return false;
+}
+
+/// Outside text as a notice may show it: printable ASCII, cut short.
+std::string Shown(std::string_view text, size_t longest = 40) {
+    std::string out;
+    for (char c : text.substr(0, longest)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (text.size() > longest) out += "...";
+    return out;
+}
+
 }  // namespace
 
 bool DecodeUrlComponent(std::string_view text, std::string& out) {
@@ -94,6 +112,14 @@ bool DecodeUrlComponent(std::string_view text, std::string& out) {
     return true;
 }
 
+std::string UrlOptionsResult::Notice() const {
+    std::string notice;
+    auto add = [&](const std::string& line) { notice += (notice.empty() ? "" : "; ") + line; };
+    for (const std::string& line : refused) add(line);
+    for (const std::string& name : ignored) add("\"" + name + "\" is not the game's");
+    return notice.empty() ? notice : "Left out of the address: " + notice;
+}
+
 UrlOptionsResult ParseUrlOptions(std::string_view query) {
     UrlOptionsResult result;
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
@@ -107,25 +133,29 @@ UrlOptionsResult ParseUrlOptions(std::string_view query) {
         std::string name, value;
         if (!DecodeUrlComponent(part.substr(0, eq), name) ||
             (eq != std::string_view::npos && !DecodeUrlComponent(part.substr(eq + 1), value))) {
-            result.error = "a broken %-escape in \"" + std::string(part) + "\"";
-            return result;
+            result.refused.push_back("a broken %-escape in \"" + Shown(part) + "\"");
+            continue;
         }
         const UrlParameter* p = FindParameter(name);
         if (!p) {
-            result.ignored.push_back(name);
+            result.ignored.push_back(Shown(name));
             continue;
         }
-        if (!ToArgument(*p, value, eq != std::string_view::npos, args, result.error)) return result;
+        // Each value is checked alone, so a bad one is left out and the rest stand.
+        std::vector<std::string> one;
+        std::string error;
+        if (!ToArgument(*p, value, eq != std::string_view::npos, one, error) ||
+            !Accepted(one, error)) {
+            result.refused.push_back(Shown(error, 120));
+            continue;
+        }
+        args.insert(args.end(), one.begin(), one.end());
     }
-    ParseResult parsed = ParseOptions(args);
-    if (!parsed.ok()) {
-        // The command line's words name options with dashes; a page names parameters.
-        std::string error = parsed.error;
-        if (error.rfind("--", 0) == 0) error = error.substr(2);
-        result.error = error;
-        return result;
-    }
-    result.options = parsed.options;
+    std::string error;
+    if (Accepted(args, error))
+        result.options = ParseOptions(args).options;
+    else
+        result.refused.push_back(Shown(error, 120));  // no single value was bad: the defaults
     return result;
 }
 

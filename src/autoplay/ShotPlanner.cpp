@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/DragSensitivity.h"
 #include "game/course/Platform.h"
 #include "game/scoring/ScoreSystemTracker.h"
 #include "game/shot/Ball.h"
@@ -18,7 +19,9 @@ ShotSolver ShotPlanner::SolverFor(platform::Engine& engine, const game::Ball& ba
     solver.step = engine.time().fixedDeltaTime;
     solver.gravity = -engine.scene().physics().gravity().y;
     const auto* body = ball.object().GetComponent<platform::Rigidbody>();
-    solver.launchPerPixel = ball.speed * solver.step / (body ? body->mass : 1.0f);
+    // The bot drags as a player does: through the player's drag sensitivity.
+    solver.launchPerPixel = ball.speed * solver.step / (body ? body->mass : 1.0f) *
+                            game::DragSensitivity::Factor(engine.store());
     return solver;
 }
 

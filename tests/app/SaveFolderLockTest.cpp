@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -106,6 +108,84 @@ TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirst
     support::ProgramOutcome next = support::RunProgram(
         {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
     EXPECT_EQ(next.exitCode, 0) << next.err;
+}
+
+std::string TextOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The command that runs `args` as a user the folder's permissions hold back:
+/// root writes anywhere, so a root test plays the game as nobody.
+std::vector<std::string> AsAPlayer(std::vector<std::string> args) {
+    if (::geteuid() != 0) return args;
+    std::vector<std::string> command = {"setpriv", "--reuid=nobody", "--regid=nogroup",
+                                        "--clear-groups"};
+    command.insert(command.end(), args.begin(), args.end());
+    return command;
+}
+
+TEST_F(SaveFolderLockTest, AFolderThatCannotBeLockedOrSavedInRefusesTheGame) {
+    const char* bin = std::getenv("SKYPUTT_BIN");
+    if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string error;  // the one line, after the save folder's path
+    };
+    const std::string lock = std::string("/") + app::SaveFolderLock::kFileName;
+    const Case cases[] = {
+        {"the lock file is a directory",
+         [](const fs::path& save) { fs::create_directories(save / "settings.lock"); },
+         lock + " is a directory, not a file"},
+        {"the lock file is a link",
+         [](const fs::path& save) {
+             fs::create_directories(save);
+             fs::create_symlink("/dev/null", save / "settings.lock");
+         },
+         lock + " is a link, not a file"},
+        {"a read-only folder with no lock file",
+         [](const fs::path& save) {
+             fs::create_directories(save);
+             std::ofstream(save / "settings.json") << R"({"Money": 9621, "Level": 4})";
+             fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+         },
+         lock + " cannot be opened (Permission denied)"},
+        {"a read-only folder whose lock file takes a lock",
+         [](const fs::path& save) {
+             fs::create_directories(save);
+             std::ofstream(save / "settings.json") << R"({"Money": 9621, "Level": 4})";
+             std::ofstream(save / "settings.lock");
+             fs::permissions(save / "settings.lock", fs::perms::all);
+             fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+         },
+         ": no file can be made there (Permission denied)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Save());
+        c.make(Save());
+        const std::string before = TextOf(Save() / "settings.json");
+        support::ProgramOutcome run =
+            support::RunProgram(AsAPlayer({bin, "--headless", "--autoplay", "--frames", "60",
+                                           "--save-dir", Save().string()}),
+                                environ, _dir);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        const std::string head = c.error.front() == ':' ? "skyputt: cannot save progress in "
+                                                        : "skyputt: cannot lock the save folder: ";
+        EXPECT_EQ(run.err.rfind(head + Save().string() + c.error, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("--save-dir"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(TextOf(Save() / "settings.json"), before) << "the save is untouched";
+        fs::permissions(Save(), fs::perms::owner_all);
+        EXPECT_FALSE(fs::exists(Save() / app::SaveFolderLock::kProbeName));
+    }
 }
 
 TEST_F(SaveFolderLockTest, TheAuthorsDecreaseLevelWaitsForNoGameOnTheFolder) {

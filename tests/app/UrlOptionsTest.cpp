@@ -16,7 +16,8 @@ TEST(UrlOptions, NoQueryGivesTheDefaults) {
     for (const char* query : {"", "?", "?&&"}) {
         SCOPED_TRACE(query);
         app::UrlOptionsResult r = ParseUrlOptions(query);
-        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.refused.empty());
+        EXPECT_EQ(r.Notice(), "");
         EXPECT_FALSE(r.options.mode);
         EXPECT_FALSE(r.options.seed);
         EXPECT_FALSE(r.options.autoplay);
@@ -58,12 +59,13 @@ TEST(UrlOptions, GoodQueries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         app::UrlOptionsResult r = ParseUrlOptions(c.query);
-        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.refused.empty()) << r.Notice();
         EXPECT_TRUE(c.check(r.options));
     }
 }
 
-TEST(UrlOptions, BadValuesSayWhatIsWrong) {
+TEST(UrlOptions, ABadValueIsLeftOutAndSaidWhileTheRestStands) {
+    // A player follows links: whatever the address holds, the game starts.
     struct Case {
         const char* query;
         const char* says;
@@ -83,11 +85,32 @@ TEST(UrlOptions, BadValuesSayWhatIsWrong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
-        app::UrlOptionsResult r = ParseUrlOptions(c.query);
-        ASSERT_FALSE(r.ok());
-        EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
-        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        app::UrlOptionsResult r = ParseUrlOptions(std::string(c.query) + "&mute&seed=9");
+        ASSERT_EQ(r.refused.size(), 1u);
+        EXPECT_NE(r.refused[0].find(c.says), std::string::npos) << r.refused[0];
+        const std::string notice = r.Notice();
+        EXPECT_EQ(notice.rfind("Left out of the address: ", 0), 0u) << notice;
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+        // The good parameters beside it still count; the bad one keeps its default.
+        EXPECT_TRUE(r.options.mute);
+        if (std::string(c.query).find("seed") == std::string::npos) {
+            EXPECT_EQ(r.options.seed, 9u);
+        }
+        EXPECT_FALSE(r.options.autoplay);
+        EXPECT_FALSE(r.options.ads);
     }
+}
+
+TEST(UrlOptions, ANoticeShowsOutsideTextTamedAndShort) {
+    app::UrlOptionsResult r =
+        ParseUrlOptions("?mode=%3Cscript%3E%0A&x%01y=1&" + std::string(300, 'z') + "=1");
+    const std::string notice = r.Notice();
+    EXPECT_NE(notice.find("mode: expected story or endless, got \"<script>?\""), std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("\"x?y\" is not the game's"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(std::string(40, 'z') + "...\""), std::string::npos) << notice;
+    EXPECT_LT(notice.size(), 300u);
+    for (char c : notice) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << static_cast<int>(c);
 }
 
 TEST(UrlOptions, OtherParametersAreListedAndNeverApplied) {
@@ -95,7 +118,12 @@ TEST(UrlOptions, OtherParametersAreListedAndNeverApplied) {
     // stay on the command line.
     app::UrlOptionsResult r = ParseUrlOptions(
         "?utm_source=feed&save-dir=/tmp/x&scene=/etc/passwd&report=/tmp/r&frames=1&mode=story");
-    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_EQ(
+        r.Notice(),
+        "Left out of the address: \"utm_source\" is not the game's; \"save-dir\" is not the "
+        "game's; \"scene\" is not the game's; \"report\" is not the game's; \"frames\" is not "
+        "the game's");
     EXPECT_EQ(r.ignored,
               (std::vector<std::string>{"utm_source", "save-dir", "scene", "report", "frames"}));
     EXPECT_FALSE(r.options.saveDir);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +172,14 @@ TEST_F(FileSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
          R"({"Mo\u0001ney": "x", "Level": 1})",
          {{"Level", 1}},
          {"\"Mo\\u0001ney\""}},
+        {"a number past any type's range is one bad value",
+         R"({"Money": 1e400, "Level": 2, "BallOpen": 101})",
+         {{"Level", 2}, {"BallOpen", 101}},
+         {"\"Money\""}},
+        {"past the range below, among others, and as text inside a string",
+         R"({"A": -1e999, "B\"1e400": 3, "C": "1e400", "D": [2e308], "Level": 4})",
+         {{"B\"1e400", 3}, {"Level", 4}},
+         {"\"A\"", "\"C\"", "\"D\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +212,83 @@ TEST_F(FileSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) {
         next.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
         EXPECT_EQ(FileSettingsStore(dir, next).values(), c.loaded);
         EXPECT_EQ(next.Count(LogLevel::Warning), 0u);
+    }
+}
+
+TEST_F(FileSettingsStoreFixture, AValueOutsideItsKeysRangeIsABadValue) {
+    const platform::ValueRule rules[] = {{"Money", 0, 2147483647}};
+    struct Case {
+        const char* text;
+        std::map<std::string, int32_t> loaded;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {R"({"Money": -5, "Level": 2})", {{"Level", 2}}, true},
+        {R"({"Money": -1.0, "Level": 2})", {{"Level", 2}}, true},
+        {R"({"Money": 0, "Level": -1})", {{"Money", 0}, {"Level", -1}}, false},
+        {R"({"Money": 2147483647})", {{"Money", 2147483647}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        platform::Log local;
+        local.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        Write(File(), c.text);
+        FileSettingsStore store(dir, local, rules);
+        EXPECT_EQ(store.values(), c.loaded);
+        ASSERT_EQ(local.Count(LogLevel::Warning), c.dropped ? 1u : 0u);
+        if (!c.dropped) continue;
+        const std::string& line = local.Entries().back().text;
+        EXPECT_NE(line.find("the value of \"Money\" is "), std::string::npos) << line;
+        EXPECT_NE(line.find("outside its range 0 to 2147483647"), std::string::npos) << line;
+        EXPECT_EQ(ReadText(dir / "settings.json.unreadable-1"), c.text);
+    }
+}
+
+TEST_F(FileSettingsStoreFixture, WhatIsNoFileIsKeptAsideUnread) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); },
+         "it is a directory, not a file"},
+        {"a link to an endless device",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "it is a device, not a file"},
+        {"a pipe with no writer",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "it is a pipe, not a file"},
+        {"a file past the size of any save",
+         [](const fs::path& p) {
+             std::ofstream(p) << "{\"Level\": 3, \"x\": \""
+                              << std::string(FileSettingsStore::kMaxFileBytes, 'a') << "\"}";
+         },
+         "it is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        platform::Log local;
+        local.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
+        c.make(File());
+        {
+            FileSettingsStore store(dir, local);
+            EXPECT_TRUE(store.values().empty());
+            EXPECT_TRUE(store.writable());
+            store.SetInt("Level", 1);
+        }
+        ASSERT_EQ(local.Count(LogLevel::Warning), 1u);
+        const std::string& line = local.Entries().back().text;
+        EXPECT_NE(line.find(File().string() + " cannot be read (" + c.reason + ")"),
+                  std::string::npos)
+            << line;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "settings.json.unreadable-1")));
+        // What the game saves next is a plain file of its own, read back whole.
+        EXPECT_EQ(FileSettingsStore(dir, log).GetInt("Level"), 1);
     }
 }
 
@@ -346,6 +432,19 @@ TEST_F(FileSettingsStoreFixture, FolderThatCannotBeReadEndsTheSetAsideWithOneErr
         EXPECT_TRUE(named);
         // Nothing was written over the player's file.
         EXPECT_EQ(ReadText(deep / "settings.json"), c.text);
+        // Until the player deletes the saves: then the file goes and saving goes on.
+        {
+            FileSettingsStore store(deep, local);
+            ASSERT_FALSE(store.writable());
+            store.DeleteAll();
+            EXPECT_TRUE(store.writable());
+            store.SetInt("Level", 2);
+            store.Save();
+            EXPECT_TRUE(store.lastSaveOk());
+        }
+        EXPECT_EQ(nlohmann::json::parse(ReadText(deep / "settings.json")),
+                  nlohmann::json({{"Level", 2}}));
+        Write(deep / "settings.json", c.text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,14 @@ struct FakeStorage {
     std::map<std::string, std::string> texts;
     bool refuse = false;
     int writes = 0;
+    size_t quota = SIZE_MAX;  ///< the bytes of all texts together, as a browser's limit
+
+    size_t UsedWithout(const std::string& key) const {
+        size_t used = 0;
+        for (const auto& [k, t] : texts)
+            if (k != key) used += k.size() + t.size();
+        return used;
+    }
 };
 
 class FakeStorageView : public platform::KeyValueStorage {
@@ -39,6 +48,7 @@ public:
     }
     bool Set(const std::string& key, const std::string& text) override {
         if (_s.refuse) return false;
+        if (_s.UsedWithout(key) + key.size() + text.size() > _s.quota) return false;
         ++_s.writes;
         _s.texts[key] = text;
         return true;
@@ -178,6 +188,55 @@ TEST_F(StorageSettingsStoreFixture, BadValuesAreDroppedOneByOneAndTheRestLoads) 
         Open();
         EXPECT_EQ(log.Count(LogLevel::Warning), warnings);
     }
+}
+
+TEST_F(StorageSettingsStoreFixture, ATextTooLargeToCopyKeepsItsHeadAsideAndSavingGoesOn) {
+    // A storage of 5 MB holding a 4 MB save has no room for its copy.
+    struct Case {
+        const char* name;
+        std::string text;
+        std::map<std::string, int32_t> loaded;
+    };
+    const std::string filler(4u << 20, 'x');
+    const Case cases[] = {
+        {"unreadable", "{\"Level\": 3, " + filler, {}},
+        {"past the largest save", "{\"Level\": 3, \"x\": \"" + filler + "\"}", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage.texts = {{key, c.text}};
+        storage.quota = 5u << 20;
+        log.ClearCapture();
+        {
+            auto store = Open();
+            EXPECT_TRUE(store->writable());
+            EXPECT_EQ(store->values(), c.loaded);
+            EXPECT_EQ(storage.texts.count(key), 0u) << "the text is gone once its head is kept";
+            EXPECT_EQ(storage.texts[key + ".unreadable-1"],
+                      c.text.substr(0, StorageSettingsStore::kHeadChars));
+            EXPECT_TRUE(log.Contains("its first 4096 characters")) << log.Entries().back().text;
+            EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+            store->SetInt("Level", 1);
+            store->Save();
+            EXPECT_TRUE(store->lastSaveOk());
+        }
+        EXPECT_EQ(Open()->GetInt("Level"), 1);
+    }
+}
+
+TEST_F(StorageSettingsStoreFixture, DeleteSavesClearsEvenATextThatCouldNotBeKeptAside) {
+    storage.texts = {{key, "not json"}};
+    storage.refuse = true;  // blocked at the visit's start
+    auto store = Open();
+    ASSERT_FALSE(store->writable());
+    storage.refuse = false;
+    store->SetInt("Money", 40);
+    store->DeleteAll();  // the settings' Delete Saves, Yes
+    EXPECT_EQ(storage.texts.count(key), 0u);
+    EXPECT_TRUE(store->writable());
+    store->SetInt("Level", 2);
+    store->Save();
+    EXPECT_EQ(Open()->values(), (std::map<std::string, int32_t>{{"Level", 2}}));
 }
 
 TEST_F(StorageSettingsStoreFixture, TextThatCannotBeKeptAsideIsNeverWrittenOver) {

@@ -5,12 +5,15 @@ import { firstFrame, phone, reportUntil } from './browser.mjs';
 import { tapButton } from './buttons.mjs';
 
 /// A stand-in for the Screen Wake Lock where headless Chromium refuses it: the
-/// same calls, and the browser's own release when the page is hidden.
+/// same calls, and the browser's own release when the page is hidden. It counts
+/// the locks not yet let go (window.wakeLocksHeld()), real or stood in, so a
+/// check reads the lock itself and not the page's own record of it.
 async function wakeLockStandIn(context) {
   await context.addInitScript(() => {
     if (!('wakeLock' in navigator)) return;
     const real = navigator.wakeLock;
     const held = new Set();
+    window.wakeLocksHeld = () => held.size;
     document.addEventListener('visibilitychange', () => {
       if (document.visibilityState !== 'visible') for (const s of [...held]) s.release();
     });
@@ -25,7 +28,12 @@ async function wakeLockStandIn(context) {
     }
     Object.defineProperty(navigator, 'wakeLock', { configurable: true, value: {
       request: async (type) => {
-        try { return await real.request(type); } catch (e) {
+        try {
+          const sentinel = await real.request(type);
+          held.add(sentinel);
+          sentinel.addEventListener('release', () => held.delete(sentinel));
+          return sentinel;
+        } catch (e) {
           if (document.visibilityState !== 'visible') throw e;
           return new Sentinel();
         }
@@ -61,9 +69,14 @@ export function register(check, { expect, consoleErrors, touchTap, setHidden }) 
     await page.goto(url + '?mute');
     await firstFrame(page);
     await reportUntil(page, (r) => r.state === 'Start' && r.frames > 10, 30000);
-    const state = () => page.evaluate(() => window.skyputtWakeLockState());
-    const until = (want) => page.waitForFunction((w) => window.skyputtWakeLockState() === w, want,
-      { timeout: 5000 }).catch(() => {});
+    // The page's record and the lock itself, which must agree.
+    const state = () => page.evaluate(() => {
+      const record = window.skyputtWakeLockState();
+      const locks = window.wakeLocksHeld();
+      return (record === 'held') === (locks === 1) && locks <= 1 ? record : `${record}, ${locks} locks`;
+    });
+    const until = (want) => page.waitForFunction((w) => window.skyputtWakeLockState() === w &&
+      window.wakeLocksHeld() === (w === 'held' ? 1 : 0), want, { timeout: 5000 }).catch(() => {});
     expect((await state()) === 'released', 'held on the start menu: ' + (await state()));
     await tapButton(page, touchTap, '/StoryButton', 20000);
     await reportUntil(page, (r) => r.state === 'Play', 10000);

@@ -53,6 +53,19 @@ export function register(check, { shootOnce, expect, consoleErrors, repo, site }
     await controlled(page);
     const names = await gameCaches(page);
     expect(names.length === 1, 'one cache of the build: ' + names);
+    // The worker's list is the site: a file left out of it would come from the
+    // HTTP cache here and be missing on a phone whose cache was emptied.
+    const listed = JSON.parse(/const FILES = (\[.*\]);/.exec(await readFile(path.join(site, 'service-worker.js'), 'utf8'))[1]);
+    const files = (await readdir(site)).filter((n) => !/^service-worker\.js$|\.(br|gz)$/.test(n));
+    expect(JSON.stringify([...listed].sort()) === JSON.stringify(files.sort()),
+      `the worker lists ${listed.join(' ')}; the site has ${files.join(' ')}`);
+    const cached = await page.evaluate(async (cache) =>
+      (await (await caches.open(cache)).keys()).map((r) => new URL(r.url).pathname.slice(1)), names[0]);
+    expect(files.every((n) => cached.includes(n === 'index.html' ? '' : n) || cached.includes(n)),
+      `the offline copy holds ${cached.join(' ')}`);
+    // Offline with the HTTP cache emptied: only the worker's own copy serves.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.clearBrowserCache');
     await context.setOffline(true);
     await page.goto(url + '?mode=story&seed=5&mute');
     await firstFrame(page);

@@ -309,15 +309,43 @@ check('what changed while the page is shown is in storage the moment it is hidde
   await context.close();
 });
 
-check('a bad address parameter is shown to the player and nothing runs', async (browser, url) => {
+check('a bad or unknown address parameter is left out with a notice naming it, and the game starts', async (browser, url) => {
   const context = await phone(browser);
   const page = await context.newPage();
-  await page.goto(url + '?mode=golf');
-  await page.waitForFunction(() => document.getElementById('status').className === 'problem', null,
-    { timeout: 30000 });
-  const text = await page.textContent('#status');
-  expect(text.includes('mode') && text.includes('golf'), 'the problem names the parameter: ' + text);
-  expect((await report(page)) === null, 'no game runs');
+  await page.goto(url + '?seed=-1&mode=%3Cscript%3E&ads=fill%3Dnan&utm_source=feed&mute');
+  await firstFrame(page);
+  const shown = await page.textContent('#address-notice');
+  for (const part of ['seed', 'mode: expected story or endless, got "<script>"', 'ads', 'utm_source']) {
+    expect(shown.includes(part), `the notice names ${part}: ${shown}`);
+  }
+  const r = await reportUntil(page, (x) => x.frames > 5, 30000);
+  expect(r.state === 'Start', 'the game starts on its menu: ' + r.state);
+  expect((await page.$$('#address-notice *')).length === 0, 'the address put markup in the page');
+  await context.close();
+});
+
+check('the report is null, never an error, from the first moment of the page to its first frame', async (browser, url) => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    window.reportAsks = { nulls: 0, errors: [] };
+    const ask = () => {
+      if (!window.skyputtReport) return;
+      try {
+        if (window.skyputtReport() === null) window.reportAsks.nulls++;
+      } catch (e) { window.reportAsks.errors.push(String(e)); }
+    };
+    const timer = setInterval(ask, 1);
+    window.addEventListener('skyputt-stop-asking', () => clearInterval(timer));
+  });
+  const page = await context.newPage();
+  await page.goto(url + '?mute');
+  await firstFrame(page);
+  const asks = await page.evaluate(() => {
+    window.dispatchEvent(new Event('skyputt-stop-asking'));
+    return window.reportAsks;
+  });
+  expect(asks.errors.length === 0, 'skyputtReport() threw: ' + asks.errors.slice(0, 3).join(' | '));
+  expect(asks.nulls > 0, 'the report was never asked for before the game ran');
   await context.close();
 });
 
@@ -354,6 +382,7 @@ const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, 
 (await import('./tabs.mjs')).register(check, helpers);
 (await import('./parts.mjs')).register(check, helpers);
 (await import('./banked-coins.mjs')).register(check);
+(await import('./saves.mjs')).register(check, helpers);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

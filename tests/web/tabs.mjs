@@ -69,4 +69,48 @@ export function register(check, { expect, consoleErrors }) {
     expect(all.length === 0, 'console errors: ' + all.join(' | '));
     await context.close();
   });
+
+  check('tabs: a tab frozen while another takes the game by force writes nothing when it wakes', async (browser, url) => {
+    const context = await phone(browser);
+    await countSaves(context);
+    const first = await context.newPage();
+    await first.goto(url + '?mode=story&seed=5&mute');
+    await firstFrame(first);
+    await reportUntil(first, (r) => r.state === 'Play' && r.frames > 10, 30000);
+    const second = await context.newPage();
+    await second.goto(url + '?mute');
+    await second.waitForFunction(() => !document.getElementById('elsewhere').hidden, null, { timeout: 30000 });
+
+    // A phone freezes a background tab: its thread runs nothing (here: held in
+    // the debugger) while the other asks, waits, and takes the lock by force.
+    await setHidden(first, true);
+    const asleep = await writes(first);
+    const cdp = await context.newCDPSession(first);
+    await cdp.send('Debugger.enable');
+    await cdp.send('Debugger.pause');
+    await second.click('#play-here');
+    await firstFrame(second);
+    await reportUntil(second, (r) => r.frames > 10, 30000);
+    // The new tab plays, saves and closes; a page of the site that runs no game
+    // reads what it left.
+    await provokeSaves(second);
+    await second.close();
+    const reader = await context.newPage();
+    await reader.goto(url + 'manifest.webmanifest');
+    const saved = () => reader.evaluate(() => localStorage.getItem('skyputt/settings.json'));
+    const kept = await saved();
+    expect(kept !== null, 'the new tab saved nothing');
+
+    await cdp.send('Debugger.resume');
+    await setHidden(first, false);
+    await first.waitForFunction(() => !document.getElementById('elsewhere').hidden, null, { timeout: 10000 });
+    await provokeSaves(first);
+    await first.waitForTimeout(500);
+    expect((await writes(first)) === asleep, `the robbed tab wrote the save ${(await writes(first)) - asleep} times`);
+    const now = await saved();
+    expect(now === kept, 'the new tab\'s save was written over: ' + now);
+    const told = await notice(first);
+    expect(told.includes('another tab') && !told.includes('saved'), 'the robbed tab says: ' + told);
+    await context.close();
+  });
 }

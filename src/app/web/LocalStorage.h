@@ -14,6 +14,7 @@ public:
     std::optional<std::string> Get(const std::string& key) override;
     bool Set(const std::string& key, const std::string& text) override;
     void Remove(const std::string& key) override;
+    bool Copy(const std::string& from, const std::string& to, size_t head = kWhole) override;
 };
 
 }  // namespace app

@@ -12,16 +12,47 @@
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
+#include "game/common/SettingsKeys.h"
 #include "game/game_flow/GameController.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/DelayedSaveStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StorageSettingsStore.h"
+
+// clang-format off
+// A small line over the top of the page, by its id: made, changed, or removed
+// when the text is empty; one with `seconds` goes by itself. textContent: the
+// text may hold what an address said.
+EM_JS(void, skyputt_page_notice, (const char* id, const char* text, int seconds), {
+    const name = UTF8ToString(id);
+    const line = UTF8ToString(text);
+    let note = document.getElementById(name);
+    if (!line) {
+        if (note) note.remove();
+        return;
+    }
+    if (!note) {
+        note = document.createElement("div");
+        note.id = name;
+        note.setAttribute("role", "status");
+        note.style.cssText = "position:fixed;left:0;right:0;padding:6px 10px;font:15px sans-serif;" +
+                             "background:rgba(0,0,0,0.8);color:#fff;z-index:10;pointer-events:none";
+        note.style.top = (document.querySelectorAll("[data-skyputt-notice]").length * 2.2) + "em";
+        note.setAttribute("data-skyputt-notice", "");
+        document.body.appendChild(note);
+    }
+    note.textContent = line;
+    if (seconds > 0) setTimeout(() => note.remove(), seconds * 1000);
+});
+
+EM_JS(int, skyputt_may_write, (), {
+    return (Module.mayWrite ? Module.mayWrite() : Module.storageHeld !== false) ? 1 : 0;
+});
 
 // Browsers hold sound back until a gesture; emscripten's OpenAL tries once, on
 // the first touchstart, which is not a gesture to every browser. Try on each
 // touch end and click until it runs.
-// clang-format off
 EM_JS(void, skyputt_resume_audio, (), {
     if (typeof AL === 'undefined' || !AL.currentCtx) return;
     var audio = AL.currentCtx.audioCtx;
@@ -61,7 +92,8 @@ std::unique_ptr<platform::SettingsStore> BrowserStore(platform::Log& log) {
         log.Warning("this browser keeps no local storage here: progress lasts only for this visit");
         return std::make_unique<platform::MemorySettingsStore>();
     }
-    return std::make_unique<platform::StorageSettingsStore>(std::make_unique<LocalStorage>(), log);
+    return std::make_unique<platform::StorageSettingsStore>(std::make_unique<LocalStorage>(), log,
+                                                            game::keys::kRanges);
 }
 
 }  // namespace
@@ -76,14 +108,13 @@ WebGame::~WebGame() {
 bool WebGame::Start(const std::string& query, std::string& error) {
     skyputt_mark("skyputt-main");
     UrlOptionsResult parsed = ParseUrlOptions(query);
-    if (!parsed.ok()) {
-        error = "the address asks for something the game cannot do: " + parsed.error;
-        return false;
-    }
     _options = parsed.options;
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
-    for (const std::string& name : parsed.ignored)
-        _session->log().Info("the address's \"" + name + "\" is not the game's: ignored");
+    // A link with a bad or strange option still opens the game, with its defaults.
+    if (const std::string notice = parsed.Notice(); !notice.empty()) {
+        _session->log().Warning(notice);
+        skyputt_page_notice("address-notice", notice.c_str(), 10);
+    }
 
     std::ostringstream problems;
     std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
@@ -123,6 +154,7 @@ bool WebGame::Frame() {
     if (_stopped || !_app) return false;
     bool more = _app->Frame();
     WatchPlay();
+    WatchSaving();
     return more;
 }
 
@@ -138,6 +170,19 @@ void WebGame::WatchPlay() {
     if (playing == _playing) return;
     _playing = playing;
     skyputt_page_playing(playing ? 1 : 0);
+}
+
+void WebGame::WatchSaving() {
+    auto* store = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
+    // A store in memory (no local storage here) keeps nothing past the visit.
+    const bool kept = store && store->writable() && store->lastSaveOk();
+    if (kept == _progressKept) return;
+    _progressKept = kept;
+    skyputt_page_notice("saving-notice",
+                        kept ? ""
+                             : "Your progress is not being saved: this browser's storage is full "
+                               "or blocked, so it lasts for this visit only.",
+                        0);
 }
 
 std::string WebGame::Report() {
@@ -156,8 +201,10 @@ void WebGame::LeaveForGood() {
 }
 
 void WebGame::Stop() {
-    SaveNow();
+    // A tab whose game was taken while it was frozen has nothing to save.
+    if (skyputt_may_write()) SaveNow();
     _stopped = true;
+    skyputt_page_notice("saving-notice", "", 0);  // the page says where the game went
     skyputt_suspend_audio();
     if (_playing) skyputt_page_playing(0);
     _playing = false;

@@ -45,6 +45,8 @@ private:
     /// Tells the page when a game starts or stops being in play (it keeps the
     /// screen awake meanwhile).
     void WatchPlay();
+    /// Tells the player, on the page, while progress is not being kept.
+    void WatchSaving();
 
     std::chrono::steady_clock::time_point _launched;
     std::chrono::steady_clock::time_point _started;
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<WindowApp> _app;
     bool _stopped = false;
     bool _playing = false;
+    bool _progressKept = true;
     int _watchedLoad = -1;
     game::GameController* _controller = nullptr;  // of the scene load _watchedLoad
 };

@@ -7,6 +7,7 @@
 #include "app/window/FontAtlas.h"
 #include "app/window/Shaders.h"
 #include "app/window/TextLayout.h"
+#include "app/window/TurningText.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Scene.h"
@@ -395,22 +396,16 @@ void SceneRenderer::DrawBillboards(platform::Scene& scene, const View& view) {
 
 void SceneRenderer::AddTurningText(const platform::TextLabel& label,
                                    const std::vector<GlyphQuad>& glyphs, const View& view) {
-    const glm::mat4 model = label.object().LocalToWorld();
-    // The body is slices of the text from front (z 0) to back (z depth), drawn
-    // from the one farthest from the camera, so the near face ends on top.
+    const TurningText text(label.object().LocalToWorld(), view.cameraPosition);
     const int slices = label.depth > 0.0f ? 10 : 0;
-    const glm::vec3 toCamera = view.cameraPosition - label.object().position();
-    const glm::vec3 back = glm::vec3(model * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
-    const bool frontNear = glm::dot(toCamera, back) < 0.0f;
     for (int k = 0; k <= slices; ++k) {
-        const int slice = frontNear ? slices - k : k;
+        const int slice = text.SliceAt(k, slices);
         const float z = slices > 0 ? label.depth * static_cast<float>(slice) / slices : 0.0f;
         const bool face = slice == 0 || slice == slices;
         const glm::vec4 color = face ? label.color : label.sideColor;
         for (const GlyphQuad& g : glyphs) {
-            const glm::vec2 at[4] = {g.min, {g.max.x, g.min.y}, g.max, {g.min.x, g.max.y}};
             glm::vec3 corners[4];
-            for (int i = 0; i < 4; ++i) corners[i] = glm::vec3(model * glm::vec4(at[i], z, 1.0f));
+            text.Corners(g, z, corners);
             _batch.AddFixed(corners, g.uvMin, g.uvMax, color, BillboardBatch::Look::Text);
         }
     }

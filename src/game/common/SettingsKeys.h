@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <limits>
+
+#include "platform/store/ValueRule.h"
 
 namespace game {
 
@@ -15,8 +19,18 @@ inline constexpr const char* kStickId = "StickId";   ///< GolfSticksName of the 
 inline constexpr const char* kBoughtSuffix = "buy";  ///< "<stick name>buy" = 1 once bought
 inline constexpr const char* kSound = "Sound";       ///< music switch: 1 on, 0 off
 inline constexpr const char* kRestart = "Restart";   ///< ended games since the last interstitial
+/// The sound effects switch: 1 on, 0 off; absent: on.
+inline constexpr const char* kEffects = "Effects";
+/// The drag's sensitivity step, 0 (gentle) to 4 (quick); absent: 2.
+inline constexpr const char* kDragSensitivity = "DragSensitivity";
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
+
+/// The saved values with a range: a save that holds a negative balance is
+/// damaged, and its balance counts as a bad value.
+inline constexpr platform::ValueRule kRanges[] = {
+    {kMoney, 0, std::numeric_limits<int32_t>::max()},
+};
 }  // namespace keys
 
 }  // namespace game

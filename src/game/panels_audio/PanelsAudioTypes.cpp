@@ -2,11 +2,13 @@
 
 #include "game/panels_audio/BuySound.h"
 #include "game/panels_audio/CoinsPresenter.h"
+#include "game/panels_audio/EffectsControl.h"
 #include "game/panels_audio/GameEndSound.h"
 #include "game/panels_audio/HapticFeedback.h"
 #include "game/panels_audio/LandingSound.h"
 #include "game/panels_audio/LosePanel.h"
 #include "game/panels_audio/MusicControl.h"
+#include "game/panels_audio/SensitivityControl.h"
 #include "game/panels_audio/SettingsAnimation.h"
 #include "game/panels_audio/ThreeDTextAnimation.h"
 #include "game/panels_audio/VibrationControl.h"
@@ -21,7 +23,9 @@ void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<WinSound>(types);
     platform::AddType<LoseSound>(types);
     platform::AddType<MusicControl>(types);
+    platform::AddType<EffectsControl>(types);
     platform::AddType<VibrationControl>(types);
+    platform::AddType<SensitivityControl>(types);
     platform::AddType<HapticFeedback>(types);
     platform::AddType<LosePanel>(types);
     platform::AddType<SettingsAnimation>(types);

@@ -14,7 +14,9 @@ namespace game {
 void SettingsAnimation::Describe(platform::TypeBuilder<SettingsAnimation>& t) {
     t.Field("Back", &SettingsAnimation::Back)
         .Field("music", &SettingsAnimation::music)
+        .Field("effects", &SettingsAnimation::effects)
         .Field("vibration", &SettingsAnimation::vibration)
+        .Field("sensitivity", &SettingsAnimation::sensitivity)
         .Field("opened", &SettingsAnimation::opened)
         .Operation("Play", &SettingsAnimation::Play);
 }
@@ -47,7 +49,8 @@ void SettingsAnimation::Close() {
 
 std::vector<platform::SceneObject*> SettingsAnimation::Switches() const {
     std::vector<platform::SceneObject*> switches{&*music};
-    if (platform::SceneObject* second = vibration.get()) switches.push_back(second);
+    for (platform::SceneObject* more : {effects.get(), vibration.get(), sensitivity.get()})
+        if (more) switches.push_back(more);
     return switches;
 }
 

@@ -8,9 +8,10 @@
 namespace game {
 
 /// The settings button's pop-out: a press grows the button's own rectangle
-/// downward to uncover the music switch (and the vibration switch below it,
-/// when the scene has one), the next press folds it away. Each
-/// press reverses at once, even in the middle of the other's tweens.
+/// downward to uncover the music switch (and the effects, vibration and drag
+/// sensitivity switches below it, when the scene has them), one switch taller for each,
+/// and the next press folds it away. Each press reverses at once, even in the
+/// middle of the other's tweens.
 class SettingsAnimation : public platform::Component {
 public:
     SKYPUTT_COMPONENT(SettingsAnimation)
@@ -19,9 +20,12 @@ public:
     platform::Ref<platform::SceneObject> Back;
     /// Authored: the music switch inside the pop-out.
     platform::Ref<platform::SceneObject> music;
-    /// Authored, may be left out: the vibration switch below the music switch;
-    /// the pop-out then opens one switch taller.
+    /// Authored, may be left out: the sound effects switch below the music switch.
+    platform::Ref<platform::SceneObject> effects;
+    /// Authored, may be left out: the vibration switch.
     platform::Ref<platform::SceneObject> vibration;
+    /// Authored, may be left out: the drag sensitivity switch, the last.
+    platform::Ref<platform::SceneObject> sensitivity;
     /// The button's height when closed, and what each switch adds to it open.
     static constexpr float kClosedHeight = 100.0f;
     static constexpr float kSwitchHeight = 100.0f;
@@ -39,7 +43,7 @@ private:
     void Close();
     /// Tweens the size of the button's own rectangle.
     platform::TweenHandle Resize(float height, float duration);
-    /// The switches the pop-out shows: the music switch, then the vibration switch.
+    /// The switches the pop-out shows: music, then effects, vibration and sensitivity.
     std::vector<platform::SceneObject*> Switches() const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/shot/Control.h"
 
+#include "game/common/DragSensitivity.h"
 #include "game/shot/Ball.h"
 #include "game/shot/ShotEffector.h"
 #include "game/shot/Trajectory.h"
@@ -29,7 +30,8 @@ void Control::Update() {
     if (touch.phase == platform::TouchPhase::Began) _startPosition = position;
 
     // Every frame of the touch, the first and the last included, redraws the preview.
-    const glm::vec3 velocity = DragVector(_startPosition, position) / kPreviewDivisor;
+    const glm::vec3 velocity =
+        DragVector(_startPosition, position) * DragSensitivity::Factor(store()) / kPreviewDivisor;
     _trajectoryRenderer->ShowTrajectory(_ball->object().position(), velocity);
 
     // A cancelled touch never shoots; its last preview stays until the next touch.
@@ -44,7 +46,7 @@ platform::Sequence Control::PunchQueue() {
     co_await StartSequence(effector->PunchQueueAnimation());
     // A second release during the swing may have moved the positions: the push
     // is computed from them as they stand now.
-    _ball->Fly(DragVector(_startPosition, _endPosition));
+    _ball->Fly(DragVector(_startPosition, _endPosition) * DragSensitivity::Factor(store()));
     ++_shots;
 }
 

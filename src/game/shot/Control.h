@@ -12,8 +12,9 @@ class ShotEffector;
 class Trajectory;
 
 /// Turns one finger's drag into a shot, like a slingshot: the ball goes the
-/// opposite way to the drag and a longer drag is a stronger shot. It reads the
-/// touch screen only while its object is active and the ball is at rest.
+/// opposite way to the drag and a longer drag is a stronger shot, by the
+/// player's drag sensitivity (DragSensitivity). It reads the touch screen only
+/// while its object is active and the ball is at rest.
 class Control : public platform::Component {
 public:
     SKYPUTT_COMPONENT(Control)

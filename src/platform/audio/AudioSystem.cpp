@@ -5,7 +5,9 @@
 namespace platform {
 
 std::string AudioMixer::GroupOf(const std::string& name) {
-    return name == "Volume" ? "Music" : std::string();
+    if (name == "Volume") return "Music";
+    if (name == "EffectsVolume") return "Effects";
+    return std::string();
 }
 
 void AudioMixer::SetFloat(const std::string& name, float decibels) {

@@ -27,7 +27,8 @@ public:
     virtual void SetGroupVolume(const std::string& /*group*/, float /*decibels*/) {}
 };
 
-/// The audio mixer: exposed parameters in decibels. "Volume" drives the music group.
+/// The audio mixer: exposed parameters in decibels. "Volume" drives the music
+/// group, "EffectsVolume" the effects group.
 class AudioMixer {
 public:
     explicit AudioMixer(AudioBackend*& backend) : _backend(backend) {}

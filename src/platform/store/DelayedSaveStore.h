@@ -34,6 +34,8 @@ protected:
     virtual bool Write() = 0;
     /// From now on nothing is written.
     void StopWriting() { _writable = false; }
+    /// Writing again: what the store would have written over is gone.
+    void ResumeWriting() { _writable = true; }
 
 private:
     bool _dirty = false;

@@ -5,10 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/SettingsText.h"
@@ -25,8 +24,8 @@ constexpr const char* kAsidePrefix = "settings.json.unreadable-";
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path directory, Log& log)
-    : _directory(std::move(directory)), _file(_directory / kFileName), _log(log) {
+FileSettingsStore::FileSettingsStore(fs::path directory, Log& log, ValueRules rules)
+    : _directory(std::move(directory)), _file(_directory / kFileName), _log(log), _rules(rules) {
     Load();
 }
 
@@ -41,20 +40,18 @@ void FileSettingsStore::Load() {
     // A temporary file left by a save that was cut short never holds the truth:
     // the rename that would have made it so did not happen.
     fs::remove(_directory / kTempName, ec);
-    if (!fs::exists(_file, ec)) return;
-    std::ifstream in(_file, std::ios::binary);
-    if (!in.is_open()) {
-        SetAside("it cannot be opened");
+    FileText file = ReadFileText(_file, kMaxFileBytes);
+    if (file.missing) return;
+    if (!file.text) {
+        SetAside("it " + file.problem);
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    settings_text::Parsed parsed = settings_text::Parse(text.str(), _values);
+    settings_text::Parsed parsed = settings_text::Parse(*file.text, _values, _rules);
     if (parsed.unreadable) {
         _values.clear();
         SetAside(*parsed.unreadable);
     } else if (!parsed.dropped.empty()) {
-        KeepCopyAndDrop(text.str(), parsed.dropped);
+        KeepCopyAndDrop(*file.text, parsed.dropped);
     }
 }
 
@@ -95,7 +92,7 @@ void FileSettingsStore::SetAside(const std::string& why) {
 }
 
 void FileSettingsStore::KeepCopyAndDrop(const std::string& text,
-                                        const std::vector<std::string>& dropped) {
+                                        const std::vector<settings_text::Dropped>& dropped) {
     std::string head = "Settings file " + _file.string() + " has values that cannot be read";
     std::string kept;
     if (auto aside = FreeAsideName(head)) {
@@ -106,9 +103,9 @@ void FileSettingsStore::KeepCopyAndDrop(const std::string& text,
         else
             kept = "; the file is kept as " + aside->filename().string();
     }
-    for (const auto& key : dropped)
-        _log.Warning("Settings file " + _file.string() + ": the value of " + key +
-                     " is not a 32-bit integer; dropped it, the other values are loaded" + kept);
+    for (const settings_text::Dropped& value : dropped)
+        _log.Warning("Settings file " + _file.string() + ": the value of " + value.key + " " +
+                     value.why + "; dropped it, the other values are loaded" + kept);
     if (!writable()) return;
     // The file on disk now holds the values that read, so the next launch
     // neither drops them again nor keeps another copy.
@@ -117,6 +114,17 @@ void FileSettingsStore::KeepCopyAndDrop(const std::string& text,
 }
 
 // ---- saving ---------------------------------------------------------------
+
+void FileSettingsStore::Cleared() {
+    if (writable()) return;  // the next save replaces the file as any save does
+    std::error_code ec;
+    fs::remove(_file, ec);
+    if (ec) {
+        Fail("cannot remove it (" + ec.message() + ")");
+        return;
+    }
+    ResumeWriting();
+}
 
 bool FileSettingsStore::Write() {
     std::error_code ec;

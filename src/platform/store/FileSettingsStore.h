@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/store/DelayedSaveStore.h"
+#include "platform/store/SettingsText.h"
+#include "platform/store/ValueRule.h"
 
 namespace platform {
 
@@ -19,18 +21,25 @@ class Log;
 class FileSettingsStore : public DelayedSaveStore {
 public:
     /// Loads the file now; the directory is made on the first save if missing.
-    FileSettingsStore(std::filesystem::path directory, Log& log);
+    /// A value outside its key's range in `rules` is a bad value.
+    FileSettingsStore(std::filesystem::path directory, Log& log, ValueRules rules = {});
     /// Saves what is still unsaved.
     ~FileSettingsStore() override;
 
     /// At most this many set-aside names are tried before giving up.
     static constexpr int kMaxAsideNames = 1000;
+    /// A settings file is a few hundred bytes; past this it is no save of ours
+    /// (a link to an endless file, say) and is set aside unread.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     const std::filesystem::path& file() const { return _file; }
 
 protected:
     /// Writes the whole map through a temporary file; false (logged) on failure.
     bool Write() override;
+    /// Delete Saves removes a file that could not be kept aside: the player
+    /// asked, and the store may write again.
+    void Cleared() override;
 
 private:
     void Load();
@@ -42,12 +51,14 @@ private:
     /// Moves an unreadable file aside; the store starts empty.
     void SetAside(const std::string& why);
     /// Copies a partly readable file aside, then writes the values that read.
-    void KeepCopyAndDrop(const std::string& text, const std::vector<std::string>& dropped);
+    void KeepCopyAndDrop(const std::string& text,
+                         const std::vector<settings_text::Dropped>& dropped);
     void Fail(const std::string& what);
 
     std::filesystem::path _directory;
     std::filesystem::path _file;
     Log& _log;
+    ValueRules _rules;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@ void SettingsStore::SetInt(const std::string& key, int32_t value) {
 
 void SettingsStore::DeleteAll() {
     _values.clear();
+    Cleared();
     Changed();
 }
 

@@ -15,6 +15,7 @@ public:
     int32_t GetInt(const std::string& key) const;
     /// Stores the value in memory at once; the store persists it soon after.
     void SetInt(const std::string& key, int32_t value);
+    /// Forgets every value, and what the store keeps of them: the player asked.
     void DeleteAll();
     /// Flushes pending values to persistent storage.
     virtual void Save() {}
@@ -26,6 +27,8 @@ public:
 
 protected:
     virtual void Changed() {}
+    /// Called by DeleteAll after the values are gone.
+    virtual void Cleared() {}
     std::map<std::string, int32_t> _values;
     int _saves = 0;
 };

@@ -14,8 +14,9 @@ std::string Head() {
 
 }  // namespace
 
-StorageSettingsStore::StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log)
-    : _storage(std::move(storage)), _log(log) {
+StorageSettingsStore::StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log,
+                                           ValueRules rules)
+    : _storage(std::move(storage)), _log(log), _rules(rules) {
     Load();
 }
 
@@ -26,21 +27,30 @@ StorageSettingsStore::~StorageSettingsStore() {
 void StorageSettingsStore::Load() {
     std::optional<std::string> text = _storage->Get(kKey);
     if (!text) return;
-    settings_text::Parsed parsed = settings_text::Parse(*text, _values);
+    if (text->size() > kMaxTextBytes) {
+        SetAside("it is larger than " + std::to_string(kMaxTextBytes) + " bytes");
+        return;
+    }
+    settings_text::Parsed parsed = settings_text::Parse(*text, _values, _rules);
     if (parsed.unreadable) {
         _values.clear();
-        SetAside(*text, *parsed.unreadable);
+        SetAside(*parsed.unreadable);
     } else if (!parsed.dropped.empty()) {
-        KeepCopyAndDrop(*text, parsed.dropped);
+        KeepCopyAndDrop(parsed.dropped);
     }
 }
 
-std::optional<std::string> StorageSettingsStore::KeepAside(const std::string& text,
-                                                           const std::string& head) {
+std::optional<std::string> StorageSettingsStore::KeepAside(const std::string& head) {
     for (int n = 1; n <= kMaxAsideNames; ++n) {
         std::string aside = std::string(kKey) + ".unreadable-" + std::to_string(n);
         if (_storage->Get(aside)) continue;
-        if (_storage->Set(aside, text)) return aside;
+        // The copy is made inside the storage, so it is the stored text exactly.
+        if (_storage->Copy(kKey, aside)) return "\"" + aside + "\"";
+        // A storage too full for a second copy keeps the text's head, and the
+        // text itself then goes, or the game could never save again.
+        if (_storage->Copy(kKey, aside, kHeadChars))
+            return "\"" + aside + "\" (its first " + std::to_string(kHeadChars) +
+                   " characters: the storage has no room for the whole)";
         break;
     }
     StopWriting();
@@ -50,27 +60,31 @@ std::optional<std::string> StorageSettingsStore::KeepAside(const std::string& te
     return std::nullopt;
 }
 
-void StorageSettingsStore::SetAside(const std::string& text, const std::string& why) {
+void StorageSettingsStore::SetAside(const std::string& why) {
     std::string head = Head() + " cannot be read (" + why + ")";
-    auto aside = KeepAside(text, head);
+    auto aside = KeepAside(head);
     if (!aside) return;
     _storage->Remove(kKey);
-    _log.Warning(head + "; kept as \"" + *aside + "\", starting from defaults");
+    _log.Warning(head + "; kept as " + *aside + ", starting from defaults");
 }
 
-void StorageSettingsStore::KeepCopyAndDrop(const std::string& text,
-                                           const std::vector<std::string>& dropped) {
+void StorageSettingsStore::KeepCopyAndDrop(const std::vector<settings_text::Dropped>& dropped) {
     std::string head = Head() + " has values that cannot be read";
-    auto aside = KeepAside(text, head);
-    std::string kept = aside ? "; the text is kept as \"" + *aside + "\"" : "";
-    for (const auto& key : dropped)
-        _log.Warning(Head() + ": the value of " + key +
-                     " is not a 32-bit integer; dropped it, the other values are loaded" + kept);
+    auto aside = KeepAside(head);
+    std::string kept = aside ? "; the text is kept as " + *aside : "";
+    for (const settings_text::Dropped& value : dropped)
+        _log.Warning(Head() + ": the value of " + value.key + " " + value.why +
+                     "; dropped it, the other values are loaded" + kept);
     if (!writable()) return;
     // The storage now holds the values that read, so the next visit neither
     // drops them again nor keeps another copy.
     Changed();
     Save();
+}
+
+void StorageSettingsStore::Cleared() {
+    _storage->Remove(kKey);
+    ResumeWriting();
 }
 
 bool StorageSettingsStore::Write() {

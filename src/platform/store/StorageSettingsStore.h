@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/store/DelayedSaveStore.h"
+#include "platform/store/SettingsText.h"
+#include "platform/store/ValueRule.h"
 
 namespace platform {
 
@@ -24,25 +26,36 @@ public:
     static constexpr const char* kKey = "skyputt/settings.json";
     /// At most this many set-aside keys are tried before giving up.
     static constexpr int kMaxAsideNames = 1000;
+    /// A settings text is a few hundred bytes; past this it is no save of ours.
+    static constexpr size_t kMaxTextBytes = 1u << 20;
+    /// When the storage has no room for a whole copy of a text set aside, this
+    /// many of its first characters are kept instead, so the storage is freed.
+    static constexpr size_t kHeadChars = 4096;
 
     /// Reads the text now.
-    StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log);
+    /// A value outside its key's range in `rules` is a bad value.
+    StorageSettingsStore(std::unique_ptr<KeyValueStorage> storage, Log& log, ValueRules rules = {});
     /// Saves what is still unsaved.
     ~StorageSettingsStore() override;
 
 protected:
     bool Write() override;
+    /// Delete Saves clears the storage even when it held a text that could not
+    /// be kept aside: the player asked, and the store may write again.
+    void Cleared() override;
 
 private:
     void Load();
-    /// Keeps `text` under a free key beside the settings; the key, or nothing
-    /// (logged, and the store stops writing) when it cannot.
-    std::optional<std::string> KeepAside(const std::string& text, const std::string& head);
-    void SetAside(const std::string& text, const std::string& why);
-    void KeepCopyAndDrop(const std::string& text, const std::vector<std::string>& dropped);
+    /// Keeps the stored text under a free key beside the settings, whole or, when
+    /// the storage has no room for it, its first kHeadChars; the key and what was
+    /// kept, or nothing (logged, and the store stops writing) when it cannot.
+    std::optional<std::string> KeepAside(const std::string& head);
+    void SetAside(const std::string& why);
+    void KeepCopyAndDrop(const std::vector<settings_text::Dropped>& dropped);
 
     std::unique_ptr<KeyValueStorage> _storage;
     Log& _log;
+    ValueRules _rules;
 };
 
 }  // namespace platform

@@ -139,6 +139,33 @@ constexpr const char* kTwoSwitchScene = R"({"objects": [{"name": "Canvas",
                   {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
   ]}]})";
 
+/// The shipped pop-out: music, sound effects and vibration.
+constexpr const char* kThreeSwitchScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Back", "active": false, "components": [{"type": "RectTransform"}]},
+    {"name": "Settings", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "SettingsAnimation", "Back": "../Back", "music": "Music", "effects": "Effects",
+         "vibration": "Vibration"}],
+     "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Effects", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
+  ]}]})";
+
+/// Every switch the shipped pop-out has: music, effects, vibration and the drag's sensitivity.
+constexpr const char* kFourSwitchScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Back", "active": false, "components": [{"type": "RectTransform"}]},
+    {"name": "Settings", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "SettingsAnimation", "Back": "../Back", "music": "Music", "effects": "Effects",
+         "vibration": "Vibration", "sensitivity": "Sensitivity"}],
+     "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Effects", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Sensitivity", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
+  ]}]})";
+
 struct SettingsFixture {
     support::GameTestContext ctx;
     game::SettingsAnimation* settings = nullptr;
@@ -227,6 +254,37 @@ TEST(SettingsAnimation, WithTheVibrationSwitchThePopOutOpensOneSwitchTallerAndFo
     EXPECT_EQ(f.Size(), glm::vec2(100, 100));
     EXPECT_EQ(f.MusicScale(), 0.0f);
     EXPECT_EQ(vibrationScale(), 0.0f);
+}
+
+TEST(SettingsAnimation, ThePopOutGrowsOneSwitchForEachOfItsSwitches) {
+    struct Case {
+        const char* scene;
+        std::vector<const char*> switches;
+    };
+    const Case cases[] = {
+        {kSettingsScene, {"Music"}},
+        {kTwoSwitchScene, {"Music", "Vibration"}},
+        {kThreeSwitchScene, {"Music", "Effects", "Vibration"}},
+        {kFourSwitchScene, {"Music", "Effects", "Vibration", "Sensitivity"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switches.size());
+        SettingsFixture f(c.scene);
+        auto scales = [&](float want) {
+            for (const char* name : c.switches)
+                EXPECT_EQ(f.ctx.scene().Find(std::string("/Canvas/Settings/") + name)->localScale.x,
+                          want)
+                    << name;
+        };
+        f.settings->Play();
+        f.ctx.Simulate(0.45);
+        EXPECT_EQ(f.Size(), glm::vec2(100, 100 + 100 * c.switches.size()));
+        scales(1.0f);
+        f.settings->Play();
+        f.ctx.Simulate(0.65);
+        EXPECT_EQ(f.Size(), glm::vec2(100, 100));
+        scales(0.0f);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/shot/ShotFixture.h"
@@ -48,6 +49,35 @@ TEST_F(ControlTest, TheBallGoesTheOppositeWayToTheDrag) {
         ASSERT_TRUE(ctx.RunUntil([this] { return Flying(); }, 1.0)) << c.drag;
         ctx.Frames(1);  // the force acts over the next physics step
         ExpectNear(body->velocity(), c.vector * 0.02f, kNear, std::string(c.drag) + " launch");
+    }
+}
+
+TEST_F(ControlTest, TheDragSensitivityScalesTheShotAndItsPreviewAlike) {
+    struct Case {
+        std::optional<int> stored;
+        float factor;
+    };
+    const Case cases[] = {{std::nullopt, 1.0f}, {0, 0.6f}, {1, 0.8f}, {2, 1.0f},
+                          {3, 1.25f},           {4, 1.5f}, {9, 1.0f}, {-1, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? *c.stored : -100);
+        if (c.stored)
+            ctx.store().SetInt("DragSensitivity", *c.stored);
+        else
+            ctx.store().DeleteAll();
+        Load({.gravity = {0, 0, 0}});
+        ctx.Down(540, 960);
+        ctx.Frames(1);
+        ctx.Move(540, 760);
+        ctx.Frames(1);
+        const glm::vec3 drag(0, 200, 200);
+        const std::vector<glm::vec3> preview = line->DrawnPoints();
+        ASSERT_GE(preview.size(), 2u);
+        ExpectNear((preview[1] - preview[0]) * 10.0f, drag * c.factor / 50.0f, kNear, "preview");
+        ctx.Up(540, 760);
+        ASSERT_TRUE(ctx.RunUntil([this] { return Flying(); }, 1.0));
+        ctx.Frames(1);
+        ExpectNear(body->velocity(), drag * c.factor * 0.02f, kNear, "launch");
     }
 }
 

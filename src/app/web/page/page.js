@@ -5,6 +5,7 @@
 'use strict';
 (function () {
   const status = document.getElementById('status');
+  let runtimeReady = false;
 
   function printError(line) {
     if (line.startsWith('[error]')) console.error(line);
@@ -30,6 +31,7 @@
     // Stages of the start-up for the bench and DevTools' timeline: the script
     // and the wasm are in (downloaded, compiled as they streamed, instantiated).
     onRuntimeInitialized: () => {
+      runtimeReady = true;
       performance.mark('skyputt-runtime-ready');
     },
     onFirstFrame: () => {
@@ -44,9 +46,10 @@
     },
   };
 
-  /// The same JSON object as `skyputt --report -` prints, or null before the game runs.
+  /// The same JSON object as `skyputt --report -` prints, or null before the game runs
+  /// (emscripten's stand-ins for the wasm's functions throw until it is instantiated).
   window.skyputtReport = function () {
-    if (!window.Module._skyputt_report) return null;
+    if (!runtimeReady || !window.Module._skyputt_report) return null;
     return JSON.parse(window.Module.UTF8ToString(window.Module._skyputt_report()));
   };
 
@@ -203,6 +206,12 @@
   // ---- One tab at a time: the tab holding the lock plays and writes the storage. ----
   const LOCK = 'skyputt-storage';
   const TAKE_OVER = 'skyputt-take-over';
+  // The holder's mark in the storage itself. A tab frozen while another stole
+  // the lock still believes it holds it when it wakes; the mark, read at the
+  // moment of every write, tells it otherwise.
+  const OWNER = 'skyputt/owner';
+  const tabId = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  let marked = false;  // this tab set the mark when the lock became its own
   const tabs = 'BroadcastChannel' in window ? new BroadcastChannel('skyputt-tabs') : null;
   const elsewhere = document.getElementById('elsewhere');
   const elsewhereText = document.getElementById('elsewhere-text');
@@ -231,6 +240,7 @@
       navigator.locks.request(LOCK, options, (lock) => {
         if (!lock) { resolve(false); return undefined; }
         granted = true;
+        try { localStorage.setItem(OWNER, tabId); marked = true; } catch (e) { marked = false; }
         window.Module.storageHeld = true;
         resolve(true);
         return new Promise((release) => { releaseLock = release; });
@@ -248,12 +258,29 @@
     showElsewhere('Skyputt is now playing in another tab' + (saved ? '; your progress is saved.' : '.'));
   }
 
-  // The holder, asked by a new tab: saves and stops, then lets go.
+  /// Whether this tab may write the storage now: it holds the lock, and no tab
+  /// has set its own mark since (a steal this tab slept through).
+  function mayWrite() {
+    if (window.Module.storageHeld === false) return false;
+    if (!marked) return true;  // no locks, or a storage that took no mark: as before
+    let owner = null;
+    try { owner = localStorage.getItem(OWNER); } catch (e) { return false; }
+    if (owner === tabId) return true;
+    // Robbed: nothing more is written here, and the player is told.
+    window.Module.storageHeld = false;
+    setTimeout(() => movedAway(false), 0);
+    return false;
+  }
+  window.Module.mayWrite = mayWrite;
+
+  // The holder, asked by a new tab: saves and stops, then lets go. A tab that
+  // wakes to a stale request after its lock was stolen writes nothing.
   if (tabs) {
     tabs.onmessage = (event) => {
       if (event.data !== TAKE_OVER || window.Module.storageHeld !== true) return;
+      const saved = mayWrite();
       if (window.Module._skyputt_stop) window.Module._skyputt_stop();  // the last save, then stop
-      movedAway(true);
+      movedAway(saved);
       if (releaseLock) releaseLock();
     };
   }
@@ -303,7 +330,7 @@
 
   // ---- Leaving: the last save; left for good, the game's quit step too. ----
   function saveNow() {
-    if (window.Module.storageHeld !== false && window.Module._skyputt_save) window.Module._skyputt_save();
+    if (mayWrite() && window.Module._skyputt_save) window.Module._skyputt_save();
   }
   // Hidden pages are saved by the game itself; these come last when a tab closes.
   window.addEventListener('beforeunload', saveNow);

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// What reading a whole file as text gave: the text, or why there is none.
+struct FileText {
+    std::optional<std::string> text;
+    /// Why there is no text, said to follow the file's name: "is a directory",
+    /// "is larger than 1048576 bytes", "cannot be opened (Permission denied)".
+    std::string problem;
+    /// The file, or a folder on its way, is not there (nothing else went wrong).
+    bool missing = false;
+};
+
+/// Reads a regular file whole, and no more than `limit` bytes of it: a link to
+/// /dev/zero, a pipe or a file grown without end must not fill the memory, and a
+/// directory, device or socket is no file to read. A pipe's opening never waits
+/// for a writer.
+FileText ReadFileText(const std::filesystem::path& file, std::size_t limit);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FileText.h"
+
 namespace app {
 
 namespace {
@@ -34,11 +36,10 @@ bool ParseSeed(const std::string& word, uint64_t& seed) {
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScriptError(file.string() + ": cannot read the input script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const platform::FileText text = platform::ReadFileText(file, platform::kMaxDocumentBytes);
+    if (!text.text)
+        throw ScriptError(file.string() + ": cannot read the input script: " + text.Why());
+    return Parse(*text.text, file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {

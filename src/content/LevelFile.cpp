@@ -7,6 +7,7 @@
 #include "content/JsonText.h"
 #include "content/LoadError.h"
 #include "content/SceneDocument.h"
+#include "platform/core/FileText.h"
 
 namespace content {
 
@@ -72,12 +73,10 @@ std::string LevelFile::NameOf(const ordered_json& entry) const {
 }
 
 ordered_json LevelFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file.string(), "", "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const platform::FileText text = platform::ReadFileText(file, platform::kMaxDocumentBytes);
+    if (!text.text) throw LoadError(file.string(), "", "cannot read the file: " + text.Why());
     try {
-        return ordered_json::parse(text.str());
+        return ordered_json::parse(*text.text);
     } catch (const ordered_json::exception& e) {  // also a number too large for a double
         throw LoadError(file.string(), "", std::string("not valid JSON: ") + e.what());
     }

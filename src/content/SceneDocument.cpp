@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/LoadError.h"
+#include "platform/core/FileText.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace content {
@@ -115,13 +116,10 @@ std::string ParseMessage(const json::exception& e) {
 
 /// Reads and parses one included part of a scene.
 json ReadPart(const std::filesystem::path& path, const std::string& shown) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw LoadError(shown, "", std::string("cannot read the file: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
+    const platform::FileText text = platform::ReadFileText(path, platform::kMaxDocumentBytes);
+    if (!text.text) throw LoadError(shown, "", "cannot read the file: " + text.Why());
     try {
-        return json::parse(text.str());
+        return json::parse(*text.text);
     } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
         throw LoadError(shown, "", "not valid JSON: " + ParseMessage(e));
     }
@@ -170,14 +168,10 @@ SceneDocument::SceneDocument(std::string file, json root,
 
 std::shared_ptr<const SceneDocument> SceneDocument::Read(
     const std::filesystem::path& file, std::shared_ptr<const ComponentRegistry> registry) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw LoadError(file.string(), "",
-                        std::string("cannot read the file: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw LoadError(file.string(), "", "cannot read the file");
-    return Parse(text.str(), file.string(), std::move(registry));
+    // Only a regular file of a sane size: a scene named /dev/zero must not fill the memory.
+    const platform::FileText text = platform::ReadFileText(file, platform::kMaxDocumentBytes);
+    if (!text.text) throw LoadError(file.string(), "", "cannot read the file: " + text.Why());
+    return Parse(*text.text, file.string(), std::move(registry));
 }
 
 std::shared_ptr<const SceneDocument> SceneDocument::Parse(

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -134,6 +135,34 @@ TEST_F(HeadlessRun, AMissingSceneFileIsNamed) {
     Outcome run = Start({"--headless", "--scene", scene.string()});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find(scene.string()), std::string::npos) << run.err;
+}
+
+TEST_F(HeadlessRun, ASceneOrScriptThatIsNoFileIsNamedAndNeverRead) {
+    // A link to an endless device, a directory, a pipe no one writes: each is
+    // refused at once, by name, instead of read until the memory runs out.
+    fs::create_symlink("/dev/zero", _dir / "zero.json");
+    fs::create_directories(_dir / "folder.json");
+    ASSERT_EQ(::mkfifo((_dir / "pipe.json").c_str(), 0644), 0);
+    struct Case {
+        const char* option;
+        const char* file;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--scene", "zero.json", 3, "cannot read the file: it is a device, not a file"},
+        {"--scene", "folder.json", 3, "cannot read the file: it is a directory, not a file"},
+        {"--scene", "pipe.json", 3, "cannot read the file: it is a pipe, not a file"},
+        {"--input-script", "zero.json", 2, "cannot read the input script: it is a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.file);
+        const std::string file = (_dir / c.file).string();
+        Outcome run = Start({"--headless", "--frames", "5", c.option, file});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(file + ": " + c.says), std::string::npos) << run.err;
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    }
 }
 
 TEST_F(HeadlessRun, ABadOptionIsOneLineAndExitCodeTwo) {

@@ -1,19 +1,19 @@
 #include "platform/ads/AdUnitIds.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/FileText.h"
 
 namespace platform {
 
 AdUnitIds AdUnitIds::Load(const std::filesystem::path& file,
                           const std::vector<std::string>& required) {
     const std::string where = file.string() + ": ";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AdUnitError(where + "cannot read the advert unit identifiers");
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    constexpr std::size_t kLimit = 1u << 20;  // a few placements' names and identifiers
+    const FileText text = ReadFileText(file, kLimit);
+    if (!text.text)
+        throw AdUnitError(where + "cannot read the advert unit identifiers: " + text.Why());
+    nlohmann::json json = nlohmann::json::parse(*text.text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         throw AdUnitError(where +
                           "expected a JSON object of placement names to advert unit identifiers");

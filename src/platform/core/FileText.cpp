@@ -57,6 +57,7 @@ FileText ReadFileText(const std::filesystem::path& file, std::size_t limit) {
         FileText out = Problem(error == EISDIR ? KindOf(S_IFDIR)
                                                : "cannot be opened (" + ErrnoText(error) + ")");
         out.missing = error == ENOENT || error == ENOTDIR;  // no such file, or no such folder
+        if (error != EISDIR) out.openError = ErrnoText(error);
         return out;
     }
     struct stat st {};

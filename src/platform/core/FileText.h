@@ -14,6 +14,11 @@ struct FileText {
     std::string problem;
     /// The file, or a folder on its way, is not there (nothing else went wrong).
     bool missing = false;
+    /// Why it could not be opened, as the system says it, when that was the fault.
+    std::string openError;
+
+    /// The fault as a message says it after "cannot read the file: ".
+    std::string Why() const { return openError.empty() ? "it " + problem : openError; }
 };
 
 /// Reads a regular file whole, and no more than `limit` bytes of it: a link to
@@ -21,5 +26,9 @@ struct FileText {
 /// directory, device or socket is no file to read. A pipe's opening never waits
 /// for a writer.
 FileText ReadFileText(const std::filesystem::path& file, std::size_t limit);
+
+/// A limit for the game's own text files (a scene, its parts, a level, an input
+/// script): far above any real one, far below what would exhaust the memory.
+inline constexpr std::size_t kMaxDocumentBytes = 64u << 20;
 
 }  // namespace platform

@@ -74,7 +74,7 @@ TEST(Adverts, TheRewardAdvertClosedEarlyLeavesThePanelAsItWasAndPaysNothing) {
     game.Tap("CloseAdvert");
     EXPECT_FALSE(game.Shown("AdvertCard/Card"));
     game.FramesWithoutBot(400);
-    EXPECT_EQ(panel->Multiplayer(), "x1");
+    EXPECT_EQ(panel->Multiplier(), "x1");
     EXPECT_EQ(panel->TotalScore(), total);
     EXPECT_TRUE(game.Shown("EndPanel"));
     EXPECT_EQ(game.state(), GameState::Win);

@@ -44,9 +44,9 @@ TEST_F(EndOfGameTest, ContinueCreditsThePanelsTotalAndRestartsASecondLater) {
         // The plain total is in the balance as soon as the panel shows it.
         EXPECT_EQ(w.money->Money(), c.landings * 50);
         EXPECT_EQ(w.Stored(keys::kMoney), c.landings * 50);
-        if (c.reward) w.totals->AddMultiplayer();
+        if (c.reward) w.totals->AddMultiplier();
         EXPECT_EQ(w.presenter->Score(), c.score);
-        EXPECT_EQ(w.presenter->Multiplayer(), c.multiplier);
+        EXPECT_EQ(w.presenter->Multiplier(), c.multiplier);
         EXPECT_EQ(w.presenter->TotalScore(), std::to_string(c.coins));
         // And so is the reward the moment it is earned.
         EXPECT_EQ(w.Stored(keys::kMoney), c.coins);
@@ -65,11 +65,11 @@ TEST_F(EndOfGameTest, ContinueCreditsThePanelsTotalAndRestartsASecondLater) {
 
 TEST_F(EndOfGameTest, TheRewardMultiplierIsSetNotMultiplied) {
     EndWith(2);
-    w.totals->AddMultiplayer();
-    w.totals->AddMultiplayer();
+    w.totals->AddMultiplier();
+    w.totals->AddMultiplier();
     EXPECT_EQ(w.totals->mp, 5);
     EXPECT_EQ(w.presenter->TotalScore(), "500");
-    EXPECT_TRUE(w.presenter->multiplayer->object().activeSelf());
+    EXPECT_TRUE(w.presenter->multiplier->object().activeSelf());
     EXPECT_EQ(w.presenter->score->object().localPosition, glm::vec3(0, 150, 0));
 }
 
@@ -97,7 +97,7 @@ TEST_F(EndOfGameTest, TheTotalStaysAtTheTopOfTheRangeInsteadOfWrapping) {
     w.course.scores->StartLevelGame(nullptr);
     w.course.scores->AddScore(1, 0);
     for (int i = 0; i < 2; ++i) w.course.scores->AddScore(1000000000, 1);
-    total.AddMultiplayer();
+    total.AddMultiplier();
     EXPECT_EQ(total.Total(), 2147483647);
     EXPECT_EQ(w.presenter->TotalScore(), "2147483647");
 }
@@ -112,7 +112,7 @@ TEST_F(EndOfGameTest, TheEntranceFadesInDropsThePanelAndPulsesTheButtons) {
     EXPECT_FLOAT_EQ(w.panel->panelToFade2->color.a, 0.175f);
     EXPECT_EQ(glm::vec3(w.panel->panelToFade2->color), glm::vec3(0.0f));
     for (const platform::Text* label :
-         {w.presenter->score.get(), w.presenter->multiplayer.get(), w.presenter->totalScore.get()})
+         {w.presenter->score.get(), w.presenter->multiplier.get(), w.presenter->totalScore.get()})
         EXPECT_FLOAT_EQ(label->color.a, 0.5f);
     w.ctx.Simulate(2.1);
     EXPECT_NEAR(w.panel->topPanel->anchoredPosition().y, 0.0f, 1e-3f);

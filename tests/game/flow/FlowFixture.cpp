@@ -109,7 +109,7 @@ void FlowWorld::MakeScreens(platform::Scene& s) {
     presenter = top->AddComponent<game::TotalScorePresenter>();
     presenter->score = UiObject(s, top, "Score", {0, 0})->AddComponent<platform::Text>();
     platform::SceneObject* multiplier = UiObject(s, top, "Multiplier", {0, 100});
-    presenter->multiplayer = multiplier->AddComponent<platform::Text>();
+    presenter->multiplier = multiplier->AddComponent<platform::Text>();
     multiplier->SetActive(false);
     presenter->totalScore = UiObject(s, top, "Total", {0, -150})->AddComponent<platform::Text>();
     panel->totalScorePresenter = presenter;

@@ -8,7 +8,7 @@
 #include "game/course/EventQueueController.h"
 #include "game/course/Level.h"
 #include "game/course/LevelManager.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
 #include "game/flow/FlowFixture.h"
@@ -183,7 +183,7 @@ TEST(StartupOrder, TheControllerStartsAfterEverythingAStoryGameReaches) {
     EXPECT_GT(controller, content::StartupOrder::kMiddle);
     for (const char* type :
          {game::PlatformQueue::kTypeName, game::PlatformSpawner::kTypeName,
-          game::Difficulty::kTypeName, game::MultiplayerJumpBonus::kTypeName,
+          game::Difficulty::kTypeName, game::MultiplierJumpBonus::kTypeName,
           game::EventQueueController::kTypeName, game::ScoresCalculator::kTypeName,
           game::LevelManager::kTypeName, game::GolfStickDataHolder::kTypeName,
           game::LookAtNextPlatform::kTypeName, game::EndGameChecker::kTypeName,

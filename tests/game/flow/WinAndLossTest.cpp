@@ -45,7 +45,7 @@ TEST_F(WinAndLossTest, ScoredLandingsOnlyEndTheStoryOnTheFinishPlatform) {
     EXPECT_EQ(w.loseEvents, 0);
     EXPECT_EQ(w.checkerEnds, 1);
     EXPECT_EQ(w.presenter->Score(), "180");
-    EXPECT_EQ(w.presenter->Multiplayer(), "x1");
+    EXPECT_EQ(w.presenter->Multiplier(), "x1");
     EXPECT_EQ(w.presenter->TotalScore(), "180");
 }
 
@@ -116,7 +116,7 @@ TEST_F(WinAndLossTest, AnEndlessFallEndsTheGameLikeAWinWithoutTouchingTheLevel) 
     EXPECT_FALSE(w.ctx.store().HasKey(keys::kLevel));
     const std::string points = std::to_string(w.course.scores->AllScores());
     EXPECT_EQ(w.presenter->Score(), points);
-    EXPECT_EQ(w.presenter->Multiplayer(), "x1");
+    EXPECT_EQ(w.presenter->Multiplier(), "x1");
     EXPECT_EQ(w.presenter->TotalScore(), points);
 }
 

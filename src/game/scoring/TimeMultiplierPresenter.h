@@ -19,9 +19,9 @@ class ScoresCalculator;
 /// height is the progress toward the next rise. While the multiplier is above
 /// 1 the widget shakes and pulses harder the emptier the bar gets, so a player
 /// sees the multiplier about to fall back.
-class TimeMultiplayerPresenter : public platform::Component {
+class TimeMultiplierPresenter : public platform::Component {
 public:
-    SKYPUTT_COMPONENT(TimeMultiplayerPresenter)
+    SKYPUTT_COMPONENT(TimeMultiplierPresenter, "TimeMultiplayerPresenter")
 
     /// The danger animation the widget plays.
     enum class StateAnim { Low = 0, Medium = 1, Extreme = 2, Stay = 3 };
@@ -31,8 +31,8 @@ public:
     /// Copy of the endless policy's progress C.
     float _currentPoints = 0.0f;
     /// Authored: the bar (its rectangle's height shows C / P), the text, the hub.
-    platform::Ref<platform::Image> multiplayerBar;
-    platform::Ref<platform::Text> multiplayerText;
+    platform::Ref<platform::Image> multiplierBar;
+    platform::Ref<platform::Text> multiplierText;
     platform::Ref<ScoresCalculator> _scoresCalculator;
     /// Bar height at a full bar, in canvas units.
     float maxBarHeight = 600.0f;
@@ -48,7 +48,7 @@ public:
     /// Copies P and C from the endless policy.
     void UpdateFields();
     /// The multiplier changed: new text, a shake, and calm again at 1.
-    void UpdateMultiplayer();
+    void UpdateMultiplier();
     /// A scored landing in either mode: the bar punches up and settles.
     void AnimateScore();
     /// Switches the danger animation to the band of `state` (the bar's fill).
@@ -58,7 +58,7 @@ public:
     static StateAnim BandOf(float fill);
     StateAnim stateAnim() const { return _stateAnim; }
 
-    static void Describe(platform::TypeBuilder<TimeMultiplayerPresenter>& t);
+    static void Describe(platform::TypeBuilder<TimeMultiplierPresenter>& t);
 
 private:
     /// The hub's policy when it is the endless one; null before a game and in story.

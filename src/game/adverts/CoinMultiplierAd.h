@@ -10,15 +10,15 @@ namespace game {
 class TotalScore;
 
 /// The end-of-game panel's reward placement: a watched advert makes the reward multiplier 5.
-class CoinMultiplayerAd : public RewardedAdShower {
+class CoinMultiplierAd : public RewardedAdShower {
 public:
-    SKYPUTT_COMPONENT(CoinMultiplayerAd)
+    SKYPUTT_COMPONENT(CoinMultiplierAd, "CoinMultiplayerAd")
 
     /// The advert unit identifier; empty in the scene: the configured one.
     std::string ADUnitId;
     platform::Ref<game::TotalScore> _totalScore;
 
-    static void Describe(platform::TypeBuilder<CoinMultiplayerAd>& t);
+    static void Describe(platform::TypeBuilder<CoinMultiplierAd>& t);
 
 protected:
     std::string& UnitId() override { return ADUnitId; }

@@ -7,12 +7,12 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 
-namespace multiplayer_jump_bonus_test {
+namespace multiplier_jump_bonus_test {
 namespace {
 
 using coursefixture::Course;
 
-struct MultiplayerJumpBonusTest : ::testing::Test {
+struct MultiplierJumpBonusTest : ::testing::Test {
     support::GameTestContext ctx;
     Course course;
     game::PlatformList queue;
@@ -38,7 +38,7 @@ struct MultiplayerJumpBonusTest : ::testing::Test {
     }
 };
 
-TEST_F(MultiplayerJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFactor) {
+TEST_F(MultiplierJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFactor) {
     struct Case {
         int award;
         int platforms;
@@ -55,7 +55,7 @@ TEST_F(MultiplayerJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFacto
         queue.clear();
         Build(c.award, c.platforms);
         course.bonus->UpdatePlatforms(queue);
-        const auto& markers = *course.bonus->MultiplayerTexts();
+        const auto& markers = *course.bonus->MultiplierTexts();
         ASSERT_EQ(markers.size(), c.texts.size());
         for (size_t i = 0; i < markers.size(); ++i) {
             platform::SceneObject& over = queue[i + 2]->object();
@@ -68,7 +68,7 @@ TEST_F(MultiplayerJumpBonusTest, MarksEveryPlatformFromTheSecondNextWithItsFacto
     }
 }
 
-TEST_F(MultiplayerJumpBonusTest, AThreeStepAdvanceLeavesOnlyTheLastSetOfMarkers) {
+TEST_F(MultiplierJumpBonusTest, AThreeStepAdvanceLeavesOnlyTheLastSetOfMarkers) {
     Build(2, 0);
     course.queue->StartEndlessGame();
     auto before = course.Snapshot();
@@ -88,7 +88,7 @@ TEST_F(MultiplayerJumpBonusTest, AThreeStepAdvanceLeavesOnlyTheLastSetOfMarkers)
     }
 }
 
-TEST_F(MultiplayerJumpBonusTest, AMarkerAlreadyGoneWithItsPlatformIsSkipped) {
+TEST_F(MultiplierJumpBonusTest, AMarkerAlreadyGoneWithItsPlatformIsSkipped) {
     Build(2, 4);
     course.bonus->UpdatePlatforms(queue);
     ctx.scene().Destroy(&queue[3]->object());
@@ -102,4 +102,4 @@ TEST_F(MultiplayerJumpBonusTest, AMarkerAlreadyGoneWithItsPlatformIsSkipped) {
 }
 
 }  // namespace
-}  // namespace multiplayer_jump_bonus_test
+}  // namespace multiplier_jump_bonus_test

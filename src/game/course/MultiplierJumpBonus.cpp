@@ -1,4 +1,4 @@
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,17 +11,17 @@
 
 namespace game {
 
-void MultiplayerJumpBonus::Describe(platform::TypeBuilder<MultiplayerJumpBonus>& t) {
-    t.Field("textTemplate", &MultiplayerJumpBonus::textTemplate);
+void MultiplierJumpBonus::Describe(platform::TypeBuilder<MultiplierJumpBonus>& t) {
+    t.Field("textTemplate", &MultiplierJumpBonus::textTemplate);
 }
 
-void MultiplayerJumpBonus::Start() {
+void MultiplierJumpBonus::Start() {
     _scoresCalculator = FindObjectOfType<ScoresCalculator>();
 }
 
-void MultiplayerJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
-    if (multiplayerTexts) DestroyAll();
-    multiplayerTexts.emplace();
+void MultiplierJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
+    if (multiplierTexts) DestroyAll();
+    multiplierTexts.emplace();
     // Index 0 is where the ball stands and 1 an ordinary jump: no factor there.
     for (size_t i = 2; i < platforms.size(); ++i) {
         platform::SceneObject& target = platforms[i]->object();
@@ -31,15 +31,15 @@ void MultiplayerJumpBonus::UpdatePlatforms(const PlatformList& platforms) {
         if (!label)
             throw std::runtime_error("the marker template " + textTemplate.name() +
                                      " has no TextLabel");
-        multiplayerTexts->push_back(label);
+        multiplierTexts->push_back(label);
         marker->SetParent(&target, true);
         label->text =
             std::to_string(static_cast<int>(i) * _scoresCalculator->AwardForRiskyJump()) + "x";
     }
 }
 
-void MultiplayerJumpBonus::DestroyAll() {
-    for (auto& label : *multiplayerTexts) {
+void MultiplierJumpBonus::DestroyAll() {
+    for (auto& label : *multiplierTexts) {
         // A marker may already have gone with its platform.
         if (auto* l = label.get()) scene().Destroy(&l->object());
     }

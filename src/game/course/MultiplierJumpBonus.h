@@ -18,9 +18,9 @@ class ScoresCalculator;
 /// The jump bonus markers: a floating "4x", "6x"... over every queued platform
 /// from the second-next on, the factor a landing there earns. Each marker is a
 /// child of its platform, so it bobs with it and goes with it.
-class MultiplayerJumpBonus : public platform::Component {
+class MultiplierJumpBonus : public platform::Component {
 public:
-    SKYPUTT_COMPONENT(MultiplayerJumpBonus)
+    SKYPUTT_COMPONENT(MultiplierJumpBonus, "MultiplayerJumpBonus")
 
     /// Finds the scene's ScoresCalculator, whose award the markers show.
     void Start() override;
@@ -29,11 +29,11 @@ public:
     void UpdatePlatforms(const PlatformList& platforms);
 
     /// The markers shown now; none before the first rebuild.
-    const std::optional<std::vector<platform::Ref<platform::TextLabel>>>& MultiplayerTexts() const {
-        return multiplayerTexts;
+    const std::optional<std::vector<platform::Ref<platform::TextLabel>>>& MultiplierTexts() const {
+        return multiplierTexts;
     }
 
-    static void Describe(platform::TypeBuilder<MultiplayerJumpBonus>& t);
+    static void Describe(platform::TypeBuilder<MultiplierJumpBonus>& t);
 
     /// The marker template: a world text label readable from afar.
     platform::Prefab textTemplate;
@@ -41,7 +41,7 @@ public:
 private:
     void DestroyAll();
 
-    std::optional<std::vector<platform::Ref<platform::TextLabel>>> multiplayerTexts;
+    std::optional<std::vector<platform::Ref<platform::TextLabel>>> multiplierTexts;
     platform::Ref<ScoresCalculator> _scoresCalculator;
 };
 

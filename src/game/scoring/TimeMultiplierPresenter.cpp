@@ -1,4 +1,4 @@
-#include "game/scoring/TimeMultiplayerPresenter.h"
+#include "game/scoring/TimeMultiplierPresenter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,8 +25,8 @@ struct Band {
     bool endless;
 };
 
-Band BandFor(TimeMultiplayerPresenter::StateAnim state) {
-    using S = TimeMultiplayerPresenter::StateAnim;
+Band BandFor(TimeMultiplierPresenter::StateAnim state) {
+    using S = TimeMultiplierPresenter::StateAnim;
     switch (state) {
         case S::Extreme:
             return {4.0f, 0.14f, 1.2f, 0.12f, true, true};
@@ -51,72 +51,72 @@ std::string MultiplierText(float m) {
 
 }  // namespace
 
-void TimeMultiplayerPresenter::Describe(platform::TypeBuilder<TimeMultiplayerPresenter>& t) {
-    t.Field("multiplayerBar", &TimeMultiplayerPresenter::multiplayerBar)
-        .Field("multiplayerText", &TimeMultiplayerPresenter::multiplayerText)
-        .Field("_scoresCalculator", &TimeMultiplayerPresenter::_scoresCalculator)
-        .Field("maxBarHeight", &TimeMultiplayerPresenter::maxBarHeight);
+void TimeMultiplierPresenter::Describe(platform::TypeBuilder<TimeMultiplierPresenter>& t) {
+    t.Field("multiplayerBar", &TimeMultiplierPresenter::multiplierBar)
+        .Field("multiplayerText", &TimeMultiplierPresenter::multiplierText)
+        .Field("_scoresCalculator", &TimeMultiplierPresenter::_scoresCalculator)
+        .Field("maxBarHeight", &TimeMultiplierPresenter::maxBarHeight);
 }
 
-void TimeMultiplayerPresenter::Awake() {
-    _scoresCalculator->UpdateMultiplayer.Add(this, &TimeMultiplayerPresenter::UpdateMultiplayer);
-    _scoresCalculator->UpdateScores.Add(this, &TimeMultiplayerPresenter::AnimateScore);
+void TimeMultiplierPresenter::Awake() {
+    _scoresCalculator->UpdateMultiplier.Add(this, &TimeMultiplierPresenter::UpdateMultiplier);
+    _scoresCalculator->UpdateScores.Add(this, &TimeMultiplierPresenter::AnimateScore);
 }
 
-void TimeMultiplayerPresenter::OnDestroy() {
+void TimeMultiplierPresenter::OnDestroy() {
     if (ScoresCalculator* hub = _scoresCalculator.get()) {
-        hub->UpdateMultiplayer.Remove(this, &TimeMultiplayerPresenter::UpdateMultiplayer);
-        hub->UpdateScores.Remove(this, &TimeMultiplayerPresenter::AnimateScore);
+        hub->UpdateMultiplier.Remove(this, &TimeMultiplierPresenter::UpdateMultiplier);
+        hub->UpdateScores.Remove(this, &TimeMultiplierPresenter::AnimateScore);
     }
 }
 
-EndlessScoreCalculator* TimeMultiplayerPresenter::EndlessPolicy() const {
+EndlessScoreCalculator* TimeMultiplierPresenter::EndlessPolicy() const {
     ScoresCalculator* hub = _scoresCalculator.get();
     return hub ? dynamic_cast<EndlessScoreCalculator*>(hub->BaseScoreCalculator()) : nullptr;
 }
 
-void TimeMultiplayerPresenter::UpdateFields() {
+void TimeMultiplierPresenter::UpdateFields() {
     EndlessScoreCalculator* policy = EndlessPolicy();
     if (!policy) return;
-    _maxPoints = policy->PointsToIncreaseMultiplayer();
+    _maxPoints = policy->PointsToIncreaseMultiplier();
     _currentPoints = policy->CurrentPointsToIncrease();
 }
 
-void TimeMultiplayerPresenter::Update() {
+void TimeMultiplierPresenter::Update() {
     EndlessScoreCalculator* policy = EndlessPolicy();
     // An empty bar keeps the height it had last.
     if (!policy || policy->CurrentPointsToIncrease() <= 0.1f) return;
     UpdateFields();
     const float fill = _currentPoints / static_cast<float>(_maxPoints);
-    auto* rect = multiplayerBar->object().GetComponent<platform::RectTransform>();
+    auto* rect = multiplierBar->object().GetComponent<platform::RectTransform>();
     if (rect) rect->size = {60.0f, maxBarHeight * fill};
-    if (policy->Multiplayer() > 1.0f) AnimateDangerScore(fill);
+    if (policy->Multiplier() > 1.0f) AnimateDangerScore(fill);
 }
 
-void TimeMultiplayerPresenter::UpdateMultiplayer() {
+void TimeMultiplierPresenter::UpdateMultiplier() {
     EndlessScoreCalculator* policy = EndlessPolicy();
     if (!policy) return;
-    const float m = policy->Multiplayer();
-    multiplayerText->text = MultiplierText(m);
+    const float m = policy->Multiplier();
+    multiplierText->text = MultiplierText(m);
     tweens()
-        .RotateZ(multiplayerText->object(), m * 6.0f, 1.0f)
+        .RotateZ(multiplierText->object(), m * 6.0f, 1.0f)
         .SetEase(platform::Ease::Shake)
         .SetLoops(4);
     if (std::abs(m - 1.0f) < 0.01f) AnimateDangerScore(0.0f);
 }
 
-void TimeMultiplayerPresenter::AnimateScore() {
-    tweens().ScaleY(multiplayerBar->object(), 1.2f, 1.0f).SetEase(platform::Ease::Punch);
+void TimeMultiplierPresenter::AnimateScore() {
+    tweens().ScaleY(multiplierBar->object(), 1.2f, 1.0f).SetEase(platform::Ease::Punch);
 }
 
-TimeMultiplayerPresenter::StateAnim TimeMultiplayerPresenter::BandOf(float fill) {
+TimeMultiplierPresenter::StateAnim TimeMultiplierPresenter::BandOf(float fill) {
     if (fill > 0.0f && fill < 0.1f) return StateAnim::Extreme;
     if (fill > 0.0f && fill < 0.2f) return StateAnim::Medium;
     if (fill > 0.0f && fill < 0.4f) return StateAnim::Low;
     return StateAnim::Stay;
 }
 
-void TimeMultiplayerPresenter::AnimateDangerScore(float state) {
+void TimeMultiplierPresenter::AnimateDangerScore(float state) {
     const StateAnim next = BandOf(state);
     // The running swing and pulse go on while the band stays the same.
     if (next == _stateAnim) return;

@@ -37,13 +37,13 @@ TEST(BallRoll, Rolls) { EXPECT_TRUE(SEEN(true)); }
 }  // namespace ball_roll_test
 """
 
-GOOD_FIXTURE = '#include "game/flow/FlowFixture.h"\nnamespace flow_fixture {\nint Frames() { return 3; }\n}\n'
+GOOD_FIXTURE = '#include "game/game_flow/FlowFixture.h"\nnamespace flow_fixture {\nint Frames() { return 3; }\n}\n'
 
 
 def run_on(files):
     with tempfile.TemporaryDirectory() as root:
         tree = {"src/game/Ball.h": HEADER, "tests/game/BallRollTest.cpp": GOOD_TEST,
-                "tests/game/flow/FlowFixture.cpp": GOOD_FIXTURE}
+                "tests/game/game_flow/FlowFixture.cpp": GOOD_FIXTURE}
         tree.update(files)
         for path, text in tree.items():
             full = os.path.join(root, path)
@@ -75,9 +75,9 @@ class CheckHeadersTest(unittest.TestCase):
              "tests/game/BallRollTest.cpp:10: 'using game::Ball;' is outside a namespace"),
             ("tests/game/BallRollTest.cpp", GOOD_TEST + "\nTEST(BallRoll, Strays) {}\n",
              "tests/game/BallRollTest.cpp:23: 'TEST(BallRoll, Strays) {}' is outside"),
-            ("tests/game/flow/FlowFixture.cpp",
+            ("tests/game/game_flow/FlowFixture.cpp",
              "namespace {\nint Frames() { return 3; }\n}\n",
-             "tests/game/flow/FlowFixture.cpp:1: 'namespace {' is outside a namespace"),
+             "tests/game/game_flow/FlowFixture.cpp:1: 'namespace {' is outside a namespace"),
             ("tests/platform/scene/SceneGraphTest.cpp",
              "namespace scene_test {\nTEST(Scene, Holds) {}\n}\n",
              "namespace scene_test opens where namespace scene_graph_test should"),

@@ -1,4 +1,4 @@
-#include "game/flow/FlowFixture.h"
+#include "game/game_flow/FlowFixture.h"
 
 #include <nlohmann/json.hpp>
 

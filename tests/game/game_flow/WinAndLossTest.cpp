@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/SettingsKeys.h"
-#include "game/flow/FlowFixture.h"
+#include "game/game_flow/FlowFixture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace win_and_loss_test {

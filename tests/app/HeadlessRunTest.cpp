@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -35,14 +36,6 @@ protected:
         const char* bin = std::getenv("SKYPUTT_BIN");
         if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
         _bin = bin;
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir =
-            fs::temp_directory_path() / ("skyputt-run-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override {
-        if (!_dir.empty()) fs::remove_all(_dir);
     }
 
     fs::path Write(const std::string& name, const std::string& text) {
@@ -53,7 +46,7 @@ protected:
     /// Runs the program with these arguments (no shell), saves in the test's directory.
     Outcome Start(std::vector<std::string> args) {
         args.insert(args.begin(), {_bin, "--save-dir", (_dir / "save").string()});
-        return support::RunProgram(std::move(args), environ, _dir);
+        return support::RunProgram(std::move(args), environ, _dir.path());
     }
 
     /// A run that must end well: its report, less the wall time (the one figure of the
@@ -73,7 +66,7 @@ protected:
     }
 
     std::string _bin;
-    fs::path _dir;
+    support::TempFolder _dir{"run"};
 };
 
 TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {

@@ -24,27 +24,22 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiComponents.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
 
 /// A save folder of its own for one test, removed afterwards.
 class SaveDir {
 public:
-    explicit SaveDir(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() /
-                ("skyputt-e2e-" + std::to_string(::getpid()) + "-" + name)) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~SaveDir() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& path() const { return _path; }
+    explicit SaveDir(const std::string& name) : _folder("e2e-" + name) {}
+    const std::filesystem::path& path() const { return _folder.path(); }
     /// A save that holds only a balance, as a player's file would.
     void SaveMoney(int money) const {
-        std::ofstream(_path / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
+        std::ofstream(path() / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
     }
 
 private:
-    std::filesystem::path _path;
+    support::TempFolder _folder;
 };
 
 /// The whole headless game on the real scene, in this process: what

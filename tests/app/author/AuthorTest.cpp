@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -83,16 +84,9 @@ std::string ReadFile(const fs::path& file) {
 class AuthorTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = fs::temp_directory_path() /
-              ("skyputt-author-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         scene = Write("scene.json", kScene);
         part = Write("levels.json", LevelsPart());
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     fs::path Write(const std::string& file, const std::string& text) {
         std::ofstream(dir / file, std::ios::binary) << text;
         return dir / file;
@@ -116,7 +110,8 @@ protected:
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
-    fs::path dir, scene, part;
+    support::TempFolder dir{"author"};
+    fs::path scene, part;
 };
 
 TEST_F(AuthorTest, MakePlatformLaysAnEmptyLevelOutAsPrefabInstancesWithTheFinishLast) {
@@ -274,7 +269,7 @@ TEST_F(AuthorTest, BadArgumentsExitTwoWithOneLineAndLeaveEveryFileByteForByte) {
         EXPECT_EQ(ReadFile(part), partText);
     }
     EXPECT_FALSE(fs::exists(missing)) << "nothing was made in its place";
-    for (const auto& entry : fs::directory_iterator(dir))
+    for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().rfind(".", 0), std::string::npos)
             << "a temporary file was left: " << entry.path();
 }
@@ -366,7 +361,8 @@ TEST_F(AuthorTest, TheProgramRunsTheAuthorCommands) {
     const char* bin = std::getenv("SKYPUTT_BIN");
     if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
     support::ProgramOutcome run = support::RunProgram(
-        {bin, "author", "--scene", scene.string(), "delete-all", "--level", "2"}, environ, dir);
+        {bin, "author", "--scene", scene.string(), "delete-all", "--level", "2"}, environ,
+        dir.path());
     ASSERT_NE(run.exitCode, -1) << "the program did not start";
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Children(1), json::array());

@@ -94,16 +94,8 @@ float Sound::Peak() const {
     return peak;
 }
 
-WindowHarness::WindowHarness(const std::string& testName) {
+WindowHarness::WindowHarness(const std::string& testName) : _dir("window-" + testName) {
     if (const char* bin = std::getenv("SKYPUTT_BIN")) _bin = bin;
-    _dir = fs::temp_directory_path() /
-           ("skyputt-window-" + std::to_string(::getpid()) + "-" + testName);
-    fs::remove_all(_dir);
-    fs::create_directories(_dir);
-}
-
-WindowHarness::~WindowHarness() {
-    fs::remove_all(_dir);
 }
 
 bool WindowHarness::Available(std::string& why) const {
@@ -161,7 +153,7 @@ Outcome WindowHarness::Spawn(std::vector<std::string> command,
     for (auto& e : entries) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    return support::RunProgram(std::move(command), envp.data(), _dir);
+    return support::RunProgram(std::move(command), envp.data(), _dir.path());
 }
 
 Picture WindowHarness::LoadPng(const fs::path& file) {

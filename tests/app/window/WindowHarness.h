@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace windowtest {
 
@@ -39,9 +40,8 @@ public:
     /// False (with the reason) when the program or xvfb-run is not at hand.
     bool Available(std::string& why) const;
     explicit WindowHarness(const std::string& testName);
-    ~WindowHarness();
 
-    std::filesystem::path dir() const { return _dir; }
+    std::filesystem::path dir() const { return _dir.path(); }
     std::filesystem::path Write(const std::string& name, const std::string& text) const;
     /// Runs skyputt in a window with these arguments and extra environment.
     Outcome Run(std::vector<std::string> args,
@@ -66,7 +66,7 @@ private:
     Outcome Spawn(std::vector<std::string> command,
                   const std::map<std::string, std::string>& vars) const;
 
-    std::filesystem::path _dir;
+    support::TempFolder _dir;
     std::string _bin;
 };
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "game/adverts/AdvertsTypes.h"
 #include "platform/ads/AdUnitIds.h"
+#include "support/TempFolder.h"
 
 namespace ad_unit_ids_test {
 namespace {
@@ -16,23 +16,22 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kNames{"CoinAddAd", "ReviveAd"};
 
-fs::path Write(const std::string& name, const std::string& text) {
-    fs::path file =
-        fs::temp_directory_path() / ("skyputt-units-" + std::to_string(::getpid()) + name);
+fs::path Write(const support::TempFolder& dir, const std::string& name, const std::string& text) {
+    fs::path file = dir / name;
     std::ofstream(file) << text;
     return file;
 }
 
 TEST(AdUnitIds, AGoodFileGivesEachPlacementItsIdentifierAndBack) {
+    support::TempFolder dir("units");
     fs::path file =
-        Write("good.json", R"({"CoinAddAd": "unit/a", "ReviveAd": "unit/b", "Extra": "x"})");
+        Write(dir, "good.json", R"({"CoinAddAd": "unit/a", "ReviveAd": "unit/b", "Extra": "x"})");
     platform::AdUnitIds ids = platform::AdUnitIds::Load(file, kNames);
     EXPECT_EQ(ids.Get("CoinAddAd"), "unit/a");
     EXPECT_EQ(ids.Get("ReviveAd"), "unit/b");
     EXPECT_EQ(ids.NameOf("unit/b"), "ReviveAd");
     EXPECT_EQ(ids.NameOf("unit/zzz"), "unit/zzz");
     EXPECT_THROW(ids.Get("Extra"), std::out_of_range);  // only what was asked for is kept
-    fs::remove(file);
 }
 
 TEST(AdUnitIds, ABadFileIsAnErrorNamingTheFileAndWhatIsMissing) {
@@ -53,8 +52,8 @@ TEST(AdUnitIds, ABadFileIsAnErrorNamingTheFileAndWhatIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path file = c.text ? Write(c.name, c.text)
-                               : fs::temp_directory_path() / "skyputt-no-such-units.json";
+        support::TempFolder dir("units");
+        fs::path file = c.text ? Write(dir, c.name, c.text) : dir / "no-such-units.json";
         try {
             platform::AdUnitIds::Load(file, kNames);
             ADD_FAILURE() << "loaded";
@@ -63,7 +62,6 @@ TEST(AdUnitIds, ABadFileIsAnErrorNamingTheFileAndWhatIsMissing) {
             EXPECT_EQ(what.rfind(file.string() + ": ", 0), 0u) << what;
             EXPECT_NE(what.find(c.says), std::string::npos) << what;
         }
-        fs::remove(file);
     }
 }
 

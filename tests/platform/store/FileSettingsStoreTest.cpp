@@ -20,6 +20,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace file_settings_store_test {
 namespace {
@@ -29,19 +30,11 @@ using platform::FileSettingsStore;
 using platform::LogLevel;
 
 struct FileSettingsStoreFixture : ::testing::Test {
-    fs::path dir;
+    support::TempFolder folder{"settings"};
+    fs::path dir = folder.path();
     platform::Log log;
 
-    void SetUp() override {
-        log.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1);
-        std::string pattern = (fs::temp_directory_path() / "skyputt-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { log.SetEchoLevel(static_cast<int>(LogLevel::Error) + 1); }
 
     fs::path File() const { return dir / "settings.json"; }
     void Write(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }

@@ -13,6 +13,7 @@
 #include "platform/store/FileSettingsStore.h"
 #include "platform/store/KeyValueStorage.h"
 #include "platform/store/StorageSettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace storage_settings_store_test {
 namespace {
@@ -86,9 +87,8 @@ TEST_F(StorageSettingsStoreFixture, UnsavedChangesAreWrittenWhenTheStoreCloses) 
 }
 
 TEST_F(StorageSettingsStoreFixture, KeepsTheSettingsFileFormatBothWays) {
-    std::string pattern = (fs::temp_directory_path() / "skyputt-storage-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    fs::path dir = pattern;
+    support::TempFolder folder("storage");
+    const fs::path& dir = folder.path();
     const std::map<std::string, int32_t> values{{"Money", 90}, {"Level", 4}, {"Skin_2", 1}};
     {
         platform::FileSettingsStore file(dir, log);

@@ -337,6 +337,7 @@ TEST(SceneLoader, ButtonsCallTheOperationOnTheSingleInstanceFoundAtTheTap) {
     EXPECT_EQ(s.Probe("/Hidden")->pokes, 2) << "with no active one, the inactive one answers";
 
     s.game.scene().DestroyImmediate(s.Find("/Hidden"));
+    s.game.ExpectErrorLog("onClick LoaderProbe.Poke: there is no LoaderProbe in the scene");
     button->Click();
     ASSERT_FALSE(s.game.Errors().empty());
     EXPECT_NE(s.game.Errors().back().find("there is no LoaderProbe"), std::string::npos)
@@ -346,6 +347,8 @@ TEST(SceneLoader, ButtonsCallTheOperationOnTheSingleInstanceFoundAtTheTap) {
 TEST(SceneLoader, StampsTheStartUpRankOfEachType) {
     Loaded s(R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe"},
                                                           {"type": "GolfStickDataHolder"}]}]})");
+    // The holder has no sticks here (a game's scene authors three), so its Awake fails.
+    s.game.ExpectErrorLog("GolfStickDataHolder on /A (Awake)");
     auto* holder = s.Find("/A")->components()[1].get();
     EXPECT_LT(holder->startOrder, s.Probe("/A")->startOrder);
 }

@@ -24,6 +24,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiComponents.h"
+#include "support/ErrorLogCheck.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
@@ -69,7 +70,10 @@ public:
     }
     ~Game() {
         if (!_quit) _session->Quit();
+        _errors.Check(_session->log(), "the game");
     }
+    /// The test provokes an error whose line contains `part` (see support::ErrorLogCheck).
+    void ExpectErrorLog(std::string part) { _errors.Expect(std::move(part)); }
 
     /// One frame as the runner plays it: the bot first, when there is one.
     void Frame() { _session->Frame(kFrame); }
@@ -182,6 +186,7 @@ private:
     }
 
     std::unique_ptr<app::GameSession> _session;
+    support::ErrorLogCheck _errors;
     bool _quit = false;
     int _loads = -1;
     platform::Ref<game::GameController> _controller;

@@ -34,6 +34,7 @@ TEST(Endless, AWeakBotFallsAndItsPointsTimesOneBecomeCoins) {
     platform::AdSettings offline;
     offline.off = true;  // the reward advert never comes: x1
     Game game(dir, {0.3f, app::StartMode::Endless, 2, offline});
+    game.ExpectErrorLog("No network connection.");  // each advert's failed load
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Lose; }, 300.0));
     EXPECT_LT(game.ball().object().position().y, -10.0f);
     EXPECT_TRUE(game.Shown("EndPanel"));

@@ -98,6 +98,10 @@ WindowHarness::WindowHarness(const std::string& testName) : _dir("window-" + tes
     if (const char* bin = std::getenv("SKYPUTT_BIN")) _bin = bin;
 }
 
+WindowHarness::~WindowHarness() {
+    _errors.CheckPrinted(_printed, "the program");
+}
+
 bool WindowHarness::Available(std::string& why) const {
     if (_bin.empty()) {
         why = "SKYPUTT_BIN is not set (run through ctest)";
@@ -153,7 +157,9 @@ Outcome WindowHarness::Spawn(std::vector<std::string> command,
     for (auto& e : entries) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    return support::RunProgram(std::move(command), envp.data(), _dir.path());
+    Outcome outcome = support::RunProgram(std::move(command), envp.data(), _dir.path());
+    _printed += outcome.err;
+    return outcome;
 }
 
 Picture WindowHarness::LoadPng(const fs::path& file) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ErrorLogCheck.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
@@ -40,6 +41,10 @@ public:
     /// False (with the reason) when the program or xvfb-run is not at hand.
     bool Available(std::string& why) const;
     explicit WindowHarness(const std::string& testName);
+    /// Fails the test when a run printed an error line it did not declare.
+    ~WindowHarness();
+    /// The test provokes an error whose line contains `part` in one of its runs.
+    void ExpectErrorLog(std::string part) { _errors.Expect(std::move(part)); }
 
     std::filesystem::path dir() const { return _dir.path(); }
     std::filesystem::path Write(const std::string& name, const std::string& text) const;
@@ -68,6 +73,8 @@ private:
 
     support::TempFolder _dir;
     std::string _bin;
+    support::ErrorLogCheck _errors;
+    mutable std::string _printed;  // what every run wrote to its standard error
 };
 
 }  // namespace windowtest

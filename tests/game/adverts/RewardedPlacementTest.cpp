@@ -126,6 +126,8 @@ TEST(RewardedPlacements, EachLogsAFailedLoadItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
         AdvertsWorld w;
+        for (const auto& [level, text] : c.lines)
+            if (level == L::Error) w.ctx.ExpectErrorLog(text);
         w.Load();
         const size_t before = w.ctx.log().Entries().size();
         ASSERT_TRUE(w.sdk.Fail(w.Unit(c.placement), "No fill.", "{info}"));

@@ -158,6 +158,7 @@ TEST(PhysicsContact, ABallStoppedOnASinkingPlatformKeepsOneContact) {
 
 TEST(PhysicsContact, FailingHandlerIsLoggedAndTheOthersStillHear) {
     support::GameTestContext ctx;
+    ctx.ExpectErrorLog("Thrower on /Ball (OnCollisionEnter)");
     ContactLog* ball = nullptr;
     ContactLog* box = nullptr;
     ctx.Build([&](Scene& s) {

@@ -211,6 +211,7 @@ TEST(Scene, ObjectsCreatedDuringUpdateStartNextFrame) {
 TEST(Scene, AFailingCallbackIsLoggedWithItsComponentAndTheFrameGoesOn) {
     std::vector<std::string> journal;  // outlives the scene, which writes to it at teardown
     support::GameTestContext ctx;
+    ctx.ExpectErrorLog("Recorder on /Bad (Update): index out of range");
     ctx.Build([&](Scene& s) {
         auto* bad = AddRecorder(s.CreateObject("Bad"), journal, "B");
         bad->onUpdate = [](Recorder&) { throw std::runtime_error("index out of range"); };
@@ -227,6 +228,8 @@ TEST(Scene, AFailingCallbackIsLoggedWithItsComponentAndTheFrameGoesOn) {
 TEST(Scene, AThrowThatIsNoStdExceptionIsLoggedTooAndTheFrameGoesOn) {
     std::vector<std::string> journal;
     support::GameTestContext ctx;
+    ctx.ExpectErrorLog("Recorder on /Bad (Start): unknown failure");
+    ctx.ExpectErrorLog("Recorder on /Bad (Update): unknown failure");
     ctx.Build([&](Scene& s) {
         auto* bad = AddRecorder(s.CreateObject("Bad"), journal, "B");
         bad->onStart = [](Recorder&) { throw "no config"; };

@@ -237,6 +237,7 @@ TEST_F(TweenFixture, FailingCallbackIsLoggedAndEndsOnlyItsTween) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hook);
         support::GameTestContext local;
+        local.ExpectErrorLog(std::string("(") + c.hook + "): kaboom");
         SceneObject* owner = nullptr;
         local.Build([&](platform::Scene& s) { owner = s.CreateObject("Bomb"); });
         auto& tw = local.scene().tweens();
@@ -401,6 +402,7 @@ TEST_F(TweenFixture, RotateByTurnsFurtherAboutTheObjectsOwnAxis) {
 }
 
 TEST_F(TweenFixture, AThrowThatIsNoStdExceptionEndsOnlyItsTweenToo) {
+    ctx.ExpectErrorLog("tween of /Mover (update): unknown exception");
     TweenHandle bad = tweens().Run(
         mover, 0.5f, [] {}, [](float) { throw 7; });
     float good = 0.0f;

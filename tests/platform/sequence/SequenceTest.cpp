@@ -127,6 +127,7 @@ TEST_F(SequenceFixture, SequencesEndWhenTheirObjectIsDeactivatedOrDestroyed) {
 }
 
 TEST_F(SequenceFixture, AFailureInASequenceIsLoggedAndEndsOnlyThatSequence) {
+    ctx.ExpectErrorLog("Runner: missing key");
     auto bad = runner->StartSequence(runner->Failing());
     auto good = runner->StartSequence(runner->Forever());
     ctx.Frames(2);
@@ -150,9 +151,11 @@ TEST_F(SequenceFixture, AnyThrowInABodyOrAWaitEndsThatSequenceAndTheFrameGoesOn)
         {"wait, std::exception", true, true, "Runner: missing key"},
         {"wait, anything else", true, false, "Runner: unknown failure"},
     };
+    ctx.ExpectErrorLog("Runner: missing key");
+    ctx.ExpectErrorLog("Runner: unknown failure");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ctx.log().ClearCapture();
+        const size_t before = ctx.Errors().size();
         runner->log.clear();
         auto good = runner->StartSequence(runner->Forever());
         auto bad = runner->StartSequence(runner->FailingWith(c.inPredicate, c.standard));
@@ -163,8 +166,8 @@ TEST_F(SequenceFixture, AnyThrowInABodyOrAWaitEndsThatSequenceAndTheFrameGoesOn)
             << "the other sequence ran on every frame";
         EXPECT_EQ(std::count(runner->log.begin(), runner->log.end(), "never"), 0);
         auto errors = ctx.Errors();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_NE(errors.back().find(c.logged), std::string::npos) << errors.back();
         good.Stop();
     }
 }

@@ -422,6 +422,7 @@ TEST(ButtonTap, PressedLookFollowsTheFingerOnAndOff) {
 
 TEST(ButtonTap, FailingHandlerIsLoggedAndTheFrameGoesOn) {
     TapFixture f;
+    f.ctx.ExpectErrorLog("Button on /Canvas/Play (onClick): no such level");
     f.play->onClick.Add([] { throw std::runtime_error("no such level"); });
     f.Tap(540, 960);
     EXPECT_EQ(f.clicks, 1);  // the handler before it ran
@@ -500,6 +501,7 @@ TEST(ButtonClick, RaisesOnlyWhenATapWould) {
     EXPECT_EQ(f.clicks, 1);
 
     f.play->object().SetActive(true);
+    f.ctx.ExpectErrorLog("Button on /Canvas/Play (onClick): broken");
     f.play->onClick.Add([] { throw std::runtime_error("broken"); });
     f.play->Click();  // logged, not thrown
     EXPECT_EQ(f.clicks, 2);

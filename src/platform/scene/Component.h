@@ -32,6 +32,7 @@ struct Time;
 #define SKYPUTT_COMPONENT_PICK(first, second, chosen, ...) chosen
 #define SKYPUTT_COMPONENT_PLAIN(Class) SKYPUTT_COMPONENT_NAMED(Class, #Class)
 #define SKYPUTT_COMPONENT_NAMED(Class, sceneName)       \
+    using NamedComponent = Class;                       \
     static constexpr const char* kTypeName = sceneName; \
     const char* TypeName() const override {             \
         return kTypeName;                               \

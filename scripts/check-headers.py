@@ -33,14 +33,21 @@ def bodies_in(text):
             for m in DECLARATION.finditer(code) if m.group(2) == "{"]
 
 
-def blank_literals(code):
-    """The code with its string and character literals blanked, lines kept."""
-    def blank(m):
-        return re.sub(r"[^\n]", " ", m.group(0))
-    raw = r'R"([^(\s]*)\((?:.|\n)*?\)\1"'
-    plain = r'"(?:\\.|[^"\\\n])*"'
-    char = r"(?<![\w'])'(?:\\.|[^'\\\n])+'"
-    return re.sub("|".join([raw, plain, char]), blank, code)
+# What a test source's code is read without, in one left-to-right pass so that a
+# "//" inside a string or a quote inside a comment is taken for what it is: raw and
+# plain strings, characters (not a digit separator's '), and comments.
+LITERALS_AND_COMMENTS = re.compile("|".join([
+    r'R"([^(\s]*)\((?:.|\n)*?\)\1"',
+    r'"(?:\\.|[^"\\\n])*"',
+    r"(?<![\w'])'(?:\\.|[^'\\\n])+'",
+    r"//[^\n]*",
+    r"/\*(?:.|\n)*?\*/",
+]))
+
+
+def blank_literals_and_comments(text):
+    """The text with its literals and comments blanked, lines kept where they were."""
+    return LITERALS_AND_COMMENTS.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
 
 def blank_preprocessor(code):
@@ -66,7 +73,7 @@ def outside_namespace(text, name):
     A *Test.cpp file keeps it in the namespace named after the file; another source in a
     named namespace of its own. Preprocessor lines, comments and declarations of the C
     library's globals may stand outside."""
-    code = blank_preprocessor(blank_literals(strip_comments(text)))
+    code = blank_preprocessor(blank_literals_and_comments(text))
     wanted = namespace_for(name) if name.endswith("Test.cpp") else None
     i = 0
     while i < len(code):

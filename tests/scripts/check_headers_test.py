@@ -30,6 +30,8 @@ namespace {
 const char* kScene = R"({"objects": [}})";
 const char kOpen = '{';
 const char* kClose = "}\\"}";
+const char* kSlashes = "}//{";  // a "//" in a string is no comment
+const int kMillion = 1'000'000;
 
 TEST(BallRoll, Rolls) { EXPECT_TRUE(SEEN(true)); }
 
@@ -74,7 +76,7 @@ class CheckHeadersTest(unittest.TestCase):
              GOOD_TEST.replace("namespace ball_roll_test {", "using game::Ball;\n\nnamespace ball_roll_test {"),
              "tests/game/BallRollTest.cpp:10: 'using game::Ball;' is outside a namespace"),
             ("tests/game/BallRollTest.cpp", GOOD_TEST + "\nTEST(BallRoll, Strays) {}\n",
-             "tests/game/BallRollTest.cpp:23: 'TEST(BallRoll, Strays) {}' is outside"),
+             "tests/game/BallRollTest.cpp:25: 'TEST(BallRoll, Strays) {}' is outside"),
             ("tests/game/game_flow/FlowFixture.cpp",
              "namespace {\nint Frames() { return 3; }\n}\n",
              "tests/game/game_flow/FlowFixture.cpp:1: 'namespace {' is outside a namespace"),

@@ -7,7 +7,7 @@
 #include "game/course/Difficulty.h"
 #include "game/course/EventQueueController.h"
 #include "game/course/LevelManager.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
 #include "game/game_flow/GameController.h"
@@ -38,7 +38,7 @@ constexpr Row RankFor(int rank) {
 // other type, and GameController last.
 constexpr std::array kRanks{
     RankFor<game::PlatformSpawner>(-90),      RankFor<game::Difficulty>(-80),
-    RankFor<game::ScoresCalculator>(-70),     RankFor<game::MultiplayerJumpBonus>(-60),
+    RankFor<game::ScoresCalculator>(-70),     RankFor<game::MultiplierJumpBonus>(-60),
     RankFor<game::EventQueueController>(-50), RankFor<game::PlatformQueue>(-40),
     RankFor<game::LevelManager>(-30),         RankFor<game::GolfStickDataHolder>(-20),
     RankFor<game::GameController>(100),

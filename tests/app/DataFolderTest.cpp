@@ -1,4 +1,5 @@
 #include "app/DataFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,10 @@ namespace fs = std::filesystem;
 
 /// A scratch folder with a program folder in it, and data folders laid out on demand.
 struct Layout {
-    fs::path root;
+    support::TempFolder folder{"data-folder"};
+    fs::path root = folder.path();
 
-    Layout() {
-        root = fs::temp_directory_path() /
-               ("skyputt-data-folder-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "prefix" / "bin");
-    }
-    ~Layout() { fs::remove_all(root); }
+    Layout() { fs::create_directories(root / "prefix" / "bin"); }
     fs::path Program() const { return root / "prefix" / "bin"; }
     fs::path WithScene(const fs::path& folder) const {
         fs::create_directories(folder);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "support/ErrorLogCheck.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -36,15 +38,10 @@ protected:
         const char* bin = std::getenv("SKYPUTT_BIN");
         if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
         _bin = bin;
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir =
-            fs::temp_directory_path() / ("skyputt-run-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
     }
-    void TearDown() override {
-        if (!_dir.empty()) fs::remove_all(_dir);
-    }
+    void TearDown() override { _errors.CheckPrinted(_printed, "the program"); }
+    /// A run provokes an error whose line contains `part`.
+    void ExpectErrorLog(std::string part) { _errors.Expect(std::move(part)); }
 
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(_dir / name) << text;
@@ -54,7 +51,9 @@ protected:
     /// Runs the program with these arguments (no shell), saves in the test's directory.
     Outcome Start(std::vector<std::string> args) {
         args.insert(args.begin(), {_bin, "--save-dir", (_dir / "save").string()});
-        return support::RunProgram(std::move(args), environ, _dir);
+        Outcome run = support::RunProgram(std::move(args), environ, _dir.path());
+        _printed += run.err;
+        return run;
     }
 
     /// A run that must end well: its report, less the wall time (the one figure of the
@@ -74,7 +73,9 @@ protected:
     }
 
     std::string _bin;
-    fs::path _dir;
+    support::TempFolder _dir{"run"};
+    support::ErrorLogCheck _errors;
+    std::string _printed;  // what every run wrote to its standard error
 };
 
 TEST_F(HeadlessRun, PlaysTheSceneAndPrintsTheReport) {
@@ -218,6 +219,7 @@ TEST_F(HeadlessRun, ARecordedBotGameReplaysToTheSameLandingsAndScore) {
 
 TEST_F(HeadlessRun, ARecordingKeepsTheAdvertNetworkItWasPlayedWith) {
     fs::path recording = _dir / "ads.txt";
+    ExpectErrorLog("No fill.");  // the adverts that did not come, logged as the game does
     // Short adverts that half the time do not come: a replay on the default
     // network would play another game.
     nlohmann::json played = Played({"--headless", "--autoplay=0.1", "--mode", "endless", "--seed",

@@ -8,31 +8,24 @@
 #include "game/game_flow/GameController.h"
 #include "game/scenery/IslandControl.h"
 #include "platform/scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace no_scenery_test {
 namespace {
 
 /// The shipped game headless, with or without its scenery, saving nowhere that lasts.
 struct Session {
-    std::filesystem::path dir;
+    support::TempFolder dir{"no-scenery"};
     std::unique_ptr<app::GameSession> session;
 
     explicit Session(bool scenery) {
-        dir = std::filesystem::temp_directory_path() /
-              ("skyputt-no-scenery-" + std::to_string(scenery) + "-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir);
         app::Options options;
         options.headless = true;
         options.seed = 3;
-        options.saveDir = dir.string();
+        options.saveDir = (dir / "save").string();
         options.noScenery = !scenery;
         session = std::make_unique<app::GameSession>(options);
         session->Load(app::GameSession::SceneFile(options));
-    }
-    ~Session() {
-        session.reset();
-        std::filesystem::remove_all(dir);
     }
     platform::Scene& scene() { return session->engine().scene(); }
     void Frames(int n) {

@@ -20,6 +20,7 @@
 #include "app/SaveFolderLock.h"
 #include "app/author/AuthorTool.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -31,15 +32,6 @@ namespace fs = std::filesystem;
 /// A save folder (and a place for a run's output) for one test, removed after it.
 class SaveFolderLockTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        _dir =
-            fs::temp_directory_path() / ("skyputt-lock-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
     fs::path Save() const { return _dir / "save"; }
     /// Whether some process holds the folder's lock now (asked without keeping it).
     bool Locked() const {
@@ -50,7 +42,7 @@ protected:
         return taken;
     }
 
-    fs::path _dir;
+    support::TempFolder _dir{"lock"};
 };
 
 TEST_F(SaveFolderLockTest, ASecondLockOnTheFolderIsRefusedUntilTheFirstGoes) {
@@ -96,7 +88,7 @@ TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirst
     EXPECT_TRUE(Locked()) << "the first game never took its lock";
 
     support::ProgramOutcome second = support::RunProgram(
-        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
+        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir.path());
     EXPECT_EQ(second.exitCode, 1) << second.err;
     EXPECT_EQ(second.err, "skyputt: another game is using the save folder " + Save().string() +
                               " (close it first, or give this one its own --save-dir)\n");
@@ -106,7 +98,7 @@ TEST_F(SaveFolderLockTest, ASecondGameOnTheFolderExitsWithOneLineAndAKilledFirst
     ::waitpid(pid, &status, 0);
     // The system let go of the lock with the process: a new game starts at once.
     support::ProgramOutcome next = support::RunProgram(
-        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir);
+        {bin, "--headless", "--frames", "5", "--save-dir", Save().string()}, environ, _dir.path());
     EXPECT_EQ(next.exitCode, 0) << next.err;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "app/InputScript.h"
 #include "app/TouchRecorder.h"
 #include "platform/input/Input.h"
+#include "support/TempFolder.h"
 
 namespace touch_recorder_test {
 namespace {
@@ -49,14 +49,15 @@ TEST(TouchRecorder, LinesReadBackAsTheSameTouchDueOnTheSameFrame) {
 TEST(TouchRecorder, AFileThatCannotBeMadeIsNamed) {
     TouchRecorder recorder;
     std::string error;
-    auto file = std::filesystem::temp_directory_path() / "skyputt-no-such-dir" / "rec.txt";
+    support::TempFolder dir("recorder");
+    auto file = dir / "no-such-dir" / "rec.txt";
     EXPECT_FALSE(recorder.Open(file, 1, error));
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
 }
 
 TEST(TouchRecorder, TheSeedComesFirstAndLinesAreOnDiskAtOnce) {
-    auto file = std::filesystem::temp_directory_path() /
-                ("skyputt-recorder-" + std::to_string(::getpid()) + ".txt");
+    support::TempFolder dir("recorder");
+    auto file = dir / "rec.txt";
     TouchRecorder recorder;
     std::string error;
     ASSERT_TRUE(recorder.Open(file, 18446744073709551615ull, error)) << error;
@@ -67,7 +68,6 @@ TEST(TouchRecorder, TheSeedComesFirstAndLinesAreOnDiskAtOnce) {
     EXPECT_EQ(text.str(), "seed 18446744073709551615\n");
     EXPECT_TRUE(recorder.Close(error)) << error;
     EXPECT_EQ(InputScript::Load(file).seed(), 18446744073709551615ull);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

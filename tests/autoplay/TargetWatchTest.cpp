@@ -7,8 +7,10 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-namespace autoplay {
+namespace target_watch_test {
 namespace {
+
+using autoplay::TargetWatch;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -71,4 +73,4 @@ TEST(TargetWatch, AStillPlatformIsReadableAfterAMoment) {
 }
 
 }  // namespace
-}  // namespace autoplay
+}  // namespace target_watch_test

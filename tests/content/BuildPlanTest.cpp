@@ -18,11 +18,11 @@
 #include "platform/ui/Button.h"
 #include "support/GameTestContext.h"
 
-using probe::Loaded;
-using probe::LoaderProbe;
-
 namespace build_plan_test {
 namespace {
+
+using probe::Loaded;
+using probe::LoaderProbe;
 
 // Objects of every kind a plan keeps: transforms, an inactive child, two
 // components on one object, a button's operations, references before and after

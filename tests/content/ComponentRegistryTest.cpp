@@ -7,15 +7,17 @@
 #include "content/LoadError.h"
 #include "content/LoaderProbe.h"
 #include "content/StartupOrder.h"
+#include "game/adverts/CoinMultiplierAd.h"
 #include "game/collection/GolfStickDataHolder.h"
 #include "game/course/Difficulty.h"
 #include "game/course/EventQueueController.h"
 #include "game/course/LevelManager.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
 #include "game/game_flow/GameController.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "game/scoring/TimeMultiplierPresenter.h"
 #include "game/shot/Ball.h"
 #include "platform/scene/TypeInfo.h"
 #include "support/GameTestContext.h"
@@ -127,6 +129,57 @@ TEST(ComponentRegistry, SetsEveryKindOfFieldWhereverItsClassSitsInTheComponent) 
     EXPECT_EQ(m->bumps, 2);
 }
 
+/// A class named in plain words whose scene name stays as the scene files spell it.
+class RenamedProbe : public platform::Component {
+public:
+    SKYPUTT_COMPONENT(RenamedProbe, "RenamdProbe")
+    int count = 0;
+    void Bump() { ++count; }
+    static void Describe(platform::TypeBuilder<RenamedProbe>& t) {
+        t.Field("countt", &RenamedProbe::count).Operation("Bumpp", &RenamedProbe::Bump);
+    }
+};
+
+TEST(ComponentRegistry, FindsARenamedClassByItsSceneNameOnly) {
+    auto registry = std::make_shared<ComponentRegistry>(ComponentRegistry::GameTypes());
+    registry->Add(platform::DescribeType<RenamedProbe>());
+    EXPECT_EQ(registry->Find("RenamedProbe"), nullptr) << "the class name is not a scene name";
+    ASSERT_NE(registry->Find("RenamdProbe"), nullptr);
+    support::GameTestContext game;
+    support::LoadSceneJson(
+        game,
+        R"({"objects": [{"name": "R", "components": [{"type": "RenamdProbe", "countt": 4}]}]})",
+        registry);
+    auto* r = game.scene().Find("R")->GetComponent<RenamedProbe>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->count, 4);
+    EXPECT_STREQ(r->TypeName(), "RenamdProbe") << "the log names it as the scene does";
+    auto op = registry->FindOperation("RenamdProbe.Bumpp");
+    ASSERT_NE(op.call, nullptr);
+    (*op.call)(*r);
+    EXPECT_EQ(r->count, 5);
+}
+
+TEST(ComponentRegistry, TheGamesRenamedClassesKeepTheSceneFilesNames) {
+    struct Case {
+        const char* sceneName;
+        const char* typeName;
+    };
+    const Case cases[] = {
+        {"TimeMultiplayerPresenter", game::TimeMultiplierPresenter::kTypeName},
+        {"CoinMultiplayerAd", game::CoinMultiplierAd::kTypeName},
+        {"MultiplayerJumpBonus", game::MultiplierJumpBonus::kTypeName},
+    };
+    auto registry = ComponentRegistry::Game();
+    for (const Case& c : cases) {
+        EXPECT_STREQ(c.typeName, c.sceneName);
+        EXPECT_NE(registry->Find(c.sceneName), nullptr) << c.sceneName;
+    }
+    EXPECT_EQ(StartupOrder::RankOf("MultiplayerJumpBonus"),
+              StartupOrder::RankOf<game::MultiplierJumpBonus>());
+    EXPECT_NE(StartupOrder::RankOf("MultiplayerJumpBonus"), StartupOrder::kMiddle);
+}
+
 TEST(ComponentRegistry, ACheckedCountOutsideItsRangeIsALoadError) {
     for (const char* value : {"-1", "10"}) {
         support::GameTestContext game;
@@ -144,7 +197,7 @@ TEST(ComponentRegistry, ACheckedCountOutsideItsRangeIsALoadError) {
 TEST(StartupOrder, StartsTheCourseAndScoringBeforeEverythingAndTheControllerLast) {
     const char* order[] = {
         game::PlatformSpawner::kTypeName,      game::Difficulty::kTypeName,
-        game::ScoresCalculator::kTypeName,     game::MultiplayerJumpBonus::kTypeName,
+        game::ScoresCalculator::kTypeName,     game::MultiplierJumpBonus::kTypeName,
         game::EventQueueController::kTypeName, game::PlatformQueue::kTypeName,
         game::LevelManager::kTypeName,         game::GolfStickDataHolder::kTypeName};
     for (size_t i = 1; i < std::size(order); ++i)

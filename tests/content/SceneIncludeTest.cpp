@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "content/SceneLoader.h"
 #include "platform/scene/Scene.h"
 #include "support/GameTestContext.h"
+#include "support/TempFolder.h"
 
 namespace scene_include_test {
 namespace {
@@ -17,15 +17,12 @@ namespace fs = std::filesystem;
 
 /// A scene folder with a part file, in a fresh temporary directory.
 struct SceneFolder : ::testing::Test {
-    fs::path dir;
+    support::TempFolder dir{"include"};
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("skyputt-include-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "parts");
         Write("parts/course.json",
               R"({"objects": [{"name": "Course"}], "prefabs": {"Marker": {"name": "Marker"}}})");
     }
-    void TearDown() override { fs::remove_all(dir); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "support/GameTestContext.h"
 #include "support/SceneFixture.h"
+#include "support/TempFolder.h"
 
 namespace scene_loader_test {
 namespace {
@@ -238,9 +239,7 @@ TEST(SceneLoader, AFailedLoadLeavesNothingBuiltOrWoken) {
 }
 
 TEST(SceneLoader, FileFaultsNameTheFile) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("skyputt-loader-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    support::TempFolder dir("loader");
     std::ofstream(dir / "bad.json") << "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}\n";
     struct Case {
         std::filesystem::path file;
@@ -261,7 +260,6 @@ TEST(SceneLoader, FileFaultsNameTheFile) {
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SceneLoader, WakesInHierarchyOrderAndLeavesInactiveObjectsAsleep) {
@@ -307,8 +305,8 @@ TEST(SceneLoader, PrefabCopiesResolveInsideThemselvesAndStayIndependent) {
 }
 
 TEST(SceneLoader, CopiesAndReloadsBuildFromMemoryNotTheFile) {
-    auto file = std::filesystem::temp_directory_path() /
-                ("skyputt-memory-" + std::to_string(::getpid()) + ".json");
+    support::TempFolder dir("memory");
+    auto file = dir / "scene.json";
     std::ofstream(file) << R"({"objects": [{"name": "Holder", "components": [{"type": "LoaderProbe",
         "prefab": "@Copy"}]}], "prefabs": {"Copy": {"name": "Copy"}}})";
     support::GameTestContext game;
@@ -339,6 +337,7 @@ TEST(SceneLoader, ButtonsCallTheOperationOnTheSingleInstanceFoundAtTheTap) {
     EXPECT_EQ(s.Probe("/Hidden")->pokes, 2) << "with no active one, the inactive one answers";
 
     s.game.scene().DestroyImmediate(s.Find("/Hidden"));
+    s.game.ExpectErrorLog("onClick LoaderProbe.Poke: there is no LoaderProbe in the scene");
     button->Click();
     ASSERT_FALSE(s.game.Errors().empty());
     EXPECT_NE(s.game.Errors().back().find("there is no LoaderProbe"), std::string::npos)
@@ -348,6 +347,8 @@ TEST(SceneLoader, ButtonsCallTheOperationOnTheSingleInstanceFoundAtTheTap) {
 TEST(SceneLoader, StampsTheStartUpRankOfEachType) {
     Loaded s(R"({"objects": [{"name": "A", "components": [{"type": "LoaderProbe"},
                                                           {"type": "GolfStickDataHolder"}]}]})");
+    // The holder has no sticks here (a game's scene authors three), so its Awake fails.
+    s.game.ExpectErrorLog("GolfStickDataHolder on /A (Awake)");
     auto* holder = s.Find("/A")->components()[1].get();
     EXPECT_LT(holder->startOrder, s.Probe("/A")->startOrder);
 }

@@ -23,18 +23,20 @@ TEST(Adverts, TheBotsStoryGamePaysFiveTimesOnceWithAnAdvertAndOnceWithout) {
         const char* ads;
         int factor;
         int shown, playedToEnd, calledBack, applied;
+        std::vector<std::string> failedLoads;  // the error lines each failed load writes
     };
     const std::vector<Case> cases{
-        {"fill=1", 5, 1, 1, 1, 1},
-        {"off", 1, 0, 0, 0, 0},
-        {"repeat=1", 5, 1, 1, 2, 1},  // the network calls back twice; it pays once
-        {"fill=0", 1, 0, 0, 0, 0},
+        {"fill=1", 5, 1, 1, 1, 1, {}},
+        {"off", 1, 0, 0, 0, 0, {"No network connection."}},
+        {"repeat=1", 5, 1, 1, 2, 1, {}},  // the network calls back twice; it pays once
+        {"fill=0", 1, 0, 0, 0, 0, {"No fill."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ads);
         SaveDir dir(std::string("ads-") + c.ads);
         nlohmann::json r = RunProgram("--autoplay --mode story --games 1 --seed 4 --ads " +
-                                      std::string(c.ads) + " --save-dir " + dir.path().string());
+                                          std::string(c.ads) + " --save-dir " + dir.path().string(),
+                                      c.failedLoads);
         ASSERT_TRUE(r.is_object());
         EXPECT_EQ(r["gamesEnded"], 1);
         EXPECT_GT(r["allScores"].get<int>(), 0);
@@ -74,7 +76,7 @@ TEST(Adverts, TheRewardAdvertClosedEarlyLeavesThePanelAsItWasAndPaysNothing) {
     game.Tap("CloseAdvert");
     EXPECT_FALSE(game.Shown("AdvertCard/Card"));
     game.FramesWithoutBot(400);
-    EXPECT_EQ(panel->Multiplayer(), "x1");
+    EXPECT_EQ(panel->Multiplier(), "x1");
     EXPECT_EQ(panel->TotalScore(), total);
     EXPECT_TRUE(game.Shown("EndPanel"));
     EXPECT_EQ(game.state(), GameState::Win);
@@ -104,6 +106,7 @@ TEST(Adverts, WithNoNetworkTheBotsRevivePressGivesNothingAndTheGameGoesOn) {
     platform::AdSettings offline;
     offline.off = true;
     Game game(dir, {1.0f, app::StartMode::Story, 3, offline});
+    game.ExpectErrorLog("No network connection.");  // each advert's failed load
     game.Frames(1);
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Play; }, 10.0));
     game.FramesWithoutBot(30);

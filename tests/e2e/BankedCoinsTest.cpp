@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/E2eGame.h"
-#include "game/adverts/CoinMultiplayerAd.h"
+#include "game/adverts/CoinMultiplierAd.h"
 #include "game/common/SettingsKeys.h"
 #include "game/game_flow/TotalScore.h"
 
@@ -69,7 +69,7 @@ TEST(BankedCoins, EveryOrderOfPanelAdvertContinueAndLeavingPaysTheTotalOnce) {
         w.game.Tap("RewardButton");
         ASSERT_TRUE(w.game.Shown("AdvertCard/Card"));
         w.Seconds(kAdvertSeconds + 1.0);
-        ASSERT_EQ(w.game.Find<game::TotalScorePresenter>()->Multiplayer(), "x5");
+        ASSERT_EQ(w.game.Find<game::TotalScorePresenter>()->Multiplier(), "x5");
     };
     auto intoTheAdvert = [](WonGame& w) {
         w.game.Tap("RewardButton");
@@ -127,7 +127,7 @@ TEST(BankedCoins, EveryOrderOfPanelAdvertContinueAndLeavingPaysTheTotalOnce) {
         ASSERT_GT(w.total, 0);
         // A player who stays sees the panel as always: the points, x1, the total.
         auto* panel = w.game.Find<game::TotalScorePresenter>();
-        EXPECT_EQ(panel->Multiplayer(), "x1");
+        EXPECT_EQ(panel->Multiplier(), "x1");
         EXPECT_EQ(panel->Score(), std::to_string(w.total));
         c.steps(w);
         Relaunch after{};
@@ -154,7 +154,7 @@ TEST(BankedCoins, AfterContinueNeitherButtonStartsAnAdvert) {
     EXPECT_FALSE(reward->Clickable());
     EXPECT_FALSE(w.game.Button("ContinueButton")->Clickable());
     // Nor the operation itself, as a second binding would call it.
-    w.game.Find<game::CoinMultiplayerAd>()->ShowRewardedInterstitialAd();
+    w.game.Find<game::CoinMultiplierAd>()->ShowRewardedInterstitialAd();
     w.game.FramesWithoutBot(1);
     EXPECT_FALSE(w.game.Shown("AdvertCard/Card"));
     w.Seconds(1.5);  // the restart: nothing carried into the new scene

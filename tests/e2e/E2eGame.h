@@ -24,27 +24,23 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiComponents.h"
+#include "support/ErrorLogCheck.h"
+#include "support/TempFolder.h"
 
 namespace e2e {
 
 /// A save folder of its own for one test, removed afterwards.
 class SaveDir {
 public:
-    explicit SaveDir(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() /
-                ("skyputt-e2e-" + std::to_string(::getpid()) + "-" + name)) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~SaveDir() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& path() const { return _path; }
+    explicit SaveDir(const std::string& name) : _folder("e2e-" + name) {}
+    const std::filesystem::path& path() const { return _folder.path(); }
     /// A save that holds only a balance, as a player's file would.
     void SaveMoney(int money) const {
-        std::ofstream(_path / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
+        std::ofstream(path() / "settings.json") << "{\n  \"Money\": " << money << "\n}\n";
     }
 
 private:
-    std::filesystem::path _path;
+    support::TempFolder _folder;
 };
 
 /// The whole headless game on the real scene, in this process: what
@@ -74,7 +70,10 @@ public:
     }
     ~Game() {
         if (!_quit) _session->Quit();
+        _errors.Check(_session->log(), "the game");
     }
+    /// The test provokes an error whose line contains `part` (see support::ErrorLogCheck).
+    void ExpectErrorLog(std::string part) { _errors.Expect(std::move(part)); }
 
     /// One frame as the runner plays it: the bot first, when there is one.
     void Frame() { _session->Frame(kFrame); }
@@ -187,6 +186,7 @@ private:
     }
 
     std::unique_ptr<app::GameSession> _session;
+    support::ErrorLogCheck _errors;
     bool _quit = false;
     int _loads = -1;
     platform::Ref<game::GameController> _controller;

@@ -34,6 +34,7 @@ TEST(Endless, AWeakBotFallsAndItsPointsTimesOneBecomeCoins) {
     platform::AdSettings offline;
     offline.off = true;  // the reward advert never comes: x1
     Game game(dir, {0.3f, app::StartMode::Endless, 2, offline});
+    game.ExpectErrorLog("No network connection.");  // each advert's failed load
     ASSERT_TRUE(game.RunUntil([&] { return game.state() == GameState::Lose; }, 300.0));
     EXPECT_LT(game.ball().object().position().y, -10.0f);
     EXPECT_TRUE(game.Shown("EndPanel"));
@@ -42,12 +43,12 @@ TEST(Endless, AWeakBotFallsAndItsPointsTimesOneBecomeCoins) {
     const int points = game.Find<game::ScoresCalculator>()->AllScores();
     auto* panel = game.Find<game::TotalScorePresenter>();
     EXPECT_EQ(panel->Score(), std::to_string(points));
-    EXPECT_EQ(panel->Multiplayer(), "x1");
+    EXPECT_EQ(panel->Multiplier(), "x1");
     EXPECT_EQ(panel->TotalScore(), std::to_string(points));
     // The bot asks for the reward advert first and gives it the wait's 10 s.
     ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 20.0));
     EXPECT_EQ(game.store().GetInt(keys::kMoney), points);
-    EXPECT_EQ(panel->Multiplayer(), "x1");
+    EXPECT_EQ(panel->Multiplier(), "x1");
     EXPECT_FALSE(game.store().HasKey(keys::kLevel));
     // The restart after an endless game opens the menu again.
     game.Frames(80);

@@ -46,12 +46,12 @@ TEST(StoryFlow, TheBotWinsLevelOneContinuesIntoLevelTwoAndARelaunchOpensTheMenu)
         const int points = game.Find<game::ScoresCalculator>()->AllScores();
         EXPECT_GT(points, 0);
         EXPECT_EQ(panel->Score(), std::to_string(points));
-        EXPECT_EQ(panel->Multiplayer(), "x1");
+        EXPECT_EQ(panel->Multiplier(), "x1");
         EXPECT_EQ(panel->TotalScore(), std::to_string(points));
         // The bot watches the x5 advert, reads the panel and continues: five
         // times the points become coins, then the restart.
         ASSERT_TRUE(game.RunUntil([&] { return game.tally().credited == 1; }, 12.0));
-        EXPECT_EQ(panel->Multiplayer(), "x5");
+        EXPECT_EQ(panel->Multiplier(), "x5");
         EXPECT_EQ(panel->TotalScore(), std::to_string(5 * points));
         EXPECT_EQ(game.store().GetInt(keys::kMoney), 5 * points);
         const int loads = game.engine().sceneLoads();

@@ -19,7 +19,8 @@ GameTestContext::GameTestContext() {
 }
 
 GameTestContext::~GameTestContext() {
-    _engine.reset();
+    _engine.reset();  // a hook's failure while the scene goes is the test's too
+    _errors.Check(_log, "the test's game");
 }
 
 void GameTestContext::Build(std::function<void(platform::Scene&)> builder) {

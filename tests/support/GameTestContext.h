@@ -9,6 +9,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
+#include "support/ErrorLogCheck.h"
 
 namespace platform {
 class Canvas;
@@ -17,11 +18,17 @@ class Canvas;
 namespace support {
 
 /// A headless game for tests: a memory store, a captured log, frames of 1/60 s,
-/// touches fed through the real input path, and what played recorded.
+/// touches fed through the real input path, and what played recorded. An error
+/// logged that the test did not declare with ExpectErrorLog fails the test when the
+/// context goes.
 class GameTestContext {
 public:
     GameTestContext();
     ~GameTestContext();
+
+    /// The test provokes an error whose line contains `part`: it may be logged, and
+    /// must be by the time the context goes.
+    void ExpectErrorLog(std::string part) { _errors.Expect(std::move(part)); }
 
     /// Builds the scene with `builder` (objects made in code), wakes it, and
     /// keeps the builder for scene reloads.
@@ -68,6 +75,7 @@ private:
     platform::MemorySettingsStore _store;
     platform::Log _log;
     std::unique_ptr<platform::Engine> _engine;
+    ErrorLogCheck _errors;
 };
 
 }  // namespace support

@@ -87,6 +87,7 @@ TEST_F(WorkerTest, AJobAddedWhileTheQueueEmptiesRunsInTheSameFrame) {
 TEST_F(WorkerTest, AFailingJobEndsThisFramesRunAndTheRestRunInTheNext) {
     std::vector<int> ran;
     worker->AddJob([&] { ran.push_back(1); });
+    ctx.ExpectErrorLog("job failed");
     worker->AddJob([] { throw std::runtime_error("job failed"); });
     worker->AddJob([&] { ran.push_back(3); });
     ctx.Frames(1);

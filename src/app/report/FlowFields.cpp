@@ -45,7 +45,7 @@ void AddScoreFields(nlohmann::json& report, platform::Scene& scene) {
     report["allScores"] = scores->AllScores();
     // The endless multiplier of the game running now; story games have none.
     if (auto* endless = dynamic_cast<game::EndlessScoreCalculator*>(scores->BaseScoreCalculator()))
-        report["multiplier"] = endless->Multiplayer();
+        report["multiplier"] = endless->Multiplier();
 }
 
 }  // namespace

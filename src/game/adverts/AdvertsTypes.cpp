@@ -2,7 +2,7 @@
 
 #include "game/adverts/AdInit.h"
 #include "game/adverts/CoinAddAd.h"
-#include "game/adverts/CoinMultiplayerAd.h"
+#include "game/adverts/CoinMultiplierAd.h"
 #include "game/adverts/MainThreadWorker.h"
 #include "game/adverts/RestartJustAd.h"
 #include "game/adverts/ReviveAd.h"
@@ -14,13 +14,13 @@ void AddAdvertsTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<MainThreadWorker>(types);
     platform::AddType<AdInit>(types);
     platform::AddType<CoinAddAd>(types);
-    platform::AddType<CoinMultiplayerAd>(types);
+    platform::AddType<CoinMultiplierAd>(types);
     platform::AddType<ReviveAd>(types);
     platform::AddType<RestartJustAd>(types);
 }
 
 std::vector<std::string> AdvertPlacementNames() {
-    return {CoinAddAd::kTypeName, CoinMultiplayerAd::kTypeName, ReviveAd::kTypeName,
+    return {CoinAddAd::kTypeName, CoinMultiplierAd::kTypeName, ReviveAd::kTypeName,
             RestartJustAd::kTypeName};
 }
 

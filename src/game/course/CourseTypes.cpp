@@ -6,7 +6,7 @@
 #include "game/course/LevelManager.h"
 #include "game/course/LevelPresenter.h"
 #include "game/course/LevelProgress.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
@@ -18,7 +18,7 @@ void AddCourseTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<Platform>(types);
     platform::AddType<PlatformSpawner>(types);
     platform::AddType<Difficulty>(types);
-    platform::AddType<MultiplayerJumpBonus>(types);
+    platform::AddType<MultiplierJumpBonus>(types);
     platform::AddType<PlatformQueue>(types);
     platform::AddType<EventQueueController>(types);
     platform::AddType<Level>(types);

@@ -9,9 +9,9 @@ namespace game {
 
 EndlessQueue::EndlessQueue(platform::Ref<PlatformSpawner> spawner, DestroyCallback destroy,
                            PlatformCallback subEvent, PlatformCallback unSubEvent,
-                           platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus)
+                           platform::Ref<game::MultiplierJumpBonus> multiplierJumpBonus)
     : QueueBase(std::move(destroy), std::move(subEvent), std::move(unSubEvent),
-                multiplayerJumpBonus),
+                multiplierJumpBonus),
       _spawner(spawner) {}
 
 Platform* EndlessQueue::SpawnAhead(const Platform& from) {

@@ -12,7 +12,7 @@ class EndlessQueue : public QueueBase {
 public:
     EndlessQueue(platform::Ref<PlatformSpawner> spawner, DestroyCallback destroy,
                  PlatformCallback subEvent, PlatformCallback unSubEvent,
-                 platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus);
+                 platform::Ref<game::MultiplierJumpBonus> multiplierJumpBonus);
 
     /// Spawns three platforms, each ahead of the one before, and subscribes them
     /// (the start platform stays unsubscribed).

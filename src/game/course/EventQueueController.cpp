@@ -21,12 +21,12 @@ void EventQueueController::Start() {
     _difficulty = FindObjectOfType<Difficulty>();
 }
 
-void EventQueueController::SubTosScoreEvent(Platform* platform) {
+void EventQueueController::SubscribeScoreEvents(Platform* platform) {
     platform->LandEvent.Add(this, &EventQueueController::OnLandEvent);
     platform->ScoreSystemTracker->scoresEvent.Add(this, &EventQueueController::OnScoreAddEvent);
 }
 
-void EventQueueController::UnSubTosScoreEvent(Platform* platform) {
+void EventQueueController::UnsubscribeScoreEvents(Platform* platform) {
     platform->LandEvent.Remove(this, &EventQueueController::OnLandEvent);
     platform->ScoreSystemTracker->scoresEvent.Remove(this, &EventQueueController::OnScoreAddEvent);
 }

@@ -22,9 +22,9 @@ public:
     void Start() override;
 
     /// Hears the platform's landings and its score zone.
-    void SubTosScoreEvent(Platform* platform);
+    void SubscribeScoreEvents(Platform* platform);
     /// Stops hearing them.
-    void UnSubTosScoreEvent(Platform* platform);
+    void UnsubscribeScoreEvents(Platform* platform);
     /// A landing report: advance the queue, announce it, set the landing flag.
     void OnLandEvent(Platform* platform);
     /// A score-zone report: wait for a landing, then book the points.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/course/EventQueueController.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformSpawner.h"
 #include "platform/core/Ref.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 void PlatformQueue::Describe(platform::TypeBuilder<PlatformQueue>& t) {
-    t.Field("_firstPlatfrom", &PlatformQueue::_firstPlatfrom);
+    t.Field("_firstPlatfrom", &PlatformQueue::_firstPlatform);
 }
 
 void PlatformQueue::Start() {
@@ -24,12 +24,12 @@ void PlatformQueue::Start() {
 }
 
 void PlatformQueue::InitQueues() {
-    platform::Ref<MultiplayerJumpBonus> bonus = FindObjectOfType<MultiplayerJumpBonus>();
+    platform::Ref<MultiplierJumpBonus> bonus = FindObjectOfType<MultiplierJumpBonus>();
     platform::Scene* owner = &scene();
     auto destroy = [owner](platform::SceneObject* o) { owner->Destroy(o); };
     platform::Ref<EventQueueController> hub = _eventQueueController;
-    auto sub = [hub](Platform* p) { hub->SubTosScoreEvent(p); };
-    auto unSub = [hub](Platform* p) { hub->UnSubTosScoreEvent(p); };
+    auto sub = [hub](Platform* p) { hub->SubscribeScoreEvents(p); };
+    auto unSub = [hub](Platform* p) { hub->UnsubscribeScoreEvents(p); };
     _levelQueue = std::make_unique<LevelQueue>(destroy, sub, unSub, bonus);
     _endlessQueue = std::make_unique<EndlessQueue>(_spawner, destroy, sub, unSub, bonus);
 }
@@ -49,7 +49,7 @@ void PlatformQueue::StartLevelGame(std::shared_ptr<PlatformList> platforms) {
 
 void PlatformQueue::StartEndlessGame() {
     RequireStarted();
-    _platforms = std::make_shared<PlatformList>(PlatformList{_firstPlatfrom});
+    _platforms = std::make_shared<PlatformList>(PlatformList{_firstPlatform});
     _baseQueue = _endlessQueue.get();
     _baseQueue->Start(*_platforms);
 }

@@ -45,7 +45,7 @@ private:
     void RequireStarted() const;
 
     std::shared_ptr<PlatformList> _platforms;
-    platform::Ref<Platform> _firstPlatfrom;
+    platform::Ref<Platform> _firstPlatform;
     platform::Ref<Platform> _lastLandedPlatform;
     platform::Ref<PlatformSpawner> _spawner;
     platform::Ref<EventQueueController> _eventQueueController;

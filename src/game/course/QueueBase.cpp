@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/Platform.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -11,11 +11,11 @@ namespace game {
 
 QueueBase::QueueBase(DestroyCallback destroy, PlatformCallback subEvent,
                      PlatformCallback unSubEvent,
-                     platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus)
+                     platform::Ref<game::MultiplierJumpBonus> multiplierJumpBonus)
     : Destroy(std::move(destroy)),
       subEvent(std::move(subEvent)),
       unSubEvent(std::move(unSubEvent)),
-      _multiplayerJumpBonus(multiplayerJumpBonus) {}
+      _multiplierJumpBonus(multiplierJumpBonus) {}
 
 void QueueBase::DeleteFirst(PlatformList& platforms) {
     if (platforms.empty()) throw std::out_of_range("the platform queue is empty");
@@ -26,7 +26,7 @@ void QueueBase::DeleteFirst(PlatformList& platforms) {
 }
 
 void QueueBase::RefreshMarkers(const PlatformList& platforms) {
-    _multiplayerJumpBonus->UpdatePlatforms(platforms);
+    _multiplierJumpBonus->UpdatePlatforms(platforms);
 }
 
 }  // namespace game

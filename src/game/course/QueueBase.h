@@ -7,7 +7,7 @@
 
 namespace game {
 
-class MultiplayerJumpBonus;
+class MultiplierJumpBonus;
 
 /// What differs between the story and the endless queue. The platform queue
 /// owns one of each and forwards to the one of the current game.
@@ -19,7 +19,7 @@ public:
     using PlatformCallback = std::function<void(Platform*)>;
 
     QueueBase(DestroyCallback destroy, PlatformCallback subEvent, PlatformCallback unSubEvent,
-              platform::Ref<game::MultiplayerJumpBonus> multiplayerJumpBonus);
+              platform::Ref<game::MultiplierJumpBonus> multiplierJumpBonus);
     virtual ~QueueBase() = default;
 
     /// Subscribes the queue's platforms and shows the first markers.
@@ -28,11 +28,11 @@ public:
     virtual void OnMoveNextPlatform(int indexOfPlatform, PlatformList& platforms) = 0;
 
     /// The jump bonus markers the queue refreshes.
-    platform::Ref<game::MultiplayerJumpBonus> MultiplayerJumpBonus() const {
-        return _multiplayerJumpBonus;
+    platform::Ref<game::MultiplierJumpBonus> MultiplierJumpBonus() const {
+        return _multiplierJumpBonus;
     }
-    void SetMultiplayerJumpBonus(platform::Ref<game::MultiplayerJumpBonus> bonus) {
-        _multiplayerJumpBonus = bonus;
+    void SetMultiplierJumpBonus(platform::Ref<game::MultiplierJumpBonus> bonus) {
+        _multiplierJumpBonus = bonus;
     }
 
     DestroyCallback Destroy;
@@ -46,7 +46,7 @@ protected:
     void RefreshMarkers(const PlatformList& platforms);
 
 private:
-    platform::Ref<game::MultiplayerJumpBonus> _multiplayerJumpBonus;
+    platform::Ref<game::MultiplierJumpBonus> _multiplierJumpBonus;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void TotalScore::Describe(platform::TypeBuilder<TotalScore>& t) {
         .Field("_gameController", &TotalScore::_gameController)
         .Field("mp", &TotalScore::mp)
         .Operation("DoAll", &TotalScore::DoAll)
-        .Operation("AddMultiplayer", &TotalScore::AddMultiplayer)
+        .Operation("AddMultiplayer", &TotalScore::AddMultiplier)
         .Operation("Continue", &TotalScore::Continue);
 }
 
@@ -36,7 +36,7 @@ void TotalScore::DoAll() {
     _presenter->SetScore(std::to_string(_calculator->AllScores()));
     std::string multiplier = "x";  // appended, not "x" + ...: GCC 12 warns falsely on that
     multiplier += std::to_string(mp);
-    _presenter->SetMultiplayer(multiplier);
+    _presenter->SetMultiplier(multiplier);
     _presenter->SetTotalScore(std::to_string(Total()));
     Bank();
 }
@@ -59,9 +59,9 @@ void TotalScore::Bank() {
     store().Save();
 }
 
-void TotalScore::AddMultiplayer() {
+void TotalScore::AddMultiplier() {
     mp = 5;
-    _presenter->ActivateMultiplayer();
+    _presenter->ActivateMultiplier();
     DoAll();
 }
 

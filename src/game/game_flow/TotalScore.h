@@ -34,7 +34,7 @@ public:
     void DoAll();
     /// The reward advert was watched: x5 (set, not multiplied), shown and
     /// banked at once.
-    void AddMultiplayer();
+    void AddMultiplier();
     /// Credits what of the total is not banked yet (nothing, once the panel has
     /// been filled), then restarts 1 s later; a second call in the same scene
     /// does nothing.

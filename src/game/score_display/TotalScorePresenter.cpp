@@ -8,19 +8,19 @@ namespace game {
 
 void TotalScorePresenter::Describe(platform::TypeBuilder<TotalScorePresenter>& t) {
     t.Field("score", &TotalScorePresenter::score)
-        .Field("multiplayer", &TotalScorePresenter::multiplayer)
+        .Field("multiplayer", &TotalScorePresenter::multiplier)
         .Field("totalScore", &TotalScorePresenter::totalScore);
 }
 
-void TotalScorePresenter::ActivateMultiplayer() {
+void TotalScorePresenter::ActivateMultiplier() {
     score->object().localPosition = {0.0f, 150.0f, 0.0f};
-    multiplayer->object().SetActive(true);
+    multiplier->object().SetActive(true);
 }
 
 void TotalScorePresenter::SetAlpha(float value) {
     const glm::vec4 white(1.0f, 1.0f, 1.0f, value);
     score->color = white;
-    multiplayer->color = white;
+    multiplier->color = white;
     totalScore->color = white;
 }
 

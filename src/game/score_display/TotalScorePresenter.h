@@ -16,19 +16,19 @@ public:
     /// The game's points.
     platform::Ref<platform::Text> score;
     /// x1 or x5; its object stays off until the reward is earned.
-    platform::Ref<platform::Text> multiplayer;
+    platform::Ref<platform::Text> multiplier;
     /// Points times multiplier.
     platform::Ref<platform::Text> totalScore;
 
     void SetScore(const std::string& text) { score->text = text; }
-    void SetMultiplayer(const std::string& text) { multiplayer->text = text; }
+    void SetMultiplier(const std::string& text) { multiplier->text = text; }
     void SetTotalScore(const std::string& text) { totalScore->text = text; }
     const std::string& Score() const { return score->text; }
-    const std::string& Multiplayer() const { return multiplayer->text; }
+    const std::string& Multiplier() const { return multiplier->text; }
     const std::string& TotalScore() const { return totalScore->text; }
 
     /// The reward was earned: the score label moves up, the multiplier shows.
-    void ActivateMultiplayer();
+    void ActivateMultiplier();
     /// All three labels white at opacity `value`.
     void SetAlpha(float value);
 

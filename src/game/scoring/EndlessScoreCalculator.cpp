@@ -14,65 +14,65 @@ std::string General(float value) {
 }
 }  // namespace
 
-EndlessScoreCalculator::EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplayer,
+EndlessScoreCalculator::EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplier,
                                                float startDecreaseSpeed,
-                                               platform::Event<> updateMultiplayer,
+                                               platform::Event<> updateMultiplier,
                                                platform::Log& log)
-    : _startPointsToIncreaseMultiplayer(startPointsToIncreaseMultiplayer),
+    : _startPointsToIncreaseMultiplier(startPointsToIncreaseMultiplier),
       _startDecreaseSpeed(startDecreaseSpeed),
       _decreaseSpeed(startDecreaseSpeed),
-      _pointsToIncreaseMultiplayer(startPointsToIncreaseMultiplayer),
-      UpdateMultiplayer(std::move(updateMultiplayer)),
+      _pointsToIncreaseMultiplier(startPointsToIncreaseMultiplier),
+      UpdateMultiplier(std::move(updateMultiplier)),
       _log(log) {}
 
 int EndlessScoreCalculator::Score(int score) {
-    return static_cast<int>(_multiplayer * static_cast<float>(score));
+    return static_cast<int>(_multiplier * static_cast<float>(score));
 }
 
 void EndlessScoreCalculator::Calculate(int score) {
-    CalculateMultiplayer(score);
+    CalculateMultiplier(score);
 }
 
-void EndlessScoreCalculator::CalculateMultiplayer(int score) {
+void EndlessScoreCalculator::CalculateMultiplier(int score) {
     _currentPointsToIncrease += static_cast<float>(score);
-    if (_currentPointsToIncrease < static_cast<float>(_pointsToIncreaseMultiplayer)) return;
+    if (_currentPointsToIncrease < static_cast<float>(_pointsToIncreaseMultiplier)) return;
     // A large landing can pass several thresholds at once.
-    while (_currentPointsToIncrease >= static_cast<float>(_pointsToIncreaseMultiplayer)) {
+    while (_currentPointsToIncrease >= static_cast<float>(_pointsToIncreaseMultiplier)) {
         _log.Info("score = " + General(_currentPointsToIncrease) +
-                  " All = " + std::to_string(_pointsToIncreaseMultiplayer));
-        _currentPointsToIncrease -= static_cast<float>(_pointsToIncreaseMultiplayer);
-        IncreaseMultiplayer();
+                  " All = " + std::to_string(_pointsToIncreaseMultiplier));
+        _currentPointsToIncrease -= static_cast<float>(_pointsToIncreaseMultiplier);
+        IncreaseMultiplier();
     }
     // The new level starts at least half full.
-    float half = static_cast<float>(_pointsToIncreaseMultiplayer / 2);
+    float half = static_cast<float>(_pointsToIncreaseMultiplier / 2);
     if (_currentPointsToIncrease < half) _currentPointsToIncrease = half;
 }
 
-void EndlessScoreCalculator::IncreaseMultiplayer() {
-    _multiplayer += 0.3f;
+void EndlessScoreCalculator::IncreaseMultiplier() {
+    _multiplier += 0.3f;
     _decreaseSpeed += 0.045f;
-    _pointsToIncreaseMultiplayer += static_cast<int32_t>(_multiplayer * 20.0f);
+    _pointsToIncreaseMultiplier += static_cast<int32_t>(_multiplier * 20.0f);
     RaiseUpdate();
 }
 
 void EndlessScoreCalculator::Update() {
-    if (_multiplayer <= 1.0f) return;
+    if (_multiplier <= 1.0f) return;
     _currentPointsToIncrease -= _decreaseSpeed;
     if (_currentPointsToIncrease > 0.0f) return;
     // Listeners of the fall-back still read the drained progress, at or below 0.
-    DecreaseMultiplayer();
+    DecreaseMultiplier();
     _currentPointsToIncrease = 0.0f;
 }
 
-void EndlessScoreCalculator::DecreaseMultiplayer() {
-    _pointsToIncreaseMultiplayer = _startPointsToIncreaseMultiplayer;
-    _multiplayer = 1.0f;
+void EndlessScoreCalculator::DecreaseMultiplier() {
+    _pointsToIncreaseMultiplier = _startPointsToIncreaseMultiplier;
+    _multiplier = 1.0f;
     _decreaseSpeed = _startDecreaseSpeed;
     RaiseUpdate();
 }
 
 void EndlessScoreCalculator::RaiseUpdate() const {
-    UpdateMultiplayer.Raise();
+    UpdateMultiplier.Raise();
 }
 
 }  // namespace game

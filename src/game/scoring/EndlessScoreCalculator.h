@@ -14,11 +14,11 @@ namespace game {
 /// as 1.29999995, so 2 rises turn 100 points into 159).
 class EndlessScoreCalculator : public BaseScoreCalculator {
 public:
-    /// Starts at level 0: M = 1, V = V0, P = P0, C = 0. `updateMultiplayer` is a
+    /// Starts at level 0: M = 1, V = V0, P = P0, C = 0. `updateMultiplier` is a
     /// copy of the hub's list as it stands now; later additions to the hub's list
     /// are not heard. `log` receives a "score = " line for every rise.
-    EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplayer, float startDecreaseSpeed,
-                           platform::Event<> updateMultiplayer, platform::Log& log);
+    EndlessScoreCalculator(int32_t startPointsToIncreaseMultiplier, float startDecreaseSpeed,
+                           platform::Event<> updateMultiplier, platform::Log& log);
 
     /// M x score in floats, truncated toward zero.
     int Score(int score) override;
@@ -28,32 +28,32 @@ public:
     void Calculate(int score) override;
 
     /// The multiplier M.
-    float Multiplayer() const { return _multiplayer; }
-    void SetMultiplayer(float value) { _multiplayer = value; }
+    float Multiplier() const { return _multiplier; }
+    void SetMultiplier(float value) { _multiplier = value; }
     /// The progress C toward the next rise.
     float CurrentPointsToIncrease() const { return _currentPointsToIncrease; }
     void SetCurrentPointsToIncrease(float value) { _currentPointsToIncrease = value; }
     /// The threshold P of the next rise.
-    int32_t PointsToIncreaseMultiplayer() const { return _pointsToIncreaseMultiplayer; }
-    void SetPointsToIncreaseMultiplayer(int32_t value) { _pointsToIncreaseMultiplayer = value; }
+    int32_t PointsToIncreaseMultiplier() const { return _pointsToIncreaseMultiplier; }
+    void SetPointsToIncreaseMultiplier(int32_t value) { _pointsToIncreaseMultiplier = value; }
     /// The drain per physics step V.
     float DecreaseSpeed() const { return _decreaseSpeed; }
 
     /// The fall-back to level 0, leaving the progress as it is.
-    void DecreaseMultiplayer();
+    void DecreaseMultiplier();
 
 private:
-    void CalculateMultiplayer(int score);
-    void IncreaseMultiplayer();
+    void CalculateMultiplier(int score);
+    void IncreaseMultiplier();
     void RaiseUpdate() const;
 
-    const int32_t _startPointsToIncreaseMultiplayer;
+    const int32_t _startPointsToIncreaseMultiplier;
     const float _startDecreaseSpeed;
-    float _multiplayer = 1.0f;
+    float _multiplier = 1.0f;
     float _decreaseSpeed;
     float _currentPointsToIncrease = 0.0f;
-    int32_t _pointsToIncreaseMultiplayer;
-    platform::Event<> UpdateMultiplayer;
+    int32_t _pointsToIncreaseMultiplier;
+    platform::Event<> UpdateMultiplier;
     platform::Log& _log;
 };
 

@@ -12,7 +12,7 @@
 namespace game {
 
 void ScoresCalculator::Describe(platform::TypeBuilder<ScoresCalculator>& t) {
-    t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplayer)
+    t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplier)
         .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
         .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
         .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
@@ -29,7 +29,7 @@ int32_t Saturate(int64_t value) {
 
 void ScoresCalculator::StartEndlessGame() {
     _baseScoreCalculator = std::make_unique<EndlessScoreCalculator>(
-        startPointsToIncreaseMultiplayer, startDecreaseSpeed, UpdateMultiplayer, log());
+        startPointsToIncreaseMultiplier, startDecreaseSpeed, UpdateMultiplier, log());
 }
 
 void ScoresCalculator::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*/) {
@@ -48,14 +48,14 @@ void ScoresCalculator::StartCalculate(ModeEnum mode) {
     _baseScoreCalculator.reset();
 }
 
-void ScoresCalculator::AddScore(int score, int landMultiplayer) {
+void ScoresCalculator::AddScore(int score, int landMultiplier) {
     // Only a game in play books points; a landing before any start is a fault.
     if (!_baseScoreCalculator) throw std::logic_error("a score before any game has started");
     int s = _baseScoreCalculator->Score(score);
     int32_t credited = s;
     std::string text = std::to_string(s);
-    if (landMultiplayer != 1) {
-        int64_t m = static_cast<int64_t>(landMultiplayer) * awardForRiskyJump;
+    if (landMultiplier != 1) {
+        int64_t m = static_cast<int64_t>(landMultiplier) * awardForRiskyJump;
         credited = Saturate(m * s);
         text += " * " + std::to_string(m);
     }

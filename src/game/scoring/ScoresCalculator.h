@@ -27,7 +27,7 @@ public:
     /// The current policy, or null before a game starts.
     game::BaseScoreCalculator* BaseScoreCalculator() const { return _baseScoreCalculator.get(); }
 
-    /// A new endless policy from the scene values and the UpdateMultiplayer
+    /// A new endless policy from the scene values and the UpdateMultiplier
     /// handlers as they stand now; listeners added later are not heard by it.
     void StartEndlessGame() override;
     /// A new story policy; the list is not used.
@@ -37,21 +37,21 @@ public:
     void StartCalculate(ModeEnum mode);
 
     /// Credits one scored landing: `score` zone points at jump count
-    /// `landMultiplayer`. A jump count of 1 counts plainly; any other, 0 too,
+    /// `landMultiplier`. A jump count of 1 counts plainly; any other, 0 too,
     /// multiplies by jump count x award, so a landing back on the take-off
     /// platform credits nothing but is still shown.
-    void AddScore(int score, int landMultiplayer);
+    void AddScore(int score, int landMultiplier);
 
     /// Runs the policy's clock while the hub's object is active.
     void FixedUpdate() override;
 
     /// Handed to the endless policy; raised when its multiplier changes.
-    platform::Event<> UpdateMultiplayer;
+    platform::Event<> UpdateMultiplier;
     /// Raised after every scored landing.
     platform::Event<> UpdateScores;
 
     /// First threshold P0 of the endless multiplier.
-    int32_t startPointsToIncreaseMultiplayer = 0;
+    int32_t startPointsToIncreaseMultiplier = 0;
     /// First drain per physics step V0 of the endless multiplier.
     float startDecreaseSpeed = 0.0f;
     /// The factor per queue position for landings that skip platforms.

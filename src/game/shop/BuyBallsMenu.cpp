@@ -47,7 +47,7 @@ void LocalMoveX(platform::Tweens& tweens, platform::SceneObject& object, float x
 }  // namespace
 
 void BuyBallsMenu::Describe(platform::TypeBuilder<BuyBallsMenu>& t) {
-    t.Field("_whatchByMoney", &BuyBallsMenu::_whatchByMoney)
+    t.Field("_whatchByMoney", &BuyBallsMenu::_watchByMoney)
         .Field("_buyRandom", &BuyBallsMenu::_buyRandom)
         .Field("CloseButton", &BuyBallsMenu::CloseButton)
         .Field("selfRect", &BuyBallsMenu::selfRect)
@@ -63,7 +63,7 @@ void BuyBallsMenu::OnEnable() {
     ShowCovered(covers, false);
     selfRect->SetAnchoredPosition({0.0f, kHiddenY});
     RectAt(*_buyRandom, kBuyRandomStart);
-    RectAt(*_whatchByMoney, kWatchStart);
+    RectAt(*_watchByMoney, kWatchStart);
     CloseButton->object().SetPosition({0.0f, 3000.0f, 0.0f});
     platform::SceneObject& panel = selfRect->object();
     platform::Ref<DropInClip> clip = CloseButton;
@@ -74,7 +74,7 @@ void BuyBallsMenu::OnEnable() {
             if (clip) clip->Play();
         });
     LocalMoveX(tweens(), _buyRandom->object(), kBuyRandomX, kSideDelay);
-    LocalMoveX(tweens(), _whatchByMoney->object(), kWatchX, kSideDelay);
+    LocalMoveX(tweens(), _watchByMoney->object(), kWatchX, kSideDelay);
     StartSequence(SetUp());
 }
 

@@ -28,7 +28,7 @@ public:
     SKYPUTT_COMPONENT(BuyBallsMenu)
 
     /// Authored: the watch-an-advert-for-coins button; the shop only moves it.
-    platform::Ref<platform::Button> _whatchByMoney;
+    platform::Ref<platform::Button> _watchByMoney;
     /// Authored: the random-unlock button; the shop only moves it.
     platform::Ref<platform::Button> _buyRandom;
     /// Authored: the close button's clip, played when the panel has arrived.

@@ -22,11 +22,20 @@ class AudioSystem;
 class Haptics;
 struct Time;
 
-/// Gives a component type its name, for the registry and the log.
-#define SKYPUTT_COMPONENT(Name)                     \
-    static constexpr const char* kTypeName = #Name; \
-    const char* TypeName() const override {         \
-        return kTypeName;                           \
+/// Gives a component type its scene name, for the registry, the start-up order, the
+/// advert units and the log: SKYPUTT_COMPONENT(Ball) names it as the class is named;
+/// SKYPUTT_COMPONENT(TimeMultiplierPresenter, "TimeMultiplayerPresenter") keeps the
+/// name the scene files (and the saves and logs made from them) already use.
+#define SKYPUTT_COMPONENT(...)                                                            \
+    SKYPUTT_COMPONENT_PICK(__VA_ARGS__, SKYPUTT_COMPONENT_NAMED, SKYPUTT_COMPONENT_PLAIN) \
+    (__VA_ARGS__)
+#define SKYPUTT_COMPONENT_PICK(first, second, chosen, ...) chosen
+#define SKYPUTT_COMPONENT_PLAIN(Class) SKYPUTT_COMPONENT_NAMED(Class, #Class)
+#define SKYPUTT_COMPONENT_NAMED(Class, sceneName)       \
+    using NamedComponent = Class;                       \
+    static constexpr const char* kTypeName = sceneName; \
+    const char* TypeName() const override {             \
+        return kTypeName;                               \
     }
 
 /// Game code attached to a scene object. The runtime calls the hooks in a fixed

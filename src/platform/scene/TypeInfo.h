@@ -377,15 +377,22 @@ R FieldReader<R, std::enable_if_t<std::is_class_v<R> && !std::is_base_of_v<Compo
     return record;
 }
 
+/// A registered type names itself: a SKYPUTT_COMPONENT line copied with another
+/// class's name, or a derived type without a line of its own, stops the build.
+template <class T>
+constexpr bool kNamesItself = std::is_same_v<typename T::NamedComponent, T>;
+
 /// The TypeInfo of a component type that has a static Describe.
 template <class T>
 TypeInfo DescribeType() {
+    static_assert(kNamesItself<T>, "SKYPUTT_COMPONENT must name the class it stands in");
     return MakeType(T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
 }
 
 /// Adds the entry of a component type that has a static Describe.
 template <class T>
 void AddType(std::vector<TypeInfo>& types) {
+    static_assert(kNamesItself<T>, "SKYPUTT_COMPONENT must name the class it stands in");
     AddType(types, T::kTypeName, &type_table::Create<T>, &type_table::Describe<T>);
 }
 

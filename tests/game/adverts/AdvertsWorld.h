@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/adverts/CoinAddAd.h"
-#include "game/adverts/CoinMultiplayerAd.h"
+#include "game/adverts/CoinMultiplierAd.h"
 #include "game/adverts/MainThreadWorker.h"
 #include "game/adverts/RestartJustAd.h"
 #include "game/adverts/ReviveAd.h"

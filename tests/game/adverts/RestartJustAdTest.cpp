@@ -52,6 +52,7 @@ TEST(RestartJustAd, EveryFourthEndOfAGameShowsTheInterstitialAndTheCountStartsAg
 
 TEST(RestartJustAd, TheCountIsZeroAtOnceAndAnAdvertNeverLoadedIsReportedOnceAfterTenSeconds) {
     AdvertsWorld w;
+    w.ctx.ExpectErrorLog("AD NOT LOADED{scripted response}");
     w.ctx.store().SetInt(keys::kRestart, 3);
     w.Load();
     w.controller().GameEnd().WinEvent.Raise();

@@ -126,6 +126,8 @@ TEST(RewardedPlacements, EachLogsAFailedLoadItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placement);
         AdvertsWorld w;
+        for (const auto& [level, text] : c.lines)
+            if (level == L::Error) w.ctx.ExpectErrorLog(text);
         w.Load();
         const size_t before = w.ctx.log().Entries().size();
         ASSERT_TRUE(w.sdk.Fail(w.Unit(c.placement), "No fill.", "{info}"));
@@ -152,15 +154,15 @@ TEST(RewardedPlacements, TheRewardMultiplierAdvertTurnsThePanelToX5InTheFrameAft
     auto* panel = w.Find<game::TotalScorePresenter>();
     const int points = w.Find<game::ScoresCalculator>()->AllScores();
     ASSERT_GT(points, 0);
-    EXPECT_EQ(panel->Multiplayer(), "x1");
+    EXPECT_EQ(panel->Multiplier(), "x1");
     ASSERT_TRUE(w.sdk.Deliver(w.Unit("CoinMultiplayerAd")));
     w.Tap("/Canvas/EndPanel/RewardButton");
     ASSERT_EQ(w.sdk.shown().size(), 1u);
     EXPECT_TRUE(w.CardShown());
     w.sdk.Earn(2);
-    EXPECT_EQ(panel->Multiplayer(), "x1");  // the job waits for the main thread
+    EXPECT_EQ(panel->Multiplier(), "x1");  // the job waits for the main thread
     w.ctx.Frames(1);
-    EXPECT_EQ(panel->Multiplayer(), "x5");
+    EXPECT_EQ(panel->Multiplier(), "x5");
     EXPECT_EQ(panel->TotalScore(), std::to_string(5 * points));
     EXPECT_FALSE(w.CardShown());
     w.Tap("/Canvas/EndPanel/ContinueButton");

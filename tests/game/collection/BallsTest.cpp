@@ -196,6 +196,7 @@ TEST_F(BallsFixture, FailuresStoreNothing) {
 }
 
 TEST_F(BallsFixture, AStoredSkinMissingFromTheListShowsNoModel) {
+    ctx.ExpectErrorLog("CurrentBallModel on /Ball/Skin (Start): no ball skin");
     ctx.store().SetInt(game::keys::kCurrentBall, 8);
     Load(Names({0, 1, 2}));
     EXPECT_TRUE(Worn().empty());
@@ -203,6 +204,7 @@ TEST_F(BallsFixture, AStoredSkinMissingFromTheListShowsNoModel) {
 }
 
 TEST_F(BallsFixture, TwoSkinsOfOneNameFailWhenTheHolderIsCreated) {
+    ctx.ExpectErrorLog("two ball skins are named V");
     Load(Names({0, 1, 1}));
     bool named = false;
     for (const std::string& e : ctx.Errors())

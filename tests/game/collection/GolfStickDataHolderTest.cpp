@@ -148,6 +148,7 @@ TEST_F(RotatorPresenterTest, FollowsASelectionWithinOneFrame) {
 TEST_F(RotatorPresenterTest, ABadStoredIdFailsAndLeavesTheDisplayAsItWas) {
     Load();
     ctx.Frames(1);
+    ctx.ExpectErrorLog("RotatorPresenter on /Rotator (Update): no stick display for 9");
     ctx.store().SetInt(game::keys::kStickId, 9);
     ctx.Frames(1);
     EXPECT_EQ(Active(), "100");

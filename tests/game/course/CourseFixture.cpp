@@ -120,7 +120,7 @@ void Course::Add(platform::Scene& s, const Tuning& tuning) {
     spawner = course->AddComponent<game::PlatformSpawner>();
     difficulty = course->AddComponent<game::Difficulty>();
     hub = course->AddComponent<game::EventQueueController>();
-    bonus = course->AddComponent<game::MultiplayerJumpBonus>();
+    bonus = course->AddComponent<game::MultiplierJumpBonus>();
     scores = course->AddComponent<game::ScoresCalculator>();
     spawner->xOffsetSpawn = tuning.xOffsetSpawn;
     spawner->zOffsetSpawn = tuning.zOffsetSpawn;
@@ -128,7 +128,7 @@ void Course::Add(platform::Scene& s, const Tuning& tuning) {
     difficulty->platformScale = tuning.platformScale;
     bonus->textTemplate = MarkerPrefab();
     scores->awardForRiskyJump = tuning.awardForRiskyJump;
-    scores->startPointsToIncreaseMultiplayer = tuning.startPoints;
+    scores->startPointsToIncreaseMultiplier = tuning.startPoints;
     scores->startDecreaseSpeed = tuning.startDecrease;
 
     platform::SceneObject* ui = s.CreateObject("Ui");

@@ -9,7 +9,7 @@
 
 #include "game/course/Difficulty.h"
 #include "game/course/EventQueueController.h"
-#include "game/course/MultiplayerJumpBonus.h"
+#include "game/course/MultiplierJumpBonus.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/course/PlatformSpawner.h"
@@ -139,7 +139,7 @@ struct Course {
     game::PlatformSpawner* spawner = nullptr;
     game::Difficulty* difficulty = nullptr;
     game::EventQueueController* hub = nullptr;
-    game::MultiplayerJumpBonus* bonus = nullptr;
+    game::MultiplierJumpBonus* bonus = nullptr;
     game::ScoresCalculator* scores = nullptr;
     game::ScoresPresenter* presenter = nullptr;
     game::Platform* first = nullptr;

@@ -58,11 +58,11 @@ struct CourseSceneTest : ::testing::Test {
 
     float Multiplier() const {
         return dynamic_cast<game::EndlessScoreCalculator&>(*scores->BaseScoreCalculator())
-            .Multiplayer();
+            .Multiplier();
     }
     std::vector<std::string> MarkerTexts() {
         std::vector<std::string> out;
-        for (auto& m : *ctx.Find<game::MultiplayerJumpBonus>()->MultiplayerTexts())
+        for (auto& m : *ctx.Find<game::MultiplierJumpBonus>()->MultiplierTexts())
             out.push_back(m->text);
         return out;
     }

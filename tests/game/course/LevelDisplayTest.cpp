@@ -8,7 +8,7 @@
 #include "game/common/SettingsKeys.h"
 #include "game/course/LevelPresenter.h"
 #include "game/course/LevelProgress.h"
-#include "game/flow/FlowFixture.h"
+#include "game/game_flow/FlowFixture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiComponents.h"
 #include "support/SceneFixture.h"

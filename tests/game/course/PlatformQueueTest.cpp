@@ -49,7 +49,7 @@ struct QueueFixture {
 
     std::vector<std::string> MarkerTexts() const {
         std::vector<std::string> out;
-        for (auto& m : *course.bonus->MultiplayerTexts()) out.push_back(m->text);
+        for (auto& m : *course.bonus->MultiplierTexts()) out.push_back(m->text);
         return out;
     }
 };
@@ -126,7 +126,7 @@ TEST(PlatformQueue, AdvancesToTheLandedPlatformInBothModes) {
         f.ctx.Frames(1);
         for (size_t i = 0; i < refs.size(); ++i)
             EXPECT_EQ(refs[i].get() == nullptr, static_cast<int>(i) < passed) << "platform " << i;
-        EXPECT_EQ(f.course.bonus->MultiplayerTexts()->size(), c.size > 2 ? c.size - 2 : 0u);
+        EXPECT_EQ(f.course.bonus->MultiplierTexts()->size(), c.size > 2 ? c.size - 2 : 0u);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/FlowFixture.h"
+#include "game/game_flow/FlowFixture.h"
 #include "game/panels_audio/GameEndSound.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Scene.h"

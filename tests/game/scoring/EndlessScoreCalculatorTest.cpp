@@ -49,24 +49,23 @@ TEST(EndlessScoreCalculator, RisesByTheTableOf32BitFloats) {
     int threshold = 100;
     for (size_t n = 0; n < std::size(rows); ++n) {
         SCOPED_TRACE(testing::Message() << n << " rises");
-        if (n > 0)
-            m.policy->Calculate(m.policy->PointsToIncreaseMultiplayer());  // exactly one rise
+        if (n > 0) m.policy->Calculate(m.policy->PointsToIncreaseMultiplier());  // exactly one rise
         threshold += rows[n].growth;
-        EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), threshold);
+        EXPECT_EQ(m.policy->PointsToIncreaseMultiplier(), threshold);
         EXPECT_EQ(m.raises, static_cast<int>(n));
         std::vector<int> scores;
         for (int r : {100, 50, 30, 10, 1}) scores.push_back(m.policy->Score(r));
         EXPECT_EQ(scores, rows[n].scores);
     }
-    EXPECT_FLOAT_EQ(m.policy->Multiplayer(), 1.0f + 7 * 0.3f);
+    EXPECT_FLOAT_EQ(m.policy->Multiplier(), 1.0f + 7 * 0.3f);
 }
 
 TEST(EndlessScoreCalculator, OneLandingOfAHundredRisesOnceAndStartsTheNextLevelHalfFull) {
     Multiplier m;
     m.policy->Calculate(100);
     EXPECT_EQ(m.policy->CurrentPointsToIncrease(), 63.0f);
-    EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), 126);
-    EXPECT_EQ(m.policy->Multiplayer(), 1.0f + 0.3f);
+    EXPECT_EQ(m.policy->PointsToIncreaseMultiplier(), 126);
+    EXPECT_EQ(m.policy->Multiplier(), 1.0f + 0.3f);
     EXPECT_EQ(m.policy->DecreaseSpeed(), 0.5f + 0.045f);
     EXPECT_EQ(m.raises, 1);
     EXPECT_EQ(m.Lines(), (std::vector<std::string>{"score = 100 All = 100"}));
@@ -78,7 +77,7 @@ TEST(EndlessScoreCalculator, ALargeLandingPassesSeveralThresholds) {
     EXPECT_EQ(m.raises, 0) << "90 stays below the first threshold";
     m.policy->Calculate(400);
     EXPECT_EQ(m.policy->CurrentPointsToIncrease(), 107.0f) << "107 >= 194 / 2, so it stays";
-    EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), 194);
+    EXPECT_EQ(m.policy->PointsToIncreaseMultiplier(), 194);
     EXPECT_EQ(m.raises, 3);
     EXPECT_EQ(m.Lines(), (std::vector<std::string>{"score = 490 All = 100", "score = 390 All = 126",
                                                    "score = 264 All = 157"}));
@@ -88,7 +87,7 @@ TEST(EndlessScoreCalculator, AnOddThresholdHalvesDownward) {
     Multiplier m;
     m.policy->Calculate(100);  // P = 126, C = 63
     m.policy->Calculate(70);   // C = 133: rise to P = 157 with C = 7
-    EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), 157);
+    EXPECT_EQ(m.policy->PointsToIncreaseMultiplier(), 157);
     EXPECT_EQ(m.policy->CurrentPointsToIncrease(), 78.0f);
 }
 
@@ -108,8 +107,8 @@ TEST(EndlessScoreCalculator, DrainsOnlyAboveTheStartLevelAndFallsBackWhenEmpty) 
     EXPECT_EQ(m.raises, 1);
     EXPECT_LE(m.progressSeenAtRaise, 0.0f) << "listeners of the fall-back see the drained progress";
     EXPECT_EQ(m.policy->CurrentPointsToIncrease(), 0.0f);
-    EXPECT_EQ(m.policy->Multiplayer(), 1.0f);
-    EXPECT_EQ(m.policy->PointsToIncreaseMultiplayer(), 100);
+    EXPECT_EQ(m.policy->Multiplier(), 1.0f);
+    EXPECT_EQ(m.policy->PointsToIncreaseMultiplier(), 100);
     EXPECT_EQ(m.policy->DecreaseSpeed(), 0.5f);
     m.policy->Update();
     EXPECT_EQ(m.raises, 1) << "back at level 0 nothing drains";

@@ -4,7 +4,7 @@
 
 #include "game/course/CourseFixture.h"
 #include "game/scoring/EndlessScoreCalculator.h"
-#include "game/scoring/TimeMultiplayerPresenter.h"
+#include "game/scoring/TimeMultiplierPresenter.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/ui/UiComponents.h"
@@ -13,14 +13,14 @@
 namespace multiplier_bar_test {
 namespace {
 
-using Band = game::TimeMultiplayerPresenter::StateAnim;
+using Band = game::TimeMultiplierPresenter::StateAnim;
 
 /// The course's score hub and the bar widget, shown before a game starts, as
 /// the endless screen is.
 struct BarFixture {
     support::GameTestContext ctx;
     coursefixture::Course course;
-    game::TimeMultiplayerPresenter* bar = nullptr;
+    game::TimeMultiplierPresenter* bar = nullptr;
     platform::SceneObject* barImage = nullptr;
     platform::Text* text = nullptr;
 
@@ -35,9 +35,9 @@ struct BarFixture {
             label->AddComponent<platform::RectTransform>();
             text = label->AddComponent<platform::Text>();
             text->text = "1x";
-            bar = widget->AddComponent<game::TimeMultiplayerPresenter>();
-            bar->multiplayerBar = barImage->AddComponent<platform::Image>();
-            bar->multiplayerText = text;
+            bar = widget->AddComponent<game::TimeMultiplierPresenter>();
+            bar->multiplierBar = barImage->AddComponent<platform::Image>();
+            bar->multiplierText = text;
             bar->_scoresCalculator = course.scores;
         });
         ctx.Frames(1);
@@ -50,7 +50,7 @@ struct BarFixture {
     float WidgetAngle() { return glm::degrees(glm::roll(bar->object().localRotation)); }
 };
 
-TEST(TimeMultiplayerPresenter, DangerBandsByFill) {
+TEST(TimeMultiplierPresenter, DangerBandsByFill) {
     struct Case {
         float fill;
         Band band;
@@ -62,10 +62,10 @@ TEST(TimeMultiplayerPresenter, DangerBandsByFill) {
         {-0.2f, Band::Stay},    {1.5f, Band::Stay},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(game::TimeMultiplayerPresenter::BandOf(c.fill), c.band) << c.fill;
+        EXPECT_EQ(game::TimeMultiplierPresenter::BandOf(c.fill), c.band) << c.fill;
 }
 
-TEST(TimeMultiplayerPresenter, ABandSwitchStartsItsSwingOnceAndTheSameBandStartsNothing) {
+TEST(TimeMultiplierPresenter, ABandSwitchStartsItsSwingOnceAndTheSameBandStartsNothing) {
     BarFixture f;
     const size_t before = f.ctx.scene().tweens().ActiveCount();
     f.bar->AnimateDangerScore(0.05f);
@@ -94,7 +94,7 @@ TEST(TimeMultiplayerPresenter, ABandSwitchStartsItsSwingOnceAndTheSameBandStarts
     EXPECT_NEAR(f.bar->object().localScale.x, 1.0f, 1e-4f);
 }
 
-TEST(TimeMultiplayerPresenter, TheFirstCallWithAFullBarChangesNothing) {
+TEST(TimeMultiplierPresenter, TheFirstCallWithAFullBarChangesNothing) {
     BarFixture f;
     const size_t before = f.ctx.scene().tweens().ActiveCount();
     f.bar->AnimateDangerScore(0.6f);
@@ -102,10 +102,10 @@ TEST(TimeMultiplayerPresenter, TheFirstCallWithAFullBarChangesNothing) {
     EXPECT_EQ(f.bar->stateAnim(), Band::Stay);
 }
 
-TEST(TimeMultiplayerPresenter, TheBarFollowsTheProgressAndShakesOnlyAboveOne) {
+TEST(TimeMultiplierPresenter, TheBarFollowsTheProgressAndShakesOnlyAboveOne) {
     BarFixture f;
     game::EndlessScoreCalculator& policy = f.Endless();
-    policy.SetPointsToIncreaseMultiplayer(126);
+    policy.SetPointsToIncreaseMultiplier(126);
     policy.SetCurrentPointsToIncrease(63.0f);
     f.ctx.Frames(1);
     EXPECT_FLOAT_EQ(f.Height(), 300.0f);
@@ -117,7 +117,7 @@ TEST(TimeMultiplayerPresenter, TheBarFollowsTheProgressAndShakesOnlyAboveOne) {
     EXPECT_EQ(f.bar->stateAnim(), Band::Stay);
     const float drained = 600.0f * policy.CurrentPointsToIncrease() / 126.0f;
     EXPECT_NEAR(f.Height(), drained, 0.01f);
-    policy.SetMultiplayer(1.3f);
+    policy.SetMultiplier(1.3f);
     f.ctx.Frames(1);
     EXPECT_EQ(f.bar->stateAnim(), Band::Extreme);
     // An emptied bar keeps the height it had last.
@@ -127,23 +127,23 @@ TEST(TimeMultiplayerPresenter, TheBarFollowsTheProgressAndShakesOnlyAboveOne) {
     EXPECT_EQ(f.Height(), last);
 }
 
-TEST(TimeMultiplayerPresenter, AMultiplierChangeWritesItsTextAndAFallBackCalmsTheWidget) {
+TEST(TimeMultiplierPresenter, AMultiplierChangeWritesItsTextAndAFallBackCalmsTheWidget) {
     BarFixture f;
     game::EndlessScoreCalculator& policy = f.Endless();
-    policy.SetMultiplayer(1.3f);
-    f.course.scores->UpdateMultiplayer.Raise();
+    policy.SetMultiplier(1.3f);
+    f.course.scores->UpdateMultiplier.Raise();
     EXPECT_EQ(f.text->text, "1.3x");
     f.bar->AnimateDangerScore(0.05f);
-    policy.SetMultiplayer(1.0f);
-    f.course.scores->UpdateMultiplayer.Raise();
+    policy.SetMultiplier(1.0f);
+    f.course.scores->UpdateMultiplier.Raise();
     EXPECT_EQ(f.text->text, "1x");
     EXPECT_EQ(f.bar->stateAnim(), Band::Stay);
-    policy.SetMultiplayer(2.2f);
-    f.course.scores->UpdateMultiplayer.Raise();
+    policy.SetMultiplier(2.2f);
+    f.course.scores->UpdateMultiplier.Raise();
     EXPECT_EQ(f.text->text, "2.2x");
 }
 
-TEST(TimeMultiplayerPresenter, ScoredLandingsPunchTheBarInEitherMode) {
+TEST(TimeMultiplierPresenter, ScoredLandingsPunchTheBarInEitherMode) {
     for (bool endless : {false, true}) {
         BarFixture f;
         if (endless)

@@ -68,7 +68,7 @@ TEST_F(ScoresCalculatorTest, EndlessFeedsTheCreditedPointsToTheMultiplier) {
     EXPECT_EQ(scores().AllScores(), 400);
     EXPECT_EQ(LandingText(), "100 * 4");
     EXPECT_TRUE(ctx.log().Contains("score = 400 All = 100")) << "the multiplier got c, not r";
-    EXPECT_EQ(Endless().PointsToIncreaseMultiplayer(), 194) << "three rises";
+    EXPECT_EQ(Endless().PointsToIncreaseMultiplier(), 194) << "three rises";
 
     scores().AddScore(100, 1);  // now 100 points are worth 189
     EXPECT_EQ(LandingText(), "189");
@@ -78,9 +78,9 @@ TEST_F(ScoresCalculatorTest, EndlessFeedsTheCreditedPointsToTheMultiplier) {
 TEST_F(ScoresCalculatorTest, OnlyMultiplierListenersAddedBeforeTheGameStartsAreHeard) {
     int early = 0;
     int late = 0;
-    scores().UpdateMultiplayer.Add([&] { ++early; });
+    scores().UpdateMultiplier.Add([&] { ++early; });
     scores().StartEndlessGame();
-    scores().UpdateMultiplayer.Add([&] { ++late; });
+    scores().UpdateMultiplier.Add([&] { ++late; });
     scores().AddScore(100, 1);
     EXPECT_EQ(early, 1);
     EXPECT_EQ(late, 0);

@@ -170,6 +170,7 @@ TEST_F(BallShop, ClickHandlersAreAddedOncePerSceneLoad) {
 
 TEST(BallShopFaults, TwoButtonsForOneSkinStopTheSetUp) {
     support::GameTestContext ctx;
+    ctx.ExpectErrorLog("two ball shop buttons for V");
     ctx.store().SetInt(game::keys::kBallOpen, 1);
     support::LoadSceneJson(ctx, shopscene::Scene(shopscene::AllSkins(),
                                                  {BallsName::Golf, BallsName::V, BallsName::V}));
@@ -197,6 +198,7 @@ TEST_F(BallShop, TheSkinInUseShowsSelected) {
 TEST(BallShopFaults, AnOpenSkinWithoutAButtonStopsTheRefreshThere) {
     // Golf, V and Cricket open; V has no button, so Cricket's is not reached.
     support::GameTestContext ctx;
+    ctx.ExpectErrorLog("the ball shop has no button for V");
     ctx.store().SetInt(game::keys::kBallOpen, 1011);
     support::LoadSceneJson(
         ctx, shopscene::Scene(shopscene::AllSkins(), {BallsName::Golf, BallsName::Cricket}));

@@ -126,6 +126,7 @@ TEST_F(StickShop, EveryOpeningSelectsTheCurrentStick) {
 }
 
 TEST_F(StickShop, AStoredStickOutsideTheThreeSelectsNothing) {
+    ctx.ExpectErrorLog("no stick shop entry for the stored StickId 5");
     ctx.store().SetInt(game::keys::kStickId, 5);
     Open(0);
     EXPECT_EQ(Selected(), "000");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -119,13 +120,23 @@ std::vector<std::string> AsAPlayer(std::vector<std::string> args) {
     return command;
 }
 
+/// Whether the player AsAPlayer runs as can start `bin` and reach `folder`
+/// (a checkout in root's own home is closed to nobody).
+bool PlayerReaches(const std::string& bin, const fs::path& folder, const fs::path& out) {
+    support::ProgramOutcome probe = support::RunProgram(
+        AsAPlayer({"sh", "-c", "test -x \"$0\" && test -x \"$1\"", bin, folder.string()}), environ,
+        out);
+    return probe.exitCode == 0;
+}
+
 TEST_F(SaveFolderLockTest, AFolderThatCannotBeLockedOrSavedInRefusesTheGame) {
     const char* bin = std::getenv("SKYPUTT_BIN");
     if (!bin) GTEST_SKIP() << "SKYPUTT_BIN is not set (run through ctest)";
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        std::string error;  // the one line, after the save folder's path
+        std::string error;      // the one line, after the save folder's path
+        bool readOnly = false;  // a folder only the player's permissions hold back
     };
     const std::string lock = std::string("/") + app::SaveFolderLock::kFileName;
     const Case cases[] = {
@@ -146,7 +157,7 @@ TEST_F(SaveFolderLockTest, AFolderThatCannotBeLockedOrSavedInRefusesTheGame) {
                                        fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
          },
-         lock + " cannot be opened (Permission denied)"},
+         lock + " cannot be opened (Permission denied)", true},
         {"a read-only folder whose lock file takes a lock",
          [](const fs::path& save) {
              fs::create_directories(save);
@@ -157,17 +168,26 @@ TEST_F(SaveFolderLockTest, AFolderThatCannotBeLockedOrSavedInRefusesTheGame) {
                                        fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
          },
-         ": no file can be made there (Permission denied)"},
+         ": no file can be made there (Permission denied)", true},
     };
+    // The player the game runs as must reach the save folder, as in a home folder.
+    fs::permissions(_dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    const bool asPlayer = PlayerReaches(bin, _dir.path(), _dir.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.readOnly && !asPlayer) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": nobody cannot reach " << bin << "\n";
+            continue;
+        }
         fs::remove_all(Save());
         c.make(Save());
         const std::string before = TextOf(Save() / "settings.json");
+        std::vector<std::string> command = {bin,  "--headless", "--autoplay",   "--frames",
+                                            "60", "--save-dir", Save().string()};
         support::ProgramOutcome run =
-            support::RunProgram(AsAPlayer({bin, "--headless", "--autoplay", "--frames", "60",
-                                           "--save-dir", Save().string()}),
-                                environ, _dir);
+            support::RunProgram(c.readOnly ? AsAPlayer(command) : command, environ, _dir.path());
         EXPECT_EQ(run.exitCode, 1) << run.err;
         const std::string head = c.error.front() == ':' ? "skyputt: cannot save progress in "
                                                         : "skyputt: cannot lock the save folder: ";

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/common/IModeVariations.h"
+#include "game/course/IModeVariations.h"
 #include "game/course/EndlessQueue.h"
 #include "game/course/LevelQueue.h"
 #include "platform/core/Ref.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""check-layers.py [SRC]: reads the #include lines under src/ and fails, naming the
-file and line, when an include points up the floors or folders of one floor form a
-cycle.
+"""check-layers.py [SRC]: reads the sources under src/ and fails, naming the file and
+line, when an include points up the floors, when a file names a type of a floor above
+its own (a forward declaration `class Engine;` or a use `Engine&`, `platform::Engine`),
+or when folders of one floor include each other in a cycle.
 
 The floors, lowest first:
   platform/core                                  log, random, time, guard, events, references
@@ -18,13 +19,26 @@ The floors, lowest first:
   app/main                                       the program
 A folder includes itself and what lies below it. On the floors of the services, the
 components and the game subsystems, folders may include each other sideways as long
-as no cycle appears; elsewhere a sideways include is an error.
+as no cycle appears; elsewhere a sideways include is an error. A type belongs to the
+folder whose headers define it at the top of a namespace (a class, struct, union, enum
+or alias starting a line); a folder that defines a type of that name itself, at any
+depth, means its own. Comments, strings and members reached with . or -> are not read.
 """
 import os
 import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# Comments, string and character literals (raw strings too), blanked before names are read.
+NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s"]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"'
+                   r"|'(?:\\.|[^'\\\n])'", re.S)
+# A type defined (not only declared): its name, then a base, a body or the line's end.
+KIND = r"(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+(?:\[\[[^\]]*\]\]\s*)?"
+DEFINED = r"(\w+)(?:\s+final)?\s*(?:[:{]|$)"
+TOP_TYPE = re.compile(r"^(?:" + KIND + DEFINED + r"|using\s+(\w+)\s*=)", re.M)
+ANY_TYPE = re.compile(r"\b(?:" + KIND + DEFINED + r"|using\s+(\w+)\s*=)", re.M)
+# A name that is not a member reached through an object.
+NAME = re.compile(r"(?<![\w.])(?<!->)[A-Za-z_]\w*")
 
 PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "haptics", "ads"}
 PLATFORM_COMPONENTS = {"render", "ui"}
@@ -73,6 +87,63 @@ def floor_of(unit):
     return None
 
 
+def may_reach(unit, tunit):
+    """Whether a file of `unit` may include or name what `tunit` holds: its own folder,
+    a lower floor, or a folder beside it on a floor whose folders may (cycles aside)."""
+    if tunit == unit:
+        return True
+    floor, tfloor = floor_of(unit), floor_of(tunit)
+    height, sideways = FLOORS[floor]
+    theight = FLOORS[tfloor][0]
+    return theight < height or (tfloor == floor and sideways)
+
+
+def code_of(text):
+    """The text with comments and literals blanked out, lines kept where they were."""
+    return NOISE.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def names_defined(pattern, code):
+    return {a or b for a, b in pattern.findall(code)}
+
+
+def type_owners(codes):
+    """Type name -> the folders on a known floor whose headers define it at the top."""
+    owners = {}
+    for rel, code in codes.items():
+        unit = folder_of(rel)
+        if rel.endswith(".h") and floor_of(unit):
+            for name in names_defined(TOP_TYPE, code):
+                owners.setdefault(name, set()).add(unit)
+    return owners
+
+
+def type_errors(codes):
+    """An error for the first line of each file that names a type it may not reach."""
+    owners = type_owners(codes)
+    own = {}
+    for rel, code in codes.items():
+        own.setdefault(folder_of(rel), set()).update(names_defined(ANY_TYPE, code))
+    errors = []
+    for rel, code in codes.items():
+        unit = folder_of(rel)
+        if floor_of(unit) is None:
+            continue  # reported with its includes
+        seen = set()
+        for m in NAME.finditer(code):
+            name = m.group(0)
+            if name in seen or name not in owners or name in own[unit]:
+                continue
+            seen.add(name)
+            if any(may_reach(unit, tunit) for tunit in owners[name]):
+                continue
+            tunit = min(owners[name], key=lambda u: FLOORS[floor_of(u)][0])
+            line = code.count("\n", 0, m.start()) + 1
+            errors.append(f"src/{rel}:{line}: {unit}/ names {name}, a type of {tunit}/, "
+                          "which lies above it (or beside it)")
+    return errors
+
+
 def find_cycle(graph):
     """One cycle of the folder graph as a list of folders, or None."""
     state = {}
@@ -113,12 +184,14 @@ def check(src):
     errors = []
     graph = {}
     witness = {}
+    codes = {}
     for full, rel in sources(src):
         unit = folder_of(rel)
         floor = floor_of(unit)
         with open(full, encoding="utf-8") as f:
-            lines = list(f)
-        for number, line in enumerate(lines, 1):
+            text = f.read()
+        codes[rel] = code_of(text)
+        for number, line in enumerate(text.splitlines(), 1):
             m = INCLUDE.match(line)
             if not m:
                 continue
@@ -137,16 +210,13 @@ def check(src):
                 errors.append(f"{where}: includes \"{target}\" from src/{tunit}/, "
                               "which stands on no known floor")
                 continue
-            height, sideways = FLOORS[floor]
-            theight = FLOORS[tfloor][0]
-            if theight < height:
-                continue
-            if theight == height and tfloor == floor and sideways:
+            if not may_reach(unit, tunit):
+                errors.append(f"{where}: {unit}/ includes \"{target}\" from {tunit}/, "
+                              "which lies above it (or beside it)")
+            elif tfloor == floor:
                 graph.setdefault(unit, set()).add(tunit)
                 witness.setdefault((unit, tunit), where)
-                continue
-            errors.append(f"{where}: {unit}/ includes \"{target}\" from {tunit}/, "
-                          "which lies above it (or beside it)")
+    errors += type_errors(codes)
     cycle = find_cycle(graph)
     if cycle:
         steps = [f"  {a} -> {b} ({witness[(a, b)]})" for a, b in zip(cycle, cycle[1:])]
@@ -165,7 +235,8 @@ def main():
         return 1
     folders = {folder_of(rel) for _, rel in sources(src)}
     print(f"Layer check: {len(folders)} folders on {len(FLOORS)} floors, "
-          f"{sum(len(v) for v in graph.values())} sideways includes, no upward include, no cycle.")
+          f"{sum(len(v) for v in graph.values())} sideways includes, no upward include or type, "
+          "no cycle.")
     return 0
 
 

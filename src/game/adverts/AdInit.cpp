@@ -1,7 +1,6 @@
 #include "game/adverts/AdInit.h"
 
 #include "platform/ads/AdSdk.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 
 namespace game {
@@ -9,7 +8,7 @@ namespace game {
 void AdInit::Describe(platform::TypeBuilder<AdInit>&) {}
 
 void AdInit::Awake() {
-    engine().ads().Initialize([] {});
+    ads().Initialize([] {});
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/AdUnitIds.h"
 #include "platform/core/Time.h"
-#include "platform/runtime/Engine.h"
 #include "platform/sequence/Sequence.h"
 
 namespace game {
@@ -20,7 +19,7 @@ platform::SequenceHandle AdShower::ShowWhenLoaded(std::shared_ptr<platform::Inte
 }
 
 const std::string& AdShower::ResolveUnitId(std::string& unitId) const {
-    if (unitId.empty()) unitId = engine().adUnits().Get(TypeName());
+    if (unitId.empty()) unitId = adUnits().Get(TypeName());
     return unitId;
 }
 

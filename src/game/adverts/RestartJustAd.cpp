@@ -3,7 +3,6 @@
 #include "game/game_flow/GameController.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Log.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
@@ -29,9 +28,8 @@ void RestartJustAd::Start() {
     gm->GameEnd().WinEvent.Add(this, &RestartJustAd::CountingAndShowAd);
     _listening = gm;
     ResolveUnitId(adUnitId);
-    platform::AdSdk& ads = engine().ads();
-    interstitialAd = ads.CreateInterstitial(adUnitId);
-    const platform::AdRequest request = ads.BuildRequest();
+    interstitialAd = ads().CreateInterstitial(adUnitId);
+    const platform::AdRequest request = ads().BuildRequest();
     log().Info("RestartJustAd: " + request.ToString());
     interstitialAd->Load(request);
 }

@@ -4,7 +4,6 @@
 #include "game/adverts/MainThreadWorker.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/core/Ref.h"
-#include "platform/runtime/Engine.h"
 
 namespace game {
 
@@ -14,11 +13,10 @@ RewardedAdShower::~RewardedAdShower() = default;
 
 void RewardedAdShower::Start() {
     _unitId = ResolveUnitId(UnitId());
-    platform::AdSdk& ads = engine().ads();
     // Only what outlives the placement goes into the callback: it may come on
     // the network's thread after a restart has destroyed this component.
-    ads.LoadRewardedInterstitial(
-        _unitId, ads.BuildRequest(),
+    ads().LoadRewardedInterstitial(
+        _unitId, ads().BuildRequest(),
         [slot = _slot, report = MakeLoadReport(), &log = log()](
             std::shared_ptr<platform::RewardedInterstitialAd> ad, const platform::AdError* error) {
             if (report) report(log, error);
@@ -32,7 +30,7 @@ bool RewardedAdShower::HoldsAdvert() const {
 
 bool RewardedAdShower::Busy() const {
     if (_wait.IsRunning()) return true;
-    const auto on = engine().ads().OnScreen();
+    const auto on = ads().OnScreen();
     return on && on->unitId == _unitId;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/common/IModeVariations.h"
 #include "game/course/EventQueueController.h"
+#include "game/course/IModeVariations.h"
 #include "game/course/Platform.h"
 #include "game/course/PlatformQueue.h"
 #include "game/shot/Ball.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/common/IModeVariations.h"
+#include "game/course/IModeVariations.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/IModeVariations.h"
+#include "game/course/IModeVariations.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 

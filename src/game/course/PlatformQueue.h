@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "game/common/IModeVariations.h"
 #include "game/course/EndlessQueue.h"
+#include "game/course/IModeVariations.h"
 #include "game/course/LevelQueue.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"

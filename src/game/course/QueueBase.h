@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/common/IModeVariations.h"
+#include "game/course/IModeVariations.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
 

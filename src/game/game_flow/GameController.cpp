@@ -1,7 +1,7 @@
 #include "game/game_flow/GameController.h"
 
 #include "game/common/SettingsKeys.h"
-#include "platform/runtime/Engine.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
@@ -86,7 +86,7 @@ void GameController::Play() {
 
 void GameController::Restart() {
     RestartGameEvent.Raise();
-    engine().LoadScene();
+    host().LoadScene();
 }
 
 void GameController::ResetStoryFlow() {

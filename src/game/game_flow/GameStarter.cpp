@@ -40,7 +40,7 @@ void GameStarter::StartGame(ModeEnum mode) {
     switch (mode) {
         case ModeEnum::Story:
             _queue->StartLevelGame(_levelManager->CurrentLevel().Platforms());
-            _scoresCalculator->StartLevelGame(nullptr);
+            _scoresCalculator->StartLevelGame();
             _levelManager->StartLevelGame(nullptr);
             break;
         case ModeEnum::Endless:

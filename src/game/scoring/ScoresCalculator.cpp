@@ -32,14 +32,14 @@ void ScoresCalculator::StartEndlessGame() {
         startPointsToIncreaseMultiplier, startDecreaseSpeed, UpdateMultiplier, log());
 }
 
-void ScoresCalculator::StartLevelGame(std::shared_ptr<PlatformList> /*platforms*/) {
+void ScoresCalculator::StartLevelGame() {
     _baseScoreCalculator = std::make_unique<LevelScoreCalculator>();
 }
 
 void ScoresCalculator::StartCalculate(ModeEnum mode) {
     switch (mode) {
         case ModeEnum::Story:
-            StartLevelGame(nullptr);
+            StartLevelGame();
             return;
         case ModeEnum::Endless:
             StartEndlessGame();

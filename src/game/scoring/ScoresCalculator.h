@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/common/IModeVariations.h"
 #include "game/common/ModeEnum.h"
 #include "game/scoring/BaseScoreCalculator.h"
 #include "platform/core/Event.h"
@@ -16,7 +15,7 @@ class ScoresPresenter;
 /// The score hub of a game: owns the mode's score policy, credits each scored
 /// landing with the risky-jump factor, keeps the game's total and drives the
 /// score labels. Every physics step it runs the policy's own clock.
-class ScoresCalculator : public platform::Component, public IModeVariations {
+class ScoresCalculator : public platform::Component {
 public:
     SKYPUTT_COMPONENT(ScoresCalculator)
 
@@ -29,9 +28,9 @@ public:
 
     /// A new endless policy from the scene values and the UpdateMultiplier
     /// handlers as they stand now; listeners added later are not heard by it.
-    void StartEndlessGame() override;
-    /// A new story policy; the list is not used.
-    void StartLevelGame(std::shared_ptr<PlatformList> platforms) override;
+    void StartEndlessGame();
+    /// A new story policy.
+    void StartLevelGame();
 
     /// The same choice by mode; any other value leaves no policy.
     void StartCalculate(ModeEnum mode);

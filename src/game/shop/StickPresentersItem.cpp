@@ -6,7 +6,6 @@
 #include "game/panels_audio/BuySound.h"
 #include "game/scoring/MoneyKeeper.h"
 #include "game/shop/ShopScreen.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/ui/Button.h"
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ class SettingsStore;
 ///   tweens -> LateUpdates -> deferred destroys -> a requested scene load completes.
 ///
 /// Rendering is the app's business after `Frame` returns.
-class Engine {
+class Engine : public SceneHost {
 public:
     /// Builds a scene's content into a fresh scene; throws on a content error.
     using SceneBuilder = std::function<void(Scene&)>;
@@ -58,7 +59,7 @@ public:
     void LoadSceneNow();
     /// Asks for the active scene to be loaded again; the current scene keeps
     /// running until the end of this frame.
-    void LoadScene() { _loadRequested = true; }
+    void LoadScene() override { _loadRequested = true; }
     bool sceneLoadPending() const { return _loadRequested; }
     bool HasScene() const { return _scene != nullptr; }
     Scene& scene() { return *_scene; }

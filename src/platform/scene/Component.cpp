@@ -11,10 +11,6 @@ Scene& Component::scene() const {
     return _object->scene();
 }
 
-Engine& Component::engine() const {
-    return scene().engine();
-}
-
 bool Component::isActiveAndEnabled() const {
     return _enabled && _object->activeInHierarchy();
 }
@@ -66,6 +62,15 @@ AudioSystem& Component::audio() const {
 }
 Haptics& Component::haptics() const {
     return scene().services().haptics;
+}
+AdSdk& Component::ads() const {
+    return *scene().services().ads;
+}
+AdUnitIds& Component::adUnits() const {
+    return scene().services().adUnits;
+}
+SceneHost& Component::host() const {
+    return scene().services().host;
 }
 
 }  // namespace platform

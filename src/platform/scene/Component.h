@@ -6,13 +6,15 @@
 
 namespace platform {
 
+class AdSdk;
+class AdUnitIds;
 class Collider;
-class Engine;
 class Input;
 class Log;
 class PhysicsWorld;
 class Random;
 class Scene;
+class SceneHost;
 class SceneObject;
 class Sequence;
 class SequenceHandle;
@@ -48,7 +50,6 @@ public:
 
     SceneObject& object() const { return *_object; }
     Scene& scene() const;
-    Engine& engine() const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -99,6 +100,11 @@ protected:
     PhysicsWorld& physics() const;
     AudioSystem& audio() const;
     Haptics& haptics() const;
+    /// The advertising SDK in use (the runtime may swap it between calls).
+    AdSdk& ads() const;
+    AdUnitIds& adUnits() const;
+    /// The runtime hosting the scene, for what only it can do (a scene reload).
+    SceneHost& host() const;
 
 private:
     friend class SceneObject;

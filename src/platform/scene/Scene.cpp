@@ -1,8 +1,6 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
@@ -12,21 +10,11 @@
 
 namespace platform {
 
-struct Scene::TypeLists {
-    std::unordered_map<std::type_index, TypeSlots> lists;
-    std::unordered_map<std::type_index, uint16_t> kinds;  // kept through compactions
-    // In front of `kinds`: the same numbers by the address of the type's record,
-    // which is cheaper to hash than its name (one type may have two records; the
-    // second is then looked up by name once).
-    std::unordered_map<const std::type_info*, uint16_t> kindsByRecord;
-};
-
 Scene::Scene(const SceneServices& services)
     : _services(services),
       _physics(std::make_unique<PhysicsWorld>()),
       _tweens(std::make_unique<Tweens>(services.log)),
-      _sequences(std::make_unique<SequenceRunner>(services.time, services.log)),
-      _byType(std::make_unique<TypeLists>()) {}
+      _sequences(std::make_unique<SequenceRunner>(services.time, services.log)) {}
 
 Scene::~Scene() {
     // Tear the whole scene down: every OnDisable and OnDestroy, every sequence
@@ -38,10 +26,8 @@ Scene::~Scene() {
     _sequences->StopAll();
     _tweens->KillAll();
     _components.clear();
-    _kinds.clear();
-    ForgetKinds();
+    _types.Clear();
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) hook->components.clear();
-    _byType->lists.clear();
     _pendingStarts.clear();
     _roots.clear();
 }
@@ -100,46 +86,9 @@ void Scene::EndBuild(const std::vector<SceneObject*>& built) {
 
 void Scene::Register(Component* component) {
     _components.push_back(component);
-    _kinds.push_back(KindOf(*component));
+    _types.Add(*component);
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         hook->components.push_back(component);
-}
-
-uint16_t Scene::KindOf(const Component& component) {
-    const std::type_info& type = typeid(component);
-    auto known = _byType->kindsByRecord.find(&type);
-    if (known != _byType->kindsByRecord.end()) return known->second;
-    auto& kinds = _byType->kinds;
-    const uint16_t kind =
-        kinds.try_emplace(std::type_index(type), static_cast<uint16_t>(kinds.size())).first->second;
-    _byType->kindsByRecord.emplace(&type, kind);
-    return kind;
-}
-
-Scene::TypeSlots& Scene::SlotsOf(const std::type_info& type) const {
-    // Components only join at the end, and only a compaction moves them.
-    return _byType->lists[std::type_index(type)];
-}
-
-void Scene::IndexKinds() const {
-    if (_kindsIndexed + kLookByKind > _components.size()) return;  // near enough
-    // Counted, then placed: two walks and no list per kind.
-    const size_t kinds = _byType->kinds.size();
-    _kindStart.assign(kinds + 1, 0);
-    for (size_t slot = 0; slot < _components.size(); ++slot)
-        if (_components[slot]) ++_kindStart[_kinds[slot] + 1u];
-    for (size_t kind = 0; kind < kinds; ++kind) _kindStart[kind + 1] += _kindStart[kind];
-    _kindSlots.resize(_kindStart[kinds]);
-    std::vector<uint32_t> next(_kindStart.begin(), _kindStart.end() - 1);
-    for (size_t slot = 0; slot < _components.size(); ++slot)
-        if (_components[slot]) _kindSlots[next[_kinds[slot]]++] = static_cast<uint32_t>(slot);
-    _kindsIndexed = _components.size();
-}
-
-void Scene::ForgetKinds() {
-    _kindStart.clear();
-    _kindSlots.clear();
-    _kindsIndexed = 0;
 }
 
 void Scene::Unregister(Component* component) {
@@ -308,19 +257,10 @@ void Scene::Remove(SceneObject* object) {
 void Scene::Compact() {
     if (!_compact) return;
     _compact = false;
-    size_t kept = 0;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        if (!_components[i]) continue;
-        _components[kept] = _components[i];
-        _kinds[kept] = _kinds[i];
-        ++kept;
-    }
-    _components.resize(kept);
-    _kinds.resize(kept);
+    _types.CloseGaps();  // every slot after a gap moves
+    std::erase(_components, nullptr);
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
         std::erase(hook->components, nullptr);
-    _byType->lists.clear();  // every slot after a gap has moved
-    ForgetKinds();
 }
 
 void Scene::ReserveComponents(size_t count) {
@@ -330,7 +270,7 @@ void Scene::ReserveComponents(size_t count) {
             list.reserve(std::max(list.size() + count, 2 * list.capacity()));
     };
     makeRoom(_components);
-    makeRoom(_kinds);
+    _types.Reserve(count);
     for (HookList* hook : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) makeRoom(hook->components);
 }
 

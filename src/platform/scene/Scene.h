@@ -16,11 +16,11 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneServices.h"
+#include "platform/scene/TypeIndex.h"
 
 namespace platform {
 
 class Component;
-class Engine;
 class PhysicsWorld;
 class SequenceRunner;
 class Tweens;
@@ -34,8 +34,6 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return _services.engine; }
-    const SceneServices& services() const { return _services; }
     PhysicsWorld& physics() const { return *_physics; }
     Tweens& tweens() const { return *_tweens; }
     SequenceRunner& sequences() const { return *_sequences; }
@@ -83,6 +81,8 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    // Components reach the services through their own accessors, one way each.
+    const SceneServices& services() const { return _services; }
     void Register(Component* component);
     void Unregister(Component* component);
     void Wake(SceneObject* object);
@@ -101,64 +101,6 @@ private:
     };
     template <class F>
     void ForEachLive(HookList& list, F&& body);
-    /// Where in the component list the components of one type sit, in creation
-    /// order (a slot may be null once its component is gone), and how far the
-    /// list has been looked through for them. Kept per type and caught up with
-    /// components added since, so the lookups the renderers make every frame do
-    /// not cast every component every frame; a compaction starts them afresh.
-    struct TypeSlots {
-        std::vector<uint32_t> slots;
-        size_t scanned = 0;
-        std::vector<int8_t> verdicts;  // by kind: -1 not yet cast, 0 not a T, 1 a T
-    };
-    TypeSlots& SlotsOf(const std::type_info& type) const;
-    /// Looks one component further for `T`; false when the list is done.
-    template <class T>
-    bool ScanFor(TypeSlots& list) const {
-        if (list.scanned >= _components.size()) return false;
-        if (_components[list.scanned] && IsA<T>(list, list.scanned))
-            list.slots.push_back(static_cast<uint32_t>(list.scanned));
-        ++list.scanned;
-        return true;
-    }
-    /// Whether the component in `slot` is a `T`, cast once for each kind.
-    template <class T>
-    bool IsA(TypeSlots& list, size_t slot) const {
-        const uint16_t kind = _kinds[slot];
-        if (kind >= list.verdicts.size()) list.verdicts.resize(kind + 1u, -1);
-        int8_t& verdict = list.verdicts[kind];
-        if (verdict < 0) verdict = platform::IsA<T>(*_components[slot]) ? 1 : 0;
-        return verdict == 1;
-    }
-    /// Past this many components not yet looked through, a lookup goes by kind
-    /// (a scene's first lookups of each type) instead of one component at a time.
-    static constexpr size_t kLookByKind = 256;
-    /// Catches the list up with the components the kind index covers, through the
-    /// components of each kind: one cast per kind and a walk of only the kinds
-    /// that are a `T`. Those added since are looked through one at a time.
-    template <class T>
-    void CatchUpByKind(TypeSlots& list) const {
-        IndexKinds();
-        if (list.scanned >= _kindsIndexed) return;
-        const size_t from = list.slots.size();
-        for (size_t kind = 0; kind + 1 < _kindStart.size(); ++kind) {
-            auto first = _kindSlots.begin() + _kindStart[kind];
-            auto last = _kindSlots.begin() + _kindStart[kind + 1];
-            first = std::lower_bound(first, last, static_cast<uint32_t>(list.scanned));
-            auto live =
-                std::find_if(first, last, [this](uint32_t slot) { return _components[slot]; });
-            if (live == last || !IsA<T>(list, *live)) continue;  // one answer for a kind
-            for (; live != last; ++live)
-                if (_components[*live]) list.slots.push_back(*live);
-        }
-        std::sort(list.slots.begin() + static_cast<std::ptrdiff_t>(from), list.slots.end());
-        list.scanned = _kindsIndexed;
-    }
-    /// Indexes every component by kind again once enough were added since.
-    void IndexKinds() const;
-    /// Drops the kind index: the slots it holds are gone or have moved.
-    void ForgetKinds();
-    uint16_t KindOf(const Component& component);
     bool Usable(uint32_t slot, bool includeInactive) const {
         Component* c = _components[slot];
         return c && (includeInactive || c->object().activeInHierarchy());
@@ -166,9 +108,8 @@ private:
     SceneServices _services;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     std::vector<Component*> _components;  // in creation order; null once gone
-    // In step with _components: each one's class, as a number of this scene's
-    // own, so a type lookup casts once for each class instead of every component.
-    std::vector<uint16_t> _kinds;
+    // Where the components of each type sit in _components, for the look-ups by type.
+    mutable TypeIndex _types{_components};
     std::vector<Component*> _pendingStarts;
     std::vector<Component*> _starting;  // the batch RunPendingStarts is working through
     HookList _fixedUpdaters{{}, Component::kIdleFixedUpdate};
@@ -185,40 +126,19 @@ private:
     int _building = 0;
     bool _compact = false;
     bool _tearingDown = false;
-    struct TypeLists;
-    std::unique_ptr<TypeLists> _byType;  // SlotsOf's lists, until the next compaction
-    // The slots of the first _kindsIndexed components by kind, in creation order:
-    // those of kind k from _kindSlots[_kindStart[k]] on. Until the next compaction,
-    // like SlotsOf's lists.
-    mutable std::vector<uint32_t> _kindStart;
-    mutable std::vector<uint32_t> _kindSlots;
-    mutable size_t _kindsIndexed = 0;
 };
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    TypeSlots& list = SlotsOf(typeid(T));
-    if (list.scanned + kLookByKind <= _components.size()) CatchUpByKind<T>(list);
-    for (uint32_t slot : list.slots)
+    for (uint32_t slot : _types.SlotsOf(typeid(T), &platform::IsA<T, const Component>))
         if (Usable(slot, includeInactive)) return AsA<T>(_components[slot]);
-    // Looked for no further than the first that will do, as a plain search would.
-    for (size_t found = list.slots.size(); ScanFor<T>(list);) {
-        if (list.slots.size() == found) continue;
-        found = list.slots.size();
-        if (Usable(list.slots.back(), includeInactive))
-            return AsA<T>(_components[list.slots.back()]);
-    }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
-    TypeSlots& list = SlotsOf(typeid(T));
-    if (list.scanned + kLookByKind <= _components.size()) CatchUpByKind<T>(list);
-    while (ScanFor<T>(list)) {
-    }
     std::vector<T*> out;
-    for (uint32_t slot : list.slots)
+    for (uint32_t slot : _types.SlotsOf(typeid(T), &platform::IsA<T, const Component>))
         if (Usable(slot, includeInactive)) out.push_back(AsA<T>(_components[slot]));
     return out;
 }

@@ -5,19 +5,18 @@ namespace platform {
 class AdSdk;
 class AdUnitIds;
 class AudioSystem;
-class Engine;
 class Haptics;
 class Input;
 class Log;
 class Random;
+class SceneHost;
 class SettingsStore;
 struct Time;
 
 /// The services a scene and its components reach, handed down by the runtime that
-/// owns them (they outlive every scene). The runtime itself (`Engine`) sits above
-/// the scene: the scene only passes it on to game code, never calls it.
+/// owns them (they outlive every scene), and what they may ask of that runtime.
 struct SceneServices {
-    Engine& engine;
+    SceneHost& host;
     Time& time;
     Input& input;
     Random& random;

@@ -21,7 +21,7 @@ void AdvertCard::Describe(TypeBuilder<AdvertCard>& t) {
 }
 
 void AdvertCard::Close() {
-    (*scene().services().ads).CloseOnScreen();
+    ads().CloseOnScreen();
     Refresh();
 }
 
@@ -31,11 +31,11 @@ bool AdvertCard::Showing() const {
 }
 
 void AdvertCard::Refresh() {
-    const std::optional<AdOnScreen> on = (*scene().services().ads).OnScreen();
+    const std::optional<AdOnScreen> on = ads().OnScreen();
     if (SceneObject* shown = card.get(); shown && shown->activeSelf() != on.has_value())
         shown->SetActive(on.has_value());
     if (!on) return;
-    if (Text* t = title.get()) t->text = scene().services().adUnits.NameOf(on->unitId);
+    if (Text* t = title.get()) t->text = adUnits().NameOf(on->unitId);
     if (Text* k = kind.get()) k->text = on->rewarded ? "REWARDED ADVERT" : "ADVERT";
     if (Text* c = countdown.get())
         c->text = std::to_string(static_cast<int>(std::ceil(on->remaining)));

@@ -53,7 +53,7 @@ struct LookFixture {
     glm::quat BallTurn() const { return course.ball->object().rotation(); }
     void StartGame() {
         course.queue->StartLevelGame(level);
-        course.scores->StartLevelGame(nullptr);
+        course.scores->StartLevelGame();
     }
 };
 

@@ -50,7 +50,7 @@ struct CourseSceneTest : ::testing::Test {
             levels->StartEndlessGame();
         } else {
             queue->StartLevelGame(levels->CurrentLevel().Platforms());
-            scores->StartLevelGame(nullptr);
+            scores->StartLevelGame();
             levels->StartLevelGame(nullptr);
         }
         ctx.Simulate(1.5);

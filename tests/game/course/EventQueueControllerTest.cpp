@@ -57,7 +57,7 @@ struct HubFixture {
         });
         ctx.Frames(1);
         course.queue->StartLevelGame(level);
-        course.scores->StartLevelGame(nullptr);
+        course.scores->StartLevelGame();
         for (auto& p : *level) start.push_back(p.get());
         course.scores->UpdateScores.Add([this] { OnBooked(); });
         course.hub->EndOnLand.Add(this, &HubFixture::OnEnded);

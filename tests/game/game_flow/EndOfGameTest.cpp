@@ -94,7 +94,7 @@ TEST_F(EndOfGameTest, TheTotalStaysAtTheTopOfTheRangeInsteadOfWrapping) {
     EndWith(0);
     game::TotalScore& total = *w.totals;
     // A calculator that has booked close to the largest total.
-    w.course.scores->StartLevelGame(nullptr);
+    w.course.scores->StartLevelGame();
     w.course.scores->AddScore(1, 0);
     for (int i = 0; i < 2; ++i) w.course.scores->AddScore(1000000000, 1);
     total.AddMultiplier();

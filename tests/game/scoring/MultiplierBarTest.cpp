@@ -149,7 +149,7 @@ TEST(TimeMultiplierPresenter, ScoredLandingsPunchTheBarInEitherMode) {
         if (endless)
             f.Endless();
         else
-            f.course.scores->StartLevelGame(nullptr);
+            f.course.scores->StartLevelGame();
         f.course.scores->AddScore(50, 1);
         float highest = 1.0f;
         for (int i = 0; i < 30; ++i) {

@@ -43,7 +43,7 @@ TEST_F(ScoresCalculatorTest, StoryCreditsThePointsTimesTheRiskyJumpFactor) {
         {3, 1, 6, "1 * 6"},
         {0, 30, 0, "30 * 0"},  // back on the take-off platform: nothing, but still shown
     };
-    scores().StartLevelGame(nullptr);
+    scores().StartLevelGame();
     int total = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "k = " << c.k << ", r = " << c.r);

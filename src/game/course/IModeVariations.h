@@ -12,8 +12,9 @@ class Platform;
 /// shortens it as the ball moves on, so the list is shared, not copied.
 using PlatformList = std::vector<platform::Ref<Platform>>;
 
-/// How a game begins in either mode; the queue, the score hub and the level
-/// manager each implement it, and the game starter calls them in that order.
+/// How a course begins in either mode; the queue and the level manager each
+/// implement it. The game starter calls the queue, the score hub (which has the
+/// same two calls, without a list) and the level manager, in that order.
 class IModeVariations {
 public:
     virtual ~IModeVariations() = default;
@@ -21,7 +22,7 @@ public:
     /// An endless game begins.
     virtual void StartEndlessGame() = 0;
     /// A story game begins on `platforms` (only the queue uses the list; the
-    /// others may be handed none).
+    /// level manager may be handed none).
     virtual void StartLevelGame(std::shared_ptr<PlatformList> platforms) = 0;
 };
 

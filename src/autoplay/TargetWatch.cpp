@@ -73,7 +73,10 @@ float TargetWatch::Rise(double now, double ahead) const {
     // Back and forth between the same two heights, kLeg each way.
     double t = std::fmod(now - _legStart, 2.0 * kLeg);
     double rise = 0.0;
-    for (double left = ahead; left > 0.0;) {
+    // Each whole bob goes up and down again: only what is left of the last one
+    // counts, so a look far ahead (a shot that never comes down) ends at once.
+    if (!std::isfinite(ahead)) return 0.0f;
+    for (double left = std::fmod(ahead, 2.0 * kLeg); left > 0.0;) {
         const double inLeg = t < kLeg ? kLeg - t : 2.0 * kLeg - t;
         const double span = std::min(left, inLeg);
         rise += (t < kLeg ? 1.0 : -1.0) * _legSpeed * span;

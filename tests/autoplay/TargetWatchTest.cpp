@@ -62,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BobCase{"Slow", 0.002f}, BobCase{"Usual", 0.15f}),
     [](const ::testing::TestParamInfo<BobCase>& info) { return info.param.name; });
 
+TEST(TargetWatch, ALookFarAheadEndsAtOnceAndWholeBobsAddNothing) {
+    // A shot the planner thinks never comes down (a scene with a huge ball) asks
+    // for the rise 1e30 s ahead: it must answer, not step through every bob.
+    TargetWatch watch;
+    const double start = 100.0;
+    double now = start;
+    for (int i = 0; i < static_cast<int>(3.0 * TargetWatch::kLeg / kFrame); ++i) {
+        now = start + i * kFrame;
+        watch.Observe(glm::vec3(0.0f, BobHeight(0.15f, now - start), 10.0f), now, kFrame);
+    }
+    const double period = 2.0 * TargetWatch::kLeg;
+    for (double ahead : {0.3, 1.0, 2.5}) {
+        EXPECT_NEAR(watch.Rise(now, ahead + 7.0 * period), watch.Rise(now, ahead), 1e-3f) << ahead;
+    }
+    EXPECT_TRUE(std::isfinite(watch.Rise(now, 1e30)));
+    EXPECT_EQ(watch.Rise(now, INFINITY), 0.0f);
+    EXPECT_EQ(watch.Rise(now, NAN), 0.0f);
+}
+
 TEST(TargetWatch, AStillPlatformIsReadableAfterAMoment) {
     TargetWatch watch;
     double now = 100.0;

@@ -60,6 +60,7 @@ TEST(SceneBounds, EveryCountPastItsRangeIsALoadErrorNamingThePlaceTheValueAndThe
         {"Level", "platformCount", 0, 1000},
         {"Difficulty", "numberPlatformToIncrease", 1, 1000000},
         {"RestartJustAd", "restartnumberForShowAd", 1, 1000000},
+        {"ScoresCalculator", "startPointsToIncreaseMultiplayer", 0, 1000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.field);
@@ -77,6 +78,29 @@ TEST(SceneBounds, EveryCountPastItsRangeIsALoadErrorNamingThePlaceTheValueAndThe
                 << message;
         }
     }
+}
+
+TEST(SceneBounds, ADrainBelowZeroIsALoadErrorNamingTheRange) {
+    // A negative drain fills the multiplier without end: each frame passes
+    // thresholds that can never catch up with it.
+    support::GameTestContext game;
+    json scene = support::ShippedScene();
+    json* holder =
+        FindFirst(scene, [](const json& o) { return o.value("type", "") == "ScoresCalculator"; });
+    ASSERT_NE(holder, nullptr);
+    for (double drain : {-1.0, -1e38}) {
+        (*holder)["startDecreaseSpeed"] = drain;
+        try {
+            content::SceneLoader::FromText(scene.dump(), "scene.json").LoadInto(game.engine());
+            ADD_FAILURE() << drain << " loaded";
+        } catch (const content::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(
+                          "/startDecreaseSpeed: expected a number from 0 to 1e+06"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(LoadWith("ScoresCalculator", "startDecreaseSpeed", 0), "");
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 namespace game {
 
 void ScoresCalculator::Describe(platform::TypeBuilder<ScoresCalculator>& t) {
-    t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplier)
-        .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed)
+    t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplier,
+            kPointsToIncreaseRange)
+        .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed, kDecreaseSpeedRange)
         .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
         .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
 }

@@ -51,6 +51,11 @@ public:
 
     /// First threshold P0 of the endless multiplier.
     int32_t startPointsToIncreaseMultiplier = 0;
+    /// A landing passes the thresholds one by one, each higher than the last: a
+    /// first one far below zero would be passed for ever.
+    static constexpr platform::IntRange kPointsToIncreaseRange{0, 1000000};
+    /// The multiplier's drain, points a frame: a negative one fills it without end.
+    static constexpr platform::FloatRange kDecreaseSpeedRange{0.0f, 1000000.0f};
     /// First drain per physics step V0 of the endless multiplier.
     float startDecreaseSpeed = 0.0f;
     /// The factor per queue position for landings that skip platforms.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <glm/glm.hpp>
@@ -164,6 +165,18 @@ inline int ReadInRange(const FieldSource& s, IntRange range) {
     return v;
 }
 
+/// The value, or a content error naming it and the range (NaN is in no range).
+inline float ReadInRange(const FieldSource& s, FloatRange range) {
+    const float v = s.AsFloat();
+    if (!(v >= range.lo && v <= range.hi)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "a number from %g to %g", static_cast<double>(range.lo),
+                      static_cast<double>(range.hi));
+        s.Fail(text);
+    }
+    return v;
+}
+
 /// What a table entry sets or calls: a member pointer or a plain function, kept
 /// as bytes so one entry type holds every kind of member. The code that reads it
 /// back is made with it, for the same kind.
@@ -198,6 +211,8 @@ public:
     FieldSetter() = default;
     FieldSetter(Set set, MemberSlot member, IntRange range = {0, 0})
         : _set(set), _member(member), _range(range) {}
+    FieldSetter(Set set, MemberSlot member, FloatRange range)
+        : _set(set), _member(member), _floats(range) {}
 
     /// Sets the field on a component of the type that described it.
     void operator()(Component& component, const FieldSource& source) const {
@@ -214,11 +229,13 @@ public:
         return _member.As<M>();
     }
     IntRange range() const { return _range; }
+    FloatRange floatRange() const { return _floats; }
 
 private:
     Set _set = nullptr;
     MemberSlot _member;
     IntRange _range{0, 0};
+    FloatRange _floats{0.0f, 0.0f};
 };
 
 /// An operation a button may call on a component of the type that described it.
@@ -283,6 +300,11 @@ void SetInRange(void* target, const FieldSource& s, const FieldSetter& self) {
     Target<T>(target).*self.member<int B::*>() = ReadInRange(s, self.range());
 }
 
+template <class T, class B>
+void SetFloatInRange(void* target, const FieldSource& s, const FieldSetter& self) {
+    Target<T>(target).*self.member<float B::*>() = ReadInRange(s, self.floatRange());
+}
+
 template <class T>
 void SetThrough(void* target, const FieldSource& s, const FieldSetter& self) {
     self.member<void (*)(T&, const FieldSource&)>()(Target<T>(target), s);
@@ -324,6 +346,16 @@ public:
     TypeBuilder& Field(const char* name, int B::*member, IntRange range) {
         _info.AddField(name, FieldSetter(&type_table::SetInRange<type_table::Owner<T, B>, B>,
                                          MemberSlot(member), range));
+        return *this;
+    }
+    /// A rate, speed or size the game's loops depend on: outside [lo, hi] it is a
+    /// load error that names the value and the range.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& Field(const char* name, float B::*member, FloatRange range) {
+        _info.AddField(name,
+                       FieldSetter(&type_table::SetFloatInRange<type_table::Owner<T, B>, B>,
+                                   MemberSlot(member), range));
         return *this;
     }
     /// A field set through a function (for values that need work when set).

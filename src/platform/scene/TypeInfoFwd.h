@@ -15,5 +15,9 @@ struct FieldReader;
 struct IntRange {
     int lo, hi;
 };
+/// The values a rate, speed or size of a scene may take, both ends included.
+struct FloatRange {
+    float lo, hi;
+};
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The wasm in two parts: the first starts the game, the rest comes after the first
 // frame. A call into the rest before it has arrived must still go on, not fail.
-import { firstFrame, leave, phone, setHidden } from './browser.mjs';
+import { firstFrame, leave, phone, reportUntil, setHidden } from './browser.mjs';
 
 const REST = /\/skyputt\.deferred\.[0-9a-f]{10}\.wasm$/;
 const rest = (page) => page.evaluate(() => window.skyputtRest());
@@ -17,7 +17,65 @@ async function stallRestFetch(page) {
   return asked;
 }
 
-export function register(check, { shootOnce, expect, consoleErrors }) {
+/// The page's own fetch of the rest answers `ms` late; a blocking request for it
+/// goes through at once. Gives the kinds of request the rest was asked for by.
+async function slowRestFetch(page, ms) {
+  const asked = [];
+  await page.route(REST, async (route) => {
+    asked.push(route.request().resourceType());
+    if (route.request().resourceType() === 'fetch') await new Promise((r) => setTimeout(r, ms));
+    route.continue();
+  });
+  return asked;
+}
+
+/// The longest wait between two animation frames from now on, in ms (window.longestGap()).
+async function watchFrames(page) {
+  await page.evaluate(() => {
+    let last = performance.now();
+    let longest = 0;
+    const tick = (now) => {
+      longest = Math.max(longest, now - last);
+      last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    window.longestGap = () => longest;
+  });
+}
+
+export function register(check, { shootOnce, expect, consoleErrors, touchTap }) {
+  check('a tap before the wasm\'s rest has arrived waits for its one download without freezing the page, then plays', async (browser, url) => {
+    // Where the story button is, from another phone's visit whose rest came in (a
+    // visit of the same phone would be served by its offline copy, past the stall).
+    const earlier = await phone(browser);
+    const first = await earlier.newPage();
+    await first.goto(url + '?mute');
+    await firstFrame(first);
+    const r = await reportUntil(first, (x) => x.buttons.some((b) => b.path.endsWith('/StoryButton')), 20000);
+    const b = r.buttons.find((x) => x.path.endsWith('/StoryButton'));
+    await earlier.close();
+    const context = await phone(browser);
+    const page = await context.newPage();
+    const errors = consoleErrors(page);
+    const asked = await slowRestFetch(page, 2500);
+    await page.goto(url + '?mute');
+    await firstFrame(page);
+    await watchFrames(page);
+    await touchTap(page, [b.x + b.width / 2, b.y + b.height / 2]);
+    expect((await rest(page)).state !== 'in', 'the rest came before the tap: the check shows nothing');
+    expect((await page.evaluate(() => window.skyputtReport())) === null, 'the report read the first part early');
+    const played = await reportUntil(page, (x) => x.state === 'Play' && x.mode === 'story', 30000);
+    expect(played.state === 'Play', 'the held tap never reached the game');
+    const state = await rest(page);
+    expect(state.early === 0, `the tap called into the rest ${state.early} times before it arrived`);
+    expect(asked.length === 1 && asked[0] === 'fetch', 'the rest was asked for as ' + asked.join(', '));
+    const gap = await page.evaluate(() => window.longestGap());
+    expect(gap < 400, `the page froze for ${Math.round(gap)} ms`);
+    expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
+    await context.close();
+  });
+
   check('the wasm\'s rest comes by itself after the first frame; the title needs none of it early, and a shot plays from it', async (browser, url) => {
     const context = await phone(browser);
     const page = await context.newPage();

@@ -27,7 +27,7 @@ class SettingsStore;
 ///   tweens -> LateUpdates -> deferred destroys -> a requested scene load completes.
 ///
 /// Rendering is the app's business after `Frame` returns.
-class Engine : public SceneHost {
+class Engine final : public SceneHost {
 public:
     /// Builds a scene's content into a fresh scene; throws on a content error.
     using SceneBuilder = std::function<void(Scene&)>;

@@ -48,8 +48,10 @@
 
   /// The same JSON object as `skyputt --report -` prints, or null before the game runs
   /// (emscripten's stand-ins for the wasm's functions throw until it is instantiated).
+  /// While the wasm's rest is on its way the report waits for it (null): read from
+  /// the first part, it would fetch the rest a second time, blocking the page meanwhile.
   window.skyputtReport = function () {
-    if (!runtimeReady || !window.Module._skyputt_report) return null;
+    if (!runtimeReady || !window.Module._skyputt_report || restAwaited()) return null;
     return JSON.parse(window.Module.UTF8ToString(window.Module._skyputt_report()));
   };
 
@@ -108,6 +110,55 @@
     if (parts.rest) return;
     parts.rest = new WebAssembly.Instance(parts.compiled, { primary: parts.first });
     parts.state = 'in';
+    setTimeout(replayHeldInput, 0);
+  }
+
+  /// Whether the rest is split off, not in yet, and still on its way (or yet to be
+  /// asked for): what needs it then waits for that one download.
+  function restAwaited() {
+    return parts.split && !parts.rest && parts.state !== 'failed';
+  }
+
+  // ---- A finger or a mouse on the game before the rest is in: held, then given. ----
+  // A tap in the first moments would call into the rest and load it on the spot, with
+  // a blocking request beside the page's own fetch: the page would freeze and the rest
+  // come twice. Held, the touches and clicks go to the game, in order, once it is in.
+  const HELD = ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'mousedown', 'mousemove',
+    'mouseup', 'click', 'wheel'];
+  const heldInput = [];
+  function holdInput(event) {
+    if (event.skyputtReplayed || event.target !== window.Module.canvas || !restAwaited()) return;
+    event.stopImmediatePropagation();
+    if (event.cancelable) event.preventDefault();
+    const last = heldInput[heldInput.length - 1];
+    if (last && last.type === event.type && /move$/.test(event.type)) heldInput.pop();  // the latest
+    heldInput.push(event);  // the rest is asked for at the first frame, or was already
+  }
+  for (const type of HELD) window.addEventListener(type, holdInput, { capture: true, passive: false });
+
+  /// A copy of a held event for the canvas: the same kind, place and fingers.
+  function copyOf(event) {
+    if (typeof TouchEvent !== 'undefined' && event instanceof TouchEvent) {
+      return new TouchEvent(event.type, { bubbles: true, cancelable: true,
+        touches: [...event.touches], targetTouches: [...event.targetTouches],
+        changedTouches: [...event.changedTouches] });
+    }
+    if (event instanceof WheelEvent) return new WheelEvent(event.type, event);
+    return new MouseEvent(event.type, event);
+  }
+
+  function replayHeldInput() {
+    const held = heldInput.splice(0);
+    for (const event of held) {
+      let copy;
+      try {
+        copy = copyOf(event);
+      } catch (e) {
+        continue;  // a browser that makes no such event by hand: that touch is lost
+      }
+      copy.skyputtReplayed = true;
+      window.Module.canvas.dispatchEvent(copy);
+    }
   }
 
   /// The rest downloads and compiles beside the game; it is linked once the first part is in.
@@ -123,11 +174,22 @@
         if (parts.rest) return;
         parts.state = 'failed';
         console.warn('skyputt: the rest of the game did not arrive (' + e + '); it is asked for again when needed');
+        // Held input goes to the game now: the call that needs the rest loads it then.
+        replayHeldInput();
       });
   }
   // A visit the offline copy serves takes the rest from there at once: no network to
-  // share. A first visit fetches it once the first frame is up.
-  if (parts.split && navigator.serviceWorker && navigator.serviceWorker.controller) fetchRest();
+  // share. A first visit fetches it once the first frame is up. The game's main then
+  // waits for it (a few milliseconds from the copy): a game opened in play needs it at
+  // once, and the blocking request an early call makes goes past the offline copy, to
+  // a network that may not be there.
+  if (parts.split && navigator.serviceWorker && navigator.serviceWorker.controller) {
+    const restIn = fetchRest();
+    (window.Module.preRun = window.Module.preRun || []).push(() => {
+      window.Module.addRunDependency('skyputt-rest');
+      restIn.finally(() => window.Module.removeRunDependency('skyputt-rest'));
+    });
+  }
 
   /// A call into the rest before it has arrived: it is fetched and compiled now, on this thread.
   function bringRestNow(slot) {
@@ -221,10 +283,10 @@
   let letStart;
   const mayStart = new Promise((resolve) => { letStart = resolve; });
   // The game's files load meanwhile; its main waits for the lock.
-  window.Module.preRun = [() => {
+  (window.Module.preRun = window.Module.preRun || []).push(() => {
     window.Module.addRunDependency('skyputt-storage-lock');
     mayStart.then(() => window.Module.removeRunDependency('skyputt-storage-lock'));
-  }];
+  });
 
   function showElsewhere(text) {
     status.textContent = '';
@@ -266,6 +328,10 @@
     let owner = null;
     try { owner = localStorage.getItem(OWNER); } catch (e) { return false; }
     if (owner === tabId) return true;
+    if (owner === null) {  // the storage was cleared under us: no other tab took it
+      try { localStorage.setItem(OWNER, tabId); } catch (e) { /* a full storage: write anyway */ }
+      return true;
+    }
     // Robbed: nothing more is written here, and the player is told.
     window.Module.storageHeld = false;
     setTimeout(() => movedAway(false), 0);

@@ -183,11 +183,12 @@ else
   fi
   if [ "$long" = 1 ]; then
     if run wsoak bench/soak.sh 600 "$build/skyputt"; then
-      first=$(awk '/resident/ { print $3; exit }' "$logs/wsoak")
-      last=$(awk '/resident/ { r = $3 } END { print r }' "$logs/wsoak")
-      counts=$(awk '$1 == "long" { printf "%s frames, objects %s components %s, tweens %s sequences %s", $5, $17, $19, $21, $23 }' "$logs/wsoak")
-      short=$(awk '$1 == "short" { printf "objects %s components %s", $17, $19 }' "$logs/wsoak")
-      row "window soak, 600 s: resident $first -> $last KiB; $counts (20 s run: $short)" ""
+      first=$(awk '/resident/ { print $4; exit }' "$logs/wsoak")
+      last=$(awk '/resident/ { r = $4 } END { print r }' "$logs/wsoak")
+      # "long    600 s game time,  36089 frames, ... objects N, components N, tweens N, sequences N"
+      counts=$(awk '$1 == "long" { gsub(/,/, ""); printf "%s frames, objects %s, components %s, tweens %s, sequences %s", $6, $17, $19, $21, $23 }' "$logs/wsoak")
+      short=$(awk '$1 == "short" { gsub(/,/, ""); printf "objects %s, components %s, tweens %s, sequences %s", $17, $19, $21, $23 }' "$logs/wsoak")
+      row "window soak under Xvfb, 600 s of endless autoplay: resident $first KiB at the first tenth -> $last KiB at the last; $counts (a 20 s run: $short)" ""
     fi
   fi
 fi

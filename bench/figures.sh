@@ -13,7 +13,7 @@
 # browser benches' short forms. --long runs the long forms as the docs describe
 # them: the window bench's defaults, the 10,000-landing and the 600 s window soaks,
 # the browser benches at their defaults, the fuzzers for a minute each, a hundred
-# kills and a clean build's processor time (about twenty-five minutes in all).
+# kills and a clean build's processor time (about twenty minutes in all).
 #
 # The native benches need a Release build in DIR (default build/): the bench
 # targets and the game are built there if they are missing or stale, nothing else;
@@ -244,12 +244,13 @@ fi
 
 # --- the long ones -------------------------------------------------------------------
 if [ "$long" = 1 ]; then
-  if run fuzz bench/fuzz.sh 60; then
-    awk 'NR > 1 && NF >= 4 && $2 ~ /^[0-9]+$/ { printf "%s\t%s\t%s\n", $1, $2, $3 "\t" $4 }' "$logs/fuzz" |
-      while IFS=$'\t' read -r t n rate crashes; do
-        row "fuzzer $t, one minute (the five at once): $n executions, $rate a second, $crashes crashes" ""
-      done
-  fi
+  # A finding fails the run; each target's row still says what it did.
+  run fuzz bench/fuzz.sh 60 || true
+  while IFS=$'\t' read -r t n rate crashes; do
+    found="no crash"
+    [ "$crashes" != 0 ] && found="$crashes finding(s), kept in build-fuzz/findings/$t/"
+    row "fuzzer $t, one minute (the five at once): $n executions, $rate a second, $found" ""
+  done < <(awk 'NR > 1 && NF >= 4 && $2 ~ /^[0-9]+$/ { printf "%s\t%s\t%s\t%s\n", $1, $2, $3, $4 }' "$logs/fuzz")
   if run kill python3 "$kill_test" --kills 100 --seed 14 --binary "$build/skyputt"; then
     row "$(grep -E '^[0-9]+ kills passed' "$logs/kill" | head -1)" ""
   fi

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "app/SaveFolderLock.h"
 #include "app/author/AuthorTool.h"
 #include "content/LoadError.h"
 #include "content/SceneLoader.h"
 #include "entries/FuzzEntries.h"
 #include "entries/ScratchFolder.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 
 namespace fuzz {
@@ -50,11 +51,16 @@ std::vector<std::string> Arguments(const uint8_t* header, const fs::path& folder
     return args;
 }
 
-/// Every file under the folder with its text.
+/// Every file under the folder with its text, but the save folder's empty lock
+/// file: any run on the folder makes it and none removes it (it holds no data).
 std::map<fs::path, std::string> Snapshot(const fs::path& folder) {
     std::map<fs::path, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path()] = ReadWhole(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        if (entry.path().filename() == app::SaveFolderLock::kFileName && entry.file_size() == 0)
+            continue;
+        files[entry.path()] = ReadWhole(entry.path());
+    }
     return files;
 }
 

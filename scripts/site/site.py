@@ -13,7 +13,7 @@
 
 A hashed name never changes its content, so a host may let browsers keep it for a
 year (immutable); the page itself must be asked for again (no-cache). serve-web.py
-sends those headers; README.md lists them for other hosts."""
+sends those headers; docs/browser.md lists them for other hosts."""
 import gzip
 import hashlib
 import json

@@ -61,6 +61,7 @@ TEST(SceneBounds, EveryCountPastItsRangeIsALoadErrorNamingThePlaceTheValueAndThe
         {"Difficulty", "numberPlatformToIncrease", 1, 1000000},
         {"RestartJustAd", "restartnumberForShowAd", 1, 1000000},
         {"ScoresCalculator", "startPointsToIncreaseMultiplayer", 0, 1000000},
+        {"ScoresCalculator", "awardForRiskyJump", 0, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.field);

@@ -86,6 +86,9 @@ int AuthorTool::Run(std::ostream& out, std::ostream& err) {
 }
 
 void AuthorTool::Load() {
+    // The scene is read first: a file that does not parse touches no save folder.
+    std::filesystem::path scene = SceneFile(_command);
+    const content::SceneLoader loader = content::SceneLoader::FromFile(scene);
     if (_command.saveDir) {
         std::error_code ec;
         if (!std::filesystem::is_directory(*_command.saveDir, ec))
@@ -95,8 +98,7 @@ void AuthorTool::Load() {
         for (const auto& [key, value] : _saved->values()) _store.SetInt(key, value);
     }
     _engine = std::make_unique<platform::Engine>(_store, _log);
-    std::filesystem::path scene = SceneFile(_command);
-    content::SceneLoader::FromFile(scene).LoadInto(*_engine);
+    loader.LoadInto(*_engine);
     _file = content::LevelFile::Open(scene);
     _manager = _engine->scene().FindObjectOfType<game::LevelManager>(true);
     if (!_manager) throw UsageError(scene.string() + ": the scene has no LevelManager");

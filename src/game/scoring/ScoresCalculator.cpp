@@ -15,7 +15,7 @@ void ScoresCalculator::Describe(platform::TypeBuilder<ScoresCalculator>& t) {
     t.Field("startPointsToIncreaseMultiplayer", &ScoresCalculator::startPointsToIncreaseMultiplier,
             kPointsToIncreaseRange)
         .Field("startDecreaseSpeed", &ScoresCalculator::startDecreaseSpeed, kDecreaseSpeedRange)
-        .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump)
+        .Field("awardForRiskyJump", &ScoresCalculator::awardForRiskyJump, kAwardRange)
         .Field("_scoresPresenter", &ScoresCalculator::_scoresPresenter);
 }
 

@@ -56,6 +56,9 @@ public:
     static constexpr platform::IntRange kPointsToIncreaseRange{0, 1000000};
     /// The multiplier's drain, points a frame: a negative one fills it without end.
     static constexpr platform::FloatRange kDecreaseSpeedRange{0.0f, 1000000.0f};
+    /// The factor of a skipped platform, shown on each platform's marker ("4x"):
+    /// past a thousand it overflows the markers' own numbers.
+    static constexpr platform::IntRange kAwardRange{0, 1000};
     /// First drain per physics step V0 of the endless multiplier.
     float startDecreaseSpeed = 0.0f;
     /// The factor per queue position for landings that skip platforms.

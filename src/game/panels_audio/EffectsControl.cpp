@@ -1,6 +1,7 @@
 #include "game/panels_audio/EffectsControl.h"
 
 #include "game/common/SettingsKeys.h"
+#include "game/common/StoredSwitch.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
@@ -14,7 +15,7 @@ void EffectsControl::Describe(platform::TypeBuilder<EffectsControl>& t) {
 }
 
 bool EffectsControl::IsOn(const platform::SettingsStore& store) {
-    return !store.HasKey(keys::kEffects) || store.GetInt(keys::kEffects) != 0;
+    return StoredSwitchOn(store, keys::kEffects);
 }
 
 void EffectsControl::Start() {

@@ -1,6 +1,7 @@
 #include "game/panels_audio/VibrationControl.h"
 
 #include "game/common/SettingsKeys.h"
+#include "game/common/StoredSwitch.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
 
@@ -12,7 +13,7 @@ void VibrationControl::Describe(platform::TypeBuilder<VibrationControl>& t) {
 }
 
 bool VibrationControl::IsOn(const platform::SettingsStore& store) {
-    return !store.HasKey(keys::kVibration) || store.GetInt(keys::kVibration) != 0;
+    return StoredSwitchOn(store, keys::kVibration);
 }
 
 void VibrationControl::Start() {

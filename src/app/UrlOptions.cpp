@@ -73,14 +73,12 @@ bool ToArgument(const UrlParameter& p, const std::string& value, bool hasValue,
     return true;
 }
 
-/// Whether the command line takes `args`; if not, its error as a page names
-/// it (a parameter, without the command line's dashes).
-bool Accepted(const std::vector<std::string>& args, std::string& error) {
+/// What the command line makes of `args`, its error worded as a page names it
+/// (a parameter, without the command line's dashes).
+ParseResult ParseAsPage(const std::vector<std::string>& args) {
     ParseResult parsed = ParseOptions(args);
-    if (parsed.ok()) return true;
-    error = parsed.error;
-    if (error.rfind("--", 0) == 0) error = error.substr(2);
-    return false;
+    if (parsed.error.rfind("--", 0) == 0) parsed.error = parsed.error.substr(2);
+    return parsed;
 }
 
 /// Outside text as a notice may show it: printable ASCII, cut short.
@@ -144,18 +142,22 @@ UrlOptionsResult ParseUrlOptions(std::string_view query) {
         // Each value is checked alone, so a bad one is left out and the rest stand.
         std::vector<std::string> one;
         std::string error;
-        if (!ToArgument(*p, value, eq != std::string_view::npos, one, error) ||
-            !Accepted(one, error)) {
-            result.refused.push_back(Shown(error, 120));
+        if (!ToArgument(*p, value, eq != std::string_view::npos, one, error))
+            error = Shown(error, 120);
+        else if (ParseResult alone = ParseAsPage(one); !alone.ok())
+            error = Shown(alone.error, 120);
+        if (!error.empty()) {
+            result.refused.push_back(error);
             continue;
         }
         args.insert(args.end(), one.begin(), one.end());
     }
-    std::string error;
-    if (Accepted(args, error))
-        result.options = ParseOptions(args).options;
+    ParseResult parsed = ParseAsPage(args);
+    if (parsed.ok())
+        result.options = parsed.options;
     else
-        result.refused.push_back(Shown(error, 120));  // no single value was bad: the defaults
+        result.refused.push_back(
+            Shown(parsed.error, 120));  // no single value was bad: the defaults
     return result;
 }
 

@@ -110,6 +110,8 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     UrlOptionsResult parsed = ParseUrlOptions(query);
     _options = parsed.options;
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
+    // A store in memory (no local storage here) keeps nothing past the visit.
+    _savingStore = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
     // A link with a bad or strange option still opens the game, with its defaults.
     if (const std::string notice = parsed.Notice(); !notice.empty()) {
         _session->log().Warning(notice);
@@ -173,9 +175,7 @@ void WebGame::WatchPlay() {
 }
 
 void WebGame::WatchSaving() {
-    auto* store = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
-    // A store in memory (no local storage here) keeps nothing past the visit.
-    const bool kept = store && store->writable() && store->lastSaveOk();
+    const bool kept = _savingStore && _savingStore->writable() && _savingStore->lastSaveOk();
     if (kept == _progressKept) return;
     _progressKept = kept;
     skyputt_page_notice("saving-notice",

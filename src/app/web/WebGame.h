@@ -10,6 +10,10 @@ namespace game {
 class GameController;
 }  // namespace game
 
+namespace platform {
+class DelayedSaveStore;
+}  // namespace platform
+
 namespace app {
 
 class BrowserCanvas;
@@ -56,6 +60,7 @@ private:
     bool _stopped = false;
     bool _playing = false;
     bool _progressKept = true;
+    const platform::DelayedSaveStore* _savingStore = nullptr;  // the session's, when it persists
     int _watchedLoad = -1;
     game::GameController* _controller = nullptr;  // of the scene load _watchedLoad
 };

@@ -25,6 +25,9 @@ inline constexpr const char* kEffects = "Effects";
 inline constexpr const char* kDragSensitivity = "DragSensitivity";
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
+/// The reduce-motion switch: 1 calm, 0 full motion; absent: what the device asks
+/// for (the browser's prefers-reduced-motion), else full motion.
+inline constexpr const char* kReduceMotion = "ReduceMotion";
 
 /// The saved values with a range: a save that holds a negative balance is
 /// damaged, and its balance counts as a bad value.

@@ -1,5 +1,6 @@
 #include "game/panels_audio/LosePanel.h"
 
+#include "game/common/ReducedMotion.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
@@ -27,8 +28,11 @@ void LosePanel::Start() {
     FadeIn(*noThanks, 1.0f, platform::Ease::InQuart);
     t.Scale(tryAgain->object(), 1.0f, 1.5f).SetEase(platform::Ease::OutBack);
     platform::SceneObject& alive = Alive->object();
-    t.Scale(alive, 1.0f, 1.0f).SetEase(platform::Ease::OutBack);
-    t.Scale(alive, 1.2f, 1.0f).SetDelay(1.1f).SetLoops(-1, platform::LoopType::PingPong);
+    // Calm motion: the revive button grows in without overshoot and does not
+    // pulse; it shrinks away on the same clock, which the offer's end hangs on.
+    const bool calm = MotionReduced(store());
+    t.Scale(alive, 1.0f, 1.0f).SetEase(calm ? platform::Ease::OutQuad : platform::Ease::OutBack);
+    if (!calm) t.Scale(alive, 1.2f, 1.0f).SetDelay(1.1f).SetLoops(-1, platform::LoopType::PingPong);
     t.Scale(alive, 0.0f, 2.0f).SetDelay(3.3f).OnComplete([this] { OnAliveGone(); });
     AnimateNumbers();
 }

@@ -7,6 +7,7 @@
 #include "game/panels_audio/HapticFeedback.h"
 #include "game/panels_audio/LandingSound.h"
 #include "game/panels_audio/LosePanel.h"
+#include "game/panels_audio/MotionControl.h"
 #include "game/panels_audio/MusicControl.h"
 #include "game/panels_audio/SensitivityControl.h"
 #include "game/panels_audio/SettingsAnimation.h"
@@ -26,6 +27,7 @@ void AddPanelsAudioTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<EffectsControl>(types);
     platform::AddType<VibrationControl>(types);
     platform::AddType<SensitivityControl>(types);
+    platform::AddType<MotionControl>(types);
     platform::AddType<HapticFeedback>(types);
     platform::AddType<LosePanel>(types);
     platform::AddType<SettingsAnimation>(types);

@@ -17,6 +17,7 @@ void SettingsAnimation::Describe(platform::TypeBuilder<SettingsAnimation>& t) {
         .Field("effects", &SettingsAnimation::effects)
         .Field("vibration", &SettingsAnimation::vibration)
         .Field("sensitivity", &SettingsAnimation::sensitivity)
+        .Field("motion", &SettingsAnimation::motion)
         .Field("opened", &SettingsAnimation::opened)
         .Operation("Play", &SettingsAnimation::Play);
 }
@@ -49,7 +50,8 @@ void SettingsAnimation::Close() {
 
 std::vector<platform::SceneObject*> SettingsAnimation::Switches() const {
     std::vector<platform::SceneObject*> switches{&*music};
-    for (platform::SceneObject* more : {effects.get(), vibration.get(), sensitivity.get()})
+    for (platform::SceneObject* more :
+         {effects.get(), vibration.get(), sensitivity.get(), motion.get()})
         if (more) switches.push_back(more);
     return switches;
 }

@@ -8,8 +8,8 @@
 namespace game {
 
 /// The settings button's pop-out: a press grows the button's own rectangle
-/// downward to uncover the music switch (and the effects, vibration and drag
-/// sensitivity switches below it, when the scene has them), one switch taller for each,
+/// downward to uncover the music switch (and the effects, vibration, drag
+/// sensitivity and motion switches below it, when the scene has them), one switch taller for each,
 /// and the next press folds it away. Each press reverses at once, even in the
 /// middle of the other's tweens.
 class SettingsAnimation : public platform::Component {
@@ -24,8 +24,10 @@ public:
     platform::Ref<platform::SceneObject> effects;
     /// Authored, may be left out: the vibration switch.
     platform::Ref<platform::SceneObject> vibration;
-    /// Authored, may be left out: the drag sensitivity switch, the last.
+    /// Authored, may be left out: the drag sensitivity switch.
     platform::Ref<platform::SceneObject> sensitivity;
+    /// Authored, may be left out: the reduce-motion switch, the last.
+    platform::Ref<platform::SceneObject> motion;
     /// The button's height when closed, and what each switch adds to it open.
     static constexpr float kClosedHeight = 100.0f;
     static constexpr float kSwitchHeight = 100.0f;
@@ -43,7 +45,7 @@ private:
     void Close();
     /// Tweens the size of the button's own rectangle.
     platform::TweenHandle Resize(float height, float duration);
-    /// The switches the pop-out shows: music, then effects, vibration and sensitivity.
+    /// The switches the pop-out shows: music, then effects, vibration, sensitivity and motion.
     std::vector<platform::SceneObject*> Switches() const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/score_display/EndGamePanel.h"
 
+#include "game/common/ReducedMotion.h"
 #include "game/score_display/TotalScorePresenter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
@@ -36,6 +37,13 @@ void EndGamePanel::OnContinuePressed() {
 void EndGamePanel::InitAnimation() {
     platform::Tweens& t = tweens();
     t.Float(&object(), 0.0f, 1.0f, 2.0f, [this](float v) { SetAlpha(v); });
+    if (MotionReduced(store())) {
+        // Calm motion: the win text and the buttons stand at their size, and the
+        // top panel slides down without bouncing.
+        WINText->object().localScale = glm::vec3(1.0f);
+        t.LocalMoveY(topPanel->object(), 0.0f, 1.2f).SetEase(platform::Ease::OutQuad);
+        return;
+    }
     t.Scale(WINText->object(), 1.0f, 1.0f).SetEase(platform::Ease::OutElastic);
     t.Scale(WINText->object(), 1.4f, 2.0f)
         .SetEase(platform::Ease::Shake)

@@ -14,7 +14,7 @@ class TotalScorePresenter;
 
 /// Animates the end-of-game panel in when it is first shown: the backdrops and
 /// labels fade in, the title pops and shakes, the buttons pulse and the upper
-/// part drops into place.
+/// part drops into place (with motion reduced: the fades and a plain slide).
 ///
 /// Both buttons stop being interactable once continue is pressed: the restart
 /// follows a second later, and a second tap in between would pay the game

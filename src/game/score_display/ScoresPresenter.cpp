@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "game/common/ReducedMotion.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tweens.h"
 #include "platform/scene/TypeInfo.h"
@@ -27,17 +28,22 @@ void ScoresPresenter::AnimateTextBoxes() {
     // wherever the label is now.
     tweens().Kill(&label);
     label.localScale = glm::vec3(1.0f);
-    tweens().LocalMoveY(label, 550.0f, 1.0f).SetEase(platform::Ease::OutElastic);
+    // Calm motion: the text glides in and out without the springy overshoot and
+    // the punch, on the same timing.
+    const bool calm = MotionReduced(store());
+    const platform::Ease glide = calm ? platform::Ease::OutQuad : platform::Ease::OutElastic;
+    tweens().LocalMoveY(label, 550.0f, 1.0f).SetEase(glide);
     // The pulse is bound to the presenter, so the cancel above leaves it running.
-    tweens()
-        .Float(&object(), 200.0f, 220.0f, 1.0f, [this](float v) { SetTextScale2(v); })
-        .SetEase(platform::Ease::Punch)
-        .SetDelay(0.3f);
+    if (!calm)
+        tweens()
+            .Float(&object(), 200.0f, 220.0f, 1.0f, [this](float v) { SetTextScale2(v); })
+            .SetEase(platform::Ease::Punch)
+            .SetDelay(0.3f);
     tweens().Scale(label, 0.0f, 1.0f).SetEase(platform::Ease::InExpo).SetDelay(2.0f);
     platform::SceneObject* labelObject = &label;
     tweens()
         .LocalMoveY(label, -800.0f, 1.0f)
-        .SetEase(platform::Ease::OutElastic)
+        .SetEase(glide)
         .SetDelay(2.0f)
         .OnComplete([labelObject] { labelObject->localScale = glm::vec3(0.0f); });
 }
@@ -59,6 +65,7 @@ void ScoresPresenter::UpdateAllPointsTextBox(int allPoints) {
                  ShowTotal(p >= 1.0f ? to : std::llround(value));
              })
         .SetEase(platform::Ease::InQuad);
+    if (MotionReduced(store())) return;
     tweens()
         .Float(nullptr, size, size * 1.2f, 1.0f, [this](float v) { SetTextScale(v); })
         .SetEase(platform::Ease::Punch);

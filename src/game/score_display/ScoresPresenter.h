@@ -12,8 +12,9 @@ class Text;
 namespace game {
 
 /// The play screen's score labels: the points of each scored landing, which fly
-/// in, pulse and fly out, and the game's running total, which counts up. It only
-/// animates; the score state lives in ScoresCalculator.
+/// in, pulse and fly out, and the game's running total, which counts up. With
+/// motion reduced the points glide without overshoot and neither label pulses.
+/// It only animates; the score state lives in ScoresCalculator.
 class ScoresPresenter : public platform::Component {
 public:
     SKYPUTT_COMPONENT(ScoresPresenter)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/common/ReducedMotion.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/SceneObject.h"
@@ -98,14 +99,16 @@ void TimeMultiplierPresenter::UpdateMultiplier() {
     if (!policy) return;
     const float m = policy->Multiplier();
     multiplierText->text = MultiplierText(m);
-    tweens()
-        .RotateZ(multiplierText->object(), m * 6.0f, 1.0f)
-        .SetEase(platform::Ease::Shake)
-        .SetLoops(4);
+    if (!MotionReduced(store()))
+        tweens()
+            .RotateZ(multiplierText->object(), m * 6.0f, 1.0f)
+            .SetEase(platform::Ease::Shake)
+            .SetLoops(4);
     if (std::abs(m - 1.0f) < 0.01f) AnimateDangerScore(0.0f);
 }
 
 void TimeMultiplierPresenter::AnimateScore() {
+    if (MotionReduced(store())) return;
     tweens().ScaleY(multiplierBar->object(), 1.2f, 1.0f).SetEase(platform::Ease::Punch);
 }
 
@@ -122,6 +125,9 @@ void TimeMultiplierPresenter::AnimateDangerScore(float state) {
     if (next == _stateAnim) return;
     rotateAnim.Kill();
     scaleAnim.Kill();
+    _stateAnim = next;
+    // Calm motion: the bar's own height tells the danger, without the swing and pulse.
+    if (MotionReduced(store())) return;
     const Band band = BandFor(next);
     platform::SceneObject& widget = object();
     platform::Tweens& t = tweens();
@@ -133,7 +139,6 @@ void TimeMultiplierPresenter::AnimateDangerScore(float state) {
         scaleAnim.SetLoops(-1, platform::LoopType::PingPong);
     }
     if (band.backEase) scaleAnim.SetEase(platform::Ease::InOutBack);
-    _stateAnim = next;
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ class ScoresCalculator;
 /// The endless multiplier on the play screen: its text ("1.3x") and a bar whose
 /// height is the progress toward the next rise. While the multiplier is above
 /// 1 the widget shakes and pulses harder the emptier the bar gets, so a player
-/// sees the multiplier about to fall back.
+/// sees the multiplier about to fall back; with motion reduced the bar's height
+/// alone tells it, and the text and bar neither shake nor punch.
 class TimeMultiplierPresenter : public platform::Component {
 public:
     SKYPUTT_COMPONENT(TimeMultiplierPresenter, "TimeMultiplayerPresenter")

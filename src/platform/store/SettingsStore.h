@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,6 +23,13 @@ public:
     /// Called once per frame with the game time, so a store can save soon after a change.
     virtual void Tick(double /*now*/) {}
 
+    /// What the device asks for under `key` where the player never chose (the
+    /// browser's reduced-motion preference): read in place of an absent key,
+    /// kept in memory only, never saved, and outlasting DeleteAll.
+    void Suggest(const std::string& key, int32_t value) { _suggestions[key] = value; }
+    /// The device's suggestion for `key`, if it made one.
+    std::optional<int32_t> Suggestion(const std::string& key) const;
+
     const std::map<std::string, int32_t>& values() const { return _values; }
     int saves() const { return _saves; }
 
@@ -31,6 +39,9 @@ protected:
     virtual void Cleared() {}
     std::map<std::string, int32_t> _values;
     int _saves = 0;
+
+private:
+    std::map<std::string, int32_t> _suggestions;
 };
 
 /// A store that keeps its values in memory only (tests, benchmarks).

@@ -166,6 +166,21 @@ constexpr const char* kFourSwitchScene = R"({"objects": [{"name": "Canvas",
                   {"name": "Sensitivity", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
   ]}]})";
 
+/// With the reduce-motion switch below the drag's sensitivity: the shipped pop-out.
+constexpr const char* kFiveSwitchScene = R"({"objects": [{"name": "Canvas",
+  "components": [{"type": "Canvas"}],
+  "children": [
+    {"name": "Back", "active": false, "components": [{"type": "RectTransform"}]},
+    {"name": "Settings", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "SettingsAnimation", "Back": "../Back", "music": "Music", "effects": "Effects",
+         "vibration": "Vibration", "sensitivity": "Sensitivity", "motion": "Motion"}],
+     "children": [{"name": "Music", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Effects", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Vibration", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Sensitivity", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]},
+                  {"name": "Motion", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}]}]}
+  ]}]})";
+
 struct SettingsFixture {
     support::GameTestContext ctx;
     game::SettingsAnimation* settings = nullptr;
@@ -266,6 +281,7 @@ TEST(SettingsAnimation, ThePopOutGrowsOneSwitchForEachOfItsSwitches) {
         {kTwoSwitchScene, {"Music", "Vibration"}},
         {kThreeSwitchScene, {"Music", "Effects", "Vibration"}},
         {kFourSwitchScene, {"Music", "Effects", "Vibration", "Sensitivity"}},
+        {kFiveSwitchScene, {"Music", "Effects", "Vibration", "Sensitivity", "Motion"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switches.size());

@@ -1,5 +1,7 @@
 #include "app/window/Shaders.h"
 
+#include "app/window/TargetRings.h"
+
 namespace app {
 
 namespace {
@@ -118,7 +120,7 @@ void main() {
 }
 
 std::string Shaders::DecalFragment() {
-    return R"(
+    return TargetRingConstants() + R"(
 in vec2 vLocal;
 uniform vec4 uColor;
 uniform float uLight;
@@ -131,16 +133,16 @@ void main() {
         float a = 1.0 - smoothstep(0.3, 1.0, r);
         fragColor = vec4(0.05, 0.08, 0.18, uColor.a * a);
     } else {
-        // Target rings: the 100 / 50 / 30 / 10 zones, with thin dark seams between
-        // them and a white rim round the outside.
+        // Target rings: the 100 / 50 / 30 / 10 zones (TargetRings.h), with thin
+        // dark seams between them and a white rim round the outside.
         float aa = max(fwidth(r), 1e-4);
-        vec3 color = mix(vec3(0.98, 0.98, 0.96), vec3(0.93, 0.22, 0.24), smoothstep(0.1 - aa, 0.1 + aa, r));
-        color = mix(color, vec3(0.20, 0.48, 0.93), smoothstep(0.3 - aa, 0.3 + aa, r));
-        color = mix(color, vec3(1.00, 0.80, 0.20), smoothstep(0.62 - aa, 0.62 + aa, r));
-        float edge = min(min(abs(r - 0.1), abs(r - 0.3)), abs(r - 0.62));
+        vec3 color = kRingColour[0];
+        for (int i = 1; i < 4; ++i)
+            color = mix(color, kRingColour[i], smoothstep(kRingEdge[i - 1] - aa, kRingEdge[i - 1] + aa, r));
+        float edge = min(min(abs(r - kRingEdge[0]), abs(r - kRingEdge[1])), abs(r - kRingEdge[2]));
         color *= 1.0 - 0.3 * (1.0 - smoothstep(0.006, 0.006 + aa * 1.5, edge));
-        color = mix(color, vec3(1.0), 0.85 * (1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - 0.93))));
-        float alpha = 1.0 - smoothstep(0.942 - aa, 0.942 + aa, r);
+        color = mix(color, kRingColour[4], 0.85 * (1.0 - smoothstep(0.0, aa * 1.5 + 0.012, abs(r - kRingEdge[3]))));
+        float alpha = 1.0 - smoothstep(kRingEdge[4] - aa, kRingEdge[4] + aa, r);
         fragColor = vec4(color * uColor.rgb * uLight, alpha * uColor.a);
     }
 }

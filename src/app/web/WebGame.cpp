@@ -77,6 +77,10 @@ EM_JS(void, skyputt_suspend_audio, (), {
 EM_JS(void, skyputt_page_playing, (int playing), {
     if (Module.onPlaying) Module.onPlaying(playing !== 0);
 });
+// The system's prefers-reduced-motion, as the page read it.
+EM_JS(int, skyputt_prefers_reduced_motion, (), {
+    return Module.prefersReducedMotion ? 1 : 0;
+});
 // A stage of the start-up, for the bench and DevTools' timeline.
 EM_JS(void, skyputt_mark, (const char* name), {
     performance.mark(UTF8ToString(name));
@@ -110,6 +114,9 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     UrlOptionsResult parsed = ParseUrlOptions(query);
     _options = parsed.options;
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
+    // Before the scene loads, so the first title already stands still.
+    if (skyputt_prefers_reduced_motion())
+        _session->engine().store().Suggest(game::keys::kReduceMotion, 1);
     // A store in memory (no local storage here) keeps nothing past the visit.
     _savingStore = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
     // A link with a bad or strange option still opens the game, with its defaults.

@@ -22,6 +22,9 @@
       const files = window.skyputtFiles || {};
       return (prefix || '') + (files[name] || name);
     },
+    // A player who asked the system for less motion gets the game's calm motion
+    // until they choose in its settings.
+    prefersReducedMotion: window.matchMedia('(prefers-reduced-motion: reduce)').matches,
     print: (line) => console.log(line),
     printErr: printError,
     showProblem: (text) => {

@@ -48,6 +48,17 @@ nlohmann::json PlayPart(nlohmann::json report) {
     return report;
 }
 
+/// A recording played back with no bot, from a save that holds only the motion choice.
+nlohmann::json Replay(const std::string& recording, int reduceMotion, int frames) {
+    SaveDir dir("reduce-motion-replay-" + std::to_string(reduceMotion));
+    std::ofstream(dir.path() / "settings.json")
+        << "{\n  \"" << keys::kReduceMotion << "\": " << reduceMotion << "\n}\n";
+    const std::filesystem::path script = dir.path() / "script.txt";
+    std::ofstream(script) << recording;
+    return RunProgram("--input-script " + script.string() + " --frames " + std::to_string(frames) +
+                      " --save-dir " + dir.path().string());
+}
+
 const nlohmann::json* FindButton(const nlohmann::json& report, const std::string& path) {
     for (const auto& button : report["buttons"])
         if (button["path"] == path) return &button;
@@ -74,6 +85,11 @@ TEST(ReduceMotion, TheSameSeededBotGamePlaysTheSameWithMotionCalmOrFull) {
         EXPECT_EQ(PlayPart(calm.report), PlayPart(full.report));
         EXPECT_FALSE(full.recording.empty());
         EXPECT_EQ(calm.recording, full.recording) << "the same touches at the same times";
+        // A game recorded calm and replayed in full motion lands the same.
+        const nlohmann::json replayed = Replay(calm.recording, 0, calm.report["frames"].get<int>());
+        for (const char* field : {"state", "shots", "landings", "ball", "allScores", "money",
+                                  "level", "gamesEnded", "haptics", "ads"})
+            EXPECT_EQ(replayed[field], calm.report[field]) << field;
     }
 }
 

@@ -1,22 +1,23 @@
 #include "app/window/TargetRings.h"
 
-#include <cstdio>
+#include <cmath>
 
 namespace app {
 
 namespace {
 
-std::string Vec3(const glm::vec3& c) {
-    char text[64];
-    std::snprintf(text, sizeof text, "vec3(%.4f, %.4f, %.4f)", static_cast<double>(c.r),
-                  static_cast<double>(c.g), static_cast<double>(c.b));
-    return text;
+/// A number of [0, 10) with four decimals, as GLSL reads it; by hand, since the
+/// shaders are built before the first frame and printf's machinery would come
+/// along into the browser's first part for these few numbers.
+std::string Float(float v) {
+    const long fixed = std::lround(static_cast<double>(v) * 10000.0);
+    std::string decimals = std::to_string(fixed % 10000);
+    decimals.insert(0, 4 - decimals.size(), '0');
+    return std::to_string(fixed / 10000) + "." + decimals;
 }
 
-std::string Float(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(v));
-    return text;
+std::string Vec3(const glm::vec3& c) {
+    return "vec3(" + Float(c.r) + ", " + Float(c.g) + ", " + Float(c.b) + ")";
 }
 
 }  // namespace

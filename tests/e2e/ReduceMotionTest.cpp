@@ -8,6 +8,8 @@
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 #include "game/common/SettingsKeys.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace reduce_motion_test {
@@ -133,6 +135,36 @@ TEST(ReduceMotion, TheSettingsSwitchStillsTheTitleAndIsKept) {
     next.Frames(120);
     EXPECT_EQ(titleTurn(next), standing) << "kept over a relaunch: the title stands still";
     EXPECT_EQ(next.scene().Find("/Main Camera/Title3D")->localScale, glm::vec3(1.0f));
+}
+
+TEST(ReduceMotion, AfterALandingTheCameraCutsToTheNextHeadingInsteadOfSweeping) {
+    struct Case {
+        int reduceMotion;
+        bool sweeps;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.reduceMotion);
+        SaveDir dir("reduce-motion-camera");
+        std::ofstream(dir.path() / "settings.json")
+            << "{\n  \"" << keys::kReduceMotion << "\": " << c.reduceMotion << "\n}\n";
+        e2e::Game game(dir, {0.9f, app::StartMode::Story, 4});
+        const auto landings = [&] { return game.Report()["landings"].get<int>(); };
+        ASSERT_TRUE(game.RunUntil([&] { return landings() >= 1; }, 30.0));
+        game.Frames(2);  // the turn's new heading is taken, and a calm camera has cut
+        auto* camera = game.Find<platform::FollowCamera>();
+        ASSERT_NE(camera, nullptr);
+        // How far the camera still travels while the ball rests before the next shot.
+        float travel = 0.0f;
+        glm::vec3 at = camera->object().position();
+        for (int frame = 0; frame < 20; ++frame) {
+            game.FrameWithoutBot();
+            travel += glm::distance(camera->object().position(), at);
+            at = camera->object().position();
+        }
+        // Full motion swings it round the ball by a couple of units; a cut leaves a
+        // hundredth or two, the ball settling.
+        EXPECT_EQ(travel > 0.2f, c.sweeps) << "travel " << travel;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/common/ReducedMotion.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TypeInfo.h"
@@ -13,7 +14,8 @@ void Spin::Describe(platform::TypeBuilder<Spin>& t) {
 }
 
 void Spin::Update() {
-    const float angle = glm::radians(degreesPerSecond * time().deltaTime);
+    const float rate = MotionReduced(store()) ? degreesPerSecond * kCalmShare : degreesPerSecond;
+    const float angle = glm::radians(rate * time().deltaTime);
     object().localRotation =
         glm::angleAxis(angle, glm::vec3(0.0f, 1.0f, 0.0f)) * object().localRotation;
 }

@@ -14,19 +14,14 @@ void FollowRotate::Describe(platform::TypeBuilder<FollowRotate>& t) {
         .Field("followCamera", &FollowRotate::followCamera);
 }
 
-glm::quat FollowRotate::Followed() const {
-    const LookAtNextPlatform* calmTurn = turn.get();
-    if (calmTurn && MotionReduced(store())) return calmTurn->rotation;
-    return _followObject->rotation();
-}
-
 void FollowRotate::Update() {
+    const bool calm = turn && MotionReduced(store());
     const glm::quat q = object().rotation();
-    const glm::quat f = Followed();
+    const glm::quat f = calm ? turn->rotation : _followObject->rotation();
     glm::quat mixed(q.w, q.x, f.y, q.z);  // glm takes w first
     object().SetRotation(glm::normalize(mixed));
     // A new heading for a calm rig: the camera cuts to it rather than swinging.
-    if (!turn || !MotionReduced(store()) || LookAtNextPlatform::SameRotation(f, _lastCut)) return;
+    if (!calm || LookAtNextPlatform::SameRotation(f, _lastCut)) return;
     _lastCut = f;
     if (platform::FollowCamera* camera = followCamera.get()) camera->Snap();
 }

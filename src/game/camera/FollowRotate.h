@@ -35,9 +35,6 @@ public:
     static void Describe(platform::TypeBuilder<FollowRotate>& t);
 
 private:
-    /// The rotation whose y the rig takes this frame.
-    glm::quat Followed() const;
-
     glm::quat _lastCut{1.0f, 0.0f, 0.0f, 0.0f};
 };
 

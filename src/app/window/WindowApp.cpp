@@ -1,5 +1,6 @@
 #include "app/window/WindowApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -31,7 +32,9 @@ namespace {
 
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr double kGlyphsPerFrame = 0.002;  // seconds of a frame for letters not yet shown
-constexpr float kLongestFrame = 0.1f;      // a stall must not throw the ball through a platform
+// Game frames a shown frame may run: a 15 Hz screen still plays at full speed, and
+// after a stall the game slows rather than racing.
+constexpr int kMostGameFrames = 4;
 #if defined(__EMSCRIPTEN__)
 // A browser answers glGetError only once its GPU process has caught up, a stall
 // each time: frames look for errors now and then there.
@@ -218,6 +221,7 @@ void WindowApp::SetPaused(bool paused) {
         _engine.log().Info("in the background: progress saved, game paused");
     } else {
         _lastFrame = _window->Seconds();  // the time away is no game time
+        _behind = 0.0;
         _engine.log().Info("back on screen: game resumes");
     }
 }
@@ -252,25 +256,47 @@ bool WindowApp::Frame() {
     return !last;
 }
 
-void WindowApp::StepGame(double now) {
-    float dt = _lastFrame < 0.0
-                   ? static_cast<float>(kTargetFrame)
-                   : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
-    // A recorded game plays the headless runner's fixed frames, so its replay
-    // meets every touch on the same frame (a slow machine plays it slower).
-    if (_options.record) dt = HeadlessRunner::kFrame;
+int WindowApp::GameFramesDue(double now) {
+    // A scripted run plays one game frame a shown frame, so each touch meets the
+    // frame it was written for (a slow machine plays it slower).
+    if (_lastFrame < 0.0 || _options.inputScript) {
+        _lastFrame = now;
+        return 1;
+    }
+    _behind += std::max(now - _lastFrame, 0.0);
     _lastFrame = now;
-    _audioClock += dt;
-    if (_hooks.frame)
-        _hooks.frame(dt);
-    else
-        _engine.Frame(dt);
+    auto frames = static_cast<int>(_behind / HeadlessRunner::kFrame);
+    if (frames > kMostGameFrames) {
+        frames = kMostGameFrames;  // a stall: the game slows rather than racing to catch up
+        _behind = 0.0;
+    } else {
+        _behind -= frames * static_cast<double>(HeadlessRunner::kFrame);
+    }
+    return frames;
+}
+
+void WindowApp::StepGame(double now) {
+    // Every game frame is the headless runner's fixed frame, so a run plays the
+    // same wherever it is shown: a 30 Hz screen shows two game frames a frame, a
+    // 120 Hz one shows some game frames twice.
+    const int frames = GameFramesDue(now);
+    float played = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0 && _hooks.finished && _hooks.finished()) break;
+        const float dt = HeadlessRunner::kFrame;
+        _audioClock += dt;
+        played += dt;
+        if (_hooks.frame)
+            _hooks.frame(dt);
+        else
+            _engine.Frame(dt);
+    }
     if (_audio) _audio->Update(_audioClock);
     if (_engine.sceneLoads() != _sceneLoads) {
         _sceneLoads = _engine.sceneLoads();
         _scene->ResetScene();
     }
-    if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, dt);
+    if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, played);
 }
 
 void WindowApp::Finish() {

@@ -30,7 +30,8 @@ struct ScreenFit;
 
 /// The game in a window: each frame takes the window's events (touch or mouse
 /// as the one pointer, mapped into the game screen: the 1080 x 1920 reference
-/// grown to the window's shape), runs a game frame of the time that passed,
+/// grown to the window's shape), runs as many fixed game frames of 1/60 s as the
+/// wall clock has moved on (so a run plays the same as headless),
 /// plays sound and draws the scene and its UI over the whole window. Minimised or in the
 /// background, it saves the store and runs no game frames until it is back.
 ///
@@ -84,8 +85,12 @@ public:
 
 private:
     void HandleEvents(bool& quit);
-    /// A game frame of the time since the last one, then sound and particles.
+    /// The game frames the wall clock has moved on since the last shown frame, then
+    /// sound and particles.
     void StepGame(double now);
+    /// How many fixed game frames are due at `now`: the wall time since the last
+    /// shown frame and what was left over from it, at most a few.
+    int GameFramesDue(double now);
     /// The run is over: the benchmark's figures, when asked for.
     void Finish();
     void HandlePointer(const WindowEvent& event);
@@ -112,6 +117,7 @@ private:
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
     double _lastFrame = -1.0;
+    double _behind = 0.0;  // wall time not yet played as game frames
     double _audioClock = 0.0;
     int _sceneLoads = -1;
     bool _paused = false;

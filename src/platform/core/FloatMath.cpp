@@ -51,9 +51,8 @@ float CosKernel(double x) {
 
 /// tan(x) for |x| <= pi/4, or -1/tan(x) when `odd`: |tan(x)/x - t(x)| < 2^-25.5.
 float TanKernel(double x, bool odd) {
-    constexpr double T[] = {0x15554d3418c99f.0p-54, 0x1112fd38999f72.0p-55,
-                            0x1b54c91d865afe.0p-57, 0x191df3908c33ce.0p-58,
-                            0x185dadfcecf44e.0p-61, 0x1362b9bf971bcd.0p-59};
+    constexpr double T[] = {0x15554d3418c99f.0p-54, 0x1112fd38999f72.0p-55, 0x1b54c91d865afe.0p-57,
+                            0x191df3908c33ce.0p-58, 0x185dadfcecf44e.0p-61, 0x1362b9bf971bcd.0p-59};
     const double z = x * x;
     double r = T[4] + z * T[5];
     const double t = T[2] + z * T[3];
@@ -150,16 +149,16 @@ float Sin(float x) {
     uint32_t ix = Bits(x);
     const bool negative = ix >> 31;
     ix &= 0x7fffffffu;
-    if (ix <= 0x3f490fdau) {           // |x| <= pi/4
+    if (ix <= 0x3f490fdau) {             // |x| <= pi/4
         if (ix < 0x39800000u) return x;  // |x| < 2^-12
         return SinKernel(x);
     }
-    if (ix <= 0x407b53d1u) {  // |x| <= 5 pi/4
+    if (ix <= 0x407b53d1u) {    // |x| <= 5 pi/4
         if (ix <= 0x4016cbe3u)  // |x| <= 3 pi/4
             return negative ? -CosKernel(x + kPio2x1) : CosKernel(x - kPio2x1);
         return SinKernel(negative ? -(x + kPio2x2) : -(x - kPio2x2));
     }
-    if (ix <= 0x40e231d5u) {  // |x| <= 9 pi/4
+    if (ix <= 0x40e231d5u) {    // |x| <= 9 pi/4
         if (ix <= 0x40afeddfu)  // |x| <= 7 pi/4
             return negative ? CosKernel(x + kPio2x3) : -CosKernel(x - kPio2x3);
         return SinKernel(negative ? x + kPio2x4 : x - kPio2x4);
@@ -182,17 +181,17 @@ float Cos(float x) {
     uint32_t ix = Bits(x);
     const bool negative = ix >> 31;
     ix &= 0x7fffffffu;
-    if (ix <= 0x3f490fdau) {             // |x| <= pi/4
+    if (ix <= 0x3f490fdau) {                // |x| <= pi/4
         if (ix < 0x39800000u) return 1.0f;  // |x| < 2^-12
         return CosKernel(x);
     }
-    if (ix <= 0x407b53d1u) {  // |x| <= 5 pi/4
-        if (ix > 0x4016cbe3u)   // |x| > 3 pi/4
+    if (ix <= 0x407b53d1u) {   // |x| <= 5 pi/4
+        if (ix > 0x4016cbe3u)  // |x| > 3 pi/4
             return -CosKernel(negative ? x + kPio2x2 : x - kPio2x2);
         return negative ? SinKernel(x + kPio2x1) : SinKernel(kPio2x1 - x);
     }
-    if (ix <= 0x40e231d5u) {  // |x| <= 9 pi/4
-        if (ix > 0x40afeddfu)   // |x| > 7 pi/4
+    if (ix <= 0x40e231d5u) {   // |x| <= 9 pi/4
+        if (ix > 0x40afeddfu)  // |x| > 7 pi/4
             return CosKernel(negative ? x + kPio2x4 : x - kPio2x4);
         return negative ? SinKernel(-x - kPio2x3) : SinKernel(x - kPio2x3);
     }
@@ -219,16 +218,16 @@ float Tan(float x) {
     uint32_t ix = Bits(x);
     const bool negative = ix >> 31;
     ix &= 0x7fffffffu;
-    if (ix <= 0x3f490fdau) {           // |x| <= pi/4
+    if (ix <= 0x3f490fdau) {             // |x| <= pi/4
         if (ix < 0x39800000u) return x;  // |x| < 2^-12
         return TanKernel(x, false);
     }
-    if (ix <= 0x407b53d1u) {  // |x| <= 5 pi/4
+    if (ix <= 0x407b53d1u) {    // |x| <= 5 pi/4
         if (ix <= 0x4016cbe3u)  // |x| <= 3 pi/4
             return TanKernel(negative ? x + kPio2x1 : x - kPio2x1, true);
         return TanKernel(negative ? x + kPio2x2 : x - kPio2x2, false);
     }
-    if (ix <= 0x40e231d5u) {  // |x| <= 9 pi/4
+    if (ix <= 0x40e231d5u) {    // |x| <= 9 pi/4
         if (ix <= 0x40afeddfu)  // |x| <= 7 pi/4
             return TanKernel(negative ? x + kPio2x3 : x - kPio2x3, true);
         return TanKernel(negative ? x + kPio2x4 : x - kPio2x4, false);
@@ -249,17 +248,17 @@ float Atan(float x) {
     uint32_t ix = Bits(x);
     const bool negative = ix >> 31;
     ix &= 0x7fffffffu;
-    if (ix >= 0x4c800000u) {  // |x| >= 2^26
+    if (ix >= 0x4c800000u) {             // |x| >= 2^26
         if (ix > 0x7f800000u) return x;  // not a number
         const float z = kAtanHi[3] + 0x1p-120f;
         return negative ? -z : z;
     }
     int id = -1;
-    if (ix < 0x3ee00000u) {            // |x| < 0.4375
+    if (ix < 0x3ee00000u) {              // |x| < 0.4375
         if (ix < 0x39800000u) return x;  // |x| < 2^-12
     } else {
         x = Abs(x);
-        if (ix < 0x3f980000u) {    // |x| < 1.1875
+        if (ix < 0x3f980000u) {      // |x| < 1.1875
             if (ix < 0x3f300000u) {  // 7/16 <= |x| < 11/16
                 id = 0;
                 x = (2.0f * x - 1.0f) / (2.0f + x);
@@ -290,7 +289,7 @@ float Atan2(float y, float x) {
     uint32_t ix = Bits(x);
     uint32_t iy = Bits(y);
     if ((ix & 0x7fffffffu) > 0x7f800000u || (iy & 0x7fffffffu) > 0x7f800000u) return x + y;
-    if (ix == 0x3f800000u) return Atan(y);  // x = 1
+    if (ix == 0x3f800000u) return Atan(y);                     // x = 1
     const uint32_t m = ((iy >> 31) & 1u) | ((ix >> 30) & 2u);  // 2 sign(x) + sign(y)
     ix &= 0x7fffffffu;
     iy &= 0x7fffffffu;

@@ -32,9 +32,6 @@ namespace {
 
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr double kGlyphsPerFrame = 0.002;  // seconds of a frame for letters not yet shown
-// Game frames a shown frame may run: a 15 Hz screen still plays at full speed, and
-// after a stall the game slows rather than racing.
-constexpr int kMostGameFrames = 4;
 #if defined(__EMSCRIPTEN__)
 // A browser answers glGetError only once its GPU process has caught up, a stall
 // each time: frames look for errors now and then there.
@@ -220,8 +217,7 @@ void WindowApp::SetPaused(bool paused) {
         _engine.store().Save();
         _engine.log().Info("in the background: progress saved, game paused");
     } else {
-        _lastFrame = _window->Seconds();  // the time away is no game time
-        _behind = 0.0;
+        _clock.Resume(_window->Seconds());  // the time away is no game time
         _engine.log().Info("back on screen: game resumes");
     }
 }
@@ -256,30 +252,14 @@ bool WindowApp::Frame() {
     return !last;
 }
 
-int WindowApp::GameFramesDue(double now) {
-    // A scripted run plays one game frame a shown frame, so each touch meets the
-    // frame it was written for (a slow machine plays it slower).
-    if (_lastFrame < 0.0 || _options.inputScript) {
-        _lastFrame = now;
-        return 1;
-    }
-    _behind += std::max(now - _lastFrame, 0.0);
-    _lastFrame = now;
-    auto frames = static_cast<int>(_behind / HeadlessRunner::kFrame);
-    if (frames > kMostGameFrames) {
-        frames = kMostGameFrames;  // a stall: the game slows rather than racing to catch up
-        _behind = 0.0;
-    } else {
-        _behind -= frames * static_cast<double>(HeadlessRunner::kFrame);
-    }
-    return frames;
-}
-
 void WindowApp::StepGame(double now) {
     // Every game frame is the headless runner's fixed frame, so a run plays the
     // same wherever it is shown: a 30 Hz screen shows two game frames a frame, a
     // 120 Hz one shows some game frames twice.
-    const int frames = GameFramesDue(now);
+    // A scripted run plays one game frame a shown frame, so each touch meets the
+    // frame it was written for (a slow machine plays it slower).
+    const int due = _clock.FramesDue(now);
+    const int frames = _options.inputScript ? 1 : due;
     float played = 0.0f;
     for (int i = 0; i < frames; ++i) {
         if (i > 0 && _hooks.finished && _hooks.finished()) break;

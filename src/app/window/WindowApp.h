@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/window/FrameClock.h"
 #include "app/window/GlyphWarmup.h"
 #include "app/window/ScriptedInput.h"
 #include "app/window/ShaderProgram.h"
@@ -88,9 +90,6 @@ private:
     /// The game frames the wall clock has moved on since the last shown frame, then
     /// sound and particles.
     void StepGame(double now);
-    /// How many fixed game frames are due at `now`: the wall time since the last
-    /// shown frame and what was left over from it, at most a few.
-    int GameFramesDue(double now);
     /// The run is over: the benchmark's figures, when asked for.
     void Finish();
     void HandlePointer(const WindowEvent& event);
@@ -116,8 +115,7 @@ private:
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
-    double _lastFrame = -1.0;
-    double _behind = 0.0;  // wall time not yet played as game frames
+    FrameClock _clock{HeadlessRunner::kFrame};
     double _audioClock = 0.0;
     int _sceneLoads = -1;
     bool _paused = false;

@@ -40,6 +40,7 @@ for name in total:
     print(line)
 bad = [n for n in differ if n.startswith("game.")]
 if bad:
-    print("math-probe: the game's own functions differ between the builds: " + ", ".join(bad))
+    print("math-probe: the game's own functions differ between the builds: " + ", ".join(bad),
+          file=sys.stderr)
     sys.exit(1)
 PY

@@ -29,7 +29,8 @@ float FromBits(uint32_t b) {
 
 /// How many floats lie between `got` and the exact value (given in double).
 double UlpsOff(float got, double exact) {
-    const double ulp = std::ldexp(1.0, std::ilogb(static_cast<float>(exact)) - 23);
+    const float near = std::abs(static_cast<float>(exact));
+    const double ulp = std::nextafter(near, std::numeric_limits<float>::infinity()) - near;
     return std::abs(static_cast<double>(got) - exact) / ulp;
 }
 

@@ -1,6 +1,7 @@
 // Prints the bits of float functions over many inputs, one "function input output" line
 // each (hex), for one build to be compared with another (scripts/drivers/math-probe.sh):
-// the C library's own ("libm") and the game's (platform/core/FloatMath.h, "game").
+// the C library's own ("libm"; its double functions too) and the game's
+// (platform/core/FloatMath.h, "game").
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,13 @@ void Line(const char* name, float a, float b, float out) {
     std::printf("%s %08x %08x %08x\n", name, Bits(a), Bits(b), Bits(out));
 }
 
+/// A double function's line: its float input widened, and the result's 64 bits.
+void Wide(const char* name, float a, double out) {
+    uint64_t b;
+    std::memcpy(&b, &out, sizeof b);
+    std::printf("%s %08x %016llx\n", name, Bits(a), static_cast<unsigned long long>(b));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +82,12 @@ int main(int argc, char** argv) {
         Line("libm.powf", base, power, std::pow(base, power));
         Line("libm.sqrtf", base, 0, std::sqrt(base));
         Line("libm.fmodf", x, base, std::fmod(x, base));
+        // The double functions, which the game's float math does not cover.
+        Wide("libm.sin", x, std::sin(static_cast<double>(x)));
+        Wide("libm.cos", x, std::cos(static_cast<double>(x)));
+        Wide("libm.atan2", x, std::atan2(static_cast<double>(y), static_cast<double>(x)));
+        Wide("libm.exp", power, std::exp(static_cast<double>(power)));
+        Wide("libm.pow", base, std::pow(static_cast<double>(base), static_cast<double>(power)));
         fm::SinCos(x, s, c);
         Line("game.sin", x, 0, fm::Sin(x));
         Line("game.cos", x, 0, fm::Cos(x));

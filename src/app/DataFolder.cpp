@@ -13,7 +13,10 @@ namespace app {
 
 std::filesystem::path DataFolder::Path() {
 #ifdef __EMSCRIPTEN__
-    return "/assets";  // packed into the page's file system
+    // The page packs it into its file system at /assets; the node program reads
+    // the folder its environment names.
+    if (const char* value = std::getenv(kEnvironment); value && *value) return value;
+    return "/assets";
 #else
     std::optional<std::filesystem::path> named;
     if (const char* value = std::getenv(kEnvironment); value && *value) named = value;

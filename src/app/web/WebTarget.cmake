@@ -71,3 +71,17 @@ list(APPEND PAGE_OUTPUTS ${SKYPUTT_WEB_OUT}/icon-maskable-512.png)
 add_custom_target(skyputt_page ALL DEPENDS ${PAGE_OUTPUTS})
 
 include(${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake)
+
+# The headless game for node (skyputt-headless.js): the browser's game and physics
+# objects, the command line of `skyputt --headless`, the machine's own files. A
+# script records and replays the browser's simulation with it.
+add_executable(skyputt_headless_node ${CMAKE_SOURCE_DIR}/src/app/main/HeadlessMain.cpp)
+set_target_properties(skyputt_headless_node PROPERTIES OUTPUT_NAME skyputt-headless SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_compile_options(skyputt_headless_node PRIVATE ${SKYPUTT_WARNINGS})
+target_link_libraries(skyputt_headless_node PRIVATE skyputt_app)
+target_link_options(skyputt_headless_node PRIVATE
+  -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/headless-pre.js")
+set_property(TARGET skyputt_headless_node APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/app/web/headless-pre.js)

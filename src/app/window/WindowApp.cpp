@@ -1,5 +1,6 @@
 #include "app/window/WindowApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -31,7 +32,6 @@ namespace {
 
 constexpr double kTargetFrame = 1.0 / 60.0;
 constexpr double kGlyphsPerFrame = 0.002;  // seconds of a frame for letters not yet shown
-constexpr float kLongestFrame = 0.1f;      // a stall must not throw the ball through a platform
 #if defined(__EMSCRIPTEN__)
 // A browser answers glGetError only once its GPU process has caught up, a stall
 // each time: frames look for errors now and then there.
@@ -217,7 +217,7 @@ void WindowApp::SetPaused(bool paused) {
         _engine.store().Save();
         _engine.log().Info("in the background: progress saved, game paused");
     } else {
-        _lastFrame = _window->Seconds();  // the time away is no game time
+        _clock.Resume(_window->Seconds());  // the time away is no game time
         _engine.log().Info("back on screen: game resumes");
     }
 }
@@ -253,24 +253,31 @@ bool WindowApp::Frame() {
 }
 
 void WindowApp::StepGame(double now) {
-    float dt = _lastFrame < 0.0
-                   ? static_cast<float>(kTargetFrame)
-                   : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
-    // A recorded game plays the headless runner's fixed frames, so its replay
-    // meets every touch on the same frame (a slow machine plays it slower).
-    if (_options.record) dt = HeadlessRunner::kFrame;
-    _lastFrame = now;
-    _audioClock += dt;
-    if (_hooks.frame)
-        _hooks.frame(dt);
-    else
-        _engine.Frame(dt);
+    // Every game frame is the headless runner's fixed frame, so a run plays the
+    // same wherever it is shown: a 30 Hz screen shows two game frames a frame, a
+    // 120 Hz one shows some game frames twice.
+    // A scripted run plays one game frame a shown frame, so each touch meets the
+    // frame it was written for (a slow machine plays it slower); so does a measured
+    // run, whose unpaced frames are each the work of one game frame and its drawing.
+    const int due = _clock.FramesDue(now);
+    const int frames = _options.inputScript || _stats ? 1 : due;
+    float played = 0.0f;
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0 && _hooks.finished && _hooks.finished()) break;
+        const float dt = HeadlessRunner::kFrame;
+        _audioClock += dt;
+        played += dt;
+        if (_hooks.frame)
+            _hooks.frame(dt);
+        else
+            _engine.Frame(dt);
+    }
     if (_audio) _audio->Update(_audioClock);
     if (_engine.sceneLoads() != _sceneLoads) {
         _sceneLoads = _engine.sceneLoads();
         _scene->ResetScene();
     }
-    if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, dt);
+    if (_engine.HasScene()) _scene->Advance(_engine.scene(), _engine.time().time, played);
 }
 
 void WindowApp::Finish() {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/window/FrameClock.h"
 #include "app/window/GlyphWarmup.h"
 #include "app/window/ScriptedInput.h"
 #include "app/window/ShaderProgram.h"
@@ -30,7 +32,8 @@ struct ScreenFit;
 
 /// The game in a window: each frame takes the window's events (touch or mouse
 /// as the one pointer, mapped into the game screen: the 1080 x 1920 reference
-/// grown to the window's shape), runs a game frame of the time that passed,
+/// grown to the window's shape), runs as many fixed game frames of 1/60 s as the
+/// wall clock has moved on (so a run plays the same as headless),
 /// plays sound and draws the scene and its UI over the whole window. Minimised or in the
 /// background, it saves the store and runs no game frames until it is back.
 ///
@@ -84,7 +87,8 @@ public:
 
 private:
     void HandleEvents(bool& quit);
-    /// A game frame of the time since the last one, then sound and particles.
+    /// The game frames the wall clock has moved on since the last shown frame, then
+    /// sound and particles.
     void StepGame(double now);
     /// The run is over: the benchmark's figures, when asked for.
     void Finish();
@@ -111,7 +115,7 @@ private:
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
     GlslDialect _dialect = GlslDialect::Core330;
-    double _lastFrame = -1.0;
+    FrameClock _clock{HeadlessRunner::kFrame};
     double _audioClock = 0.0;
     int _sceneLoads = -1;
     bool _paused = false;

@@ -42,8 +42,11 @@ void EnvironmentSpawn::SpawnIsland() {
     const float y = r.Range(lowest, rangeYPosition.y);
     const float edge = CameraEdge::XPositionByZ(z);
     float x = r.Range(-edge, edge);
-    const glm::vec3 angles(r.Range(0.0f, 15.0f), static_cast<float>(r.Range(0, 360)),
-                           r.Range(0.0f, 15.0f));
+    // One draw a statement (a call's arguments are evaluated in each compiler's own order).
+    const float roll = r.Range(0.0f, 15.0f);
+    const auto turn = static_cast<float>(r.Range(0, 360));
+    const float tilt = r.Range(0.0f, 15.0f);
+    const glm::vec3 angles(tilt, turn, roll);
     const float sx = r.Range(1.0f, 4.0f);
     const float sz = r.Range(1.0f, 4.0f);
     const float sy = r.Range(std::min(sx, sz), std::max(sx, sz));

@@ -48,8 +48,11 @@ void JumpForwardBall::Jump(float ballX, float ballZ) {
     glm::vec3 at = object().position();
     const float m = CameraEdge::XPositionByZ(at.z);
     if (_positionY.x == kNoLowest) _positionY.x = CameraEdge::YPositionByZ(at.z);
-    at +=
-        glm::vec3(random().Range(-m, m), random().Range(_positionY.x, _positionY.y), _jumpDistance);
+    // One draw a statement: the order in which a call's arguments are evaluated is each
+    // compiler's own, and the browser's draws them the other way round.
+    const float dy = random().Range(_positionY.x, _positionY.y);
+    const float dx = random().Range(-m, m);
+    at += glm::vec3(dx, dy, _jumpDistance);
     at.y = Fold(at.y, _positionY.x, _positionY.y);
     const float edge = CameraEdge::XPositionByZ(std::max(at.z - ballZ, 0.0f));
     at.x = ballX + Fold(at.x - ballX, -edge, edge);

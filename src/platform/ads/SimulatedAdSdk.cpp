@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Random.h"
+
 namespace platform {
 
 namespace {
@@ -121,12 +123,11 @@ void SimulatedAdSdk::LoadRewardedInterstitial(const std::string& unitId, const A
 
 SimulatedAdSdk::Outcome SimulatedAdSdk::Answer(const std::string& unitId) {
     Outcome outcome;
-    std::uniform_real_distribution<double> share(0.0, 1.0);
     if (_settings.off) {
         outcome.error = "No network connection.";
-    } else if (share(_random) < _settings.fail) {
+    } else if (Random::Share(_random) < _settings.fail) {
         outcome.error = "Network error.";
-    } else if (share(_random) < _settings.fill) {
+    } else if (Random::Share(_random) < _settings.fill) {
         outcome.filled = true;
     } else {
         outcome.error = "No fill.";
@@ -152,8 +153,7 @@ void SimulatedAdSdk::PlayedToEnd() {
     ++_count.playedToEnd;
     if (!screen.rewarded) return;
     Post(_mainNow, [this, onEarned = std::move(screen.onEarned)] {
-        std::uniform_real_distribution<double> share(0.0, 1.0);
-        const int times = share(_random) < _settings.repeat ? 2 : 1;
+        const int times = Random::Share(_random) < _settings.repeat ? 2 : 1;
         for (int i = 0; i < times; ++i) {
             ++_count.rewardsCalledBack;
             if (onEarned) onEarned(AdReward{"coins", 1});

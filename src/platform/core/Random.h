@@ -21,6 +21,13 @@ public:
     static constexpr uint32_t kSteps = 1u << 24;
     static float FromStep(float min, float max, uint32_t step);
 
+    /// Uniform integer in [0, bound) from `engine`'s 64-bit draws (bound > 0), mapped
+    /// here rather than by a standard distribution, whose mapping is each library's
+    /// own: the same seed draws the same numbers natively and in the browser.
+    static uint64_t Below(std::mt19937_64& engine, uint64_t bound);
+    /// Uniform double in [0, 1) from one of `engine`'s draws, the same on every library.
+    static double Share(std::mt19937_64& engine);
+
 private:
     std::mt19937_64 _engine;
 };

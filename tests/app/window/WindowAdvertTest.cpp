@@ -24,14 +24,14 @@ unsigned Blue(unsigned c) {
 }
 
 // The bot wins the first level and asks for the x5 advert; the recording keeps
-// the frames fixed, so 31 s in the advert is on screen, as headless.
+// the frames fixed, so 28 s in the advert is on screen, as headless.
 TEST(WindowAdvert, ThePlayingAdvertCoversTheWindowWithItsCard) {
     WindowHarness harness("WindowAdvert");
     std::string why;
     if (!harness.Available(why)) GTEST_SKIP() << why;
     const std::string dir = harness.dir().string();
     Outcome run = harness.Run(
-        {"--autoplay", "--mode", "story", "--seed", "4", "--seconds", "31", "--mute", "--record",
+        {"--autoplay", "--mode", "story", "--seed", "4", "--seconds", "28", "--mute", "--record",
          dir + "/game.txt", "--screenshot", dir + "/shot.png", "--report", dir + "/report.json"},
         {{"SKYPUTT_FRAME_STATS", dir + "/stats.json"}});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -2,6 +2,9 @@
 
 #include "platform/core/Random.h"
 
+#include <limits>
+#include <random>
+
 namespace random_test {
 namespace {
 
@@ -34,6 +37,26 @@ TEST(Random, IntegersExcludeTheUpperEnd) {
 TEST(Random, TheSameSeedGivesTheSameSequence) {
     platform::Random a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(Random, DrawsAreTheGamesOwnMappingOfTheEngine) {
+    // The engine is the standard's exactly; the mapping to a range is the game's, so these
+    // numbers are the same with any standard library (the browser build's too).
+    platform::Random random(1);
+    const int expected[] = {528, 462, 930, 246, 384, 409, 628, 665};
+    for (int e : expected) EXPECT_EQ(random.Range(0, 1000), e);
+    // Ranges as wide as an int has do not overflow.
+    for (int i = 0; i < 1000; ++i) {
+        const int v =
+            random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        ASSERT_LT(v, std::numeric_limits<int>::max());
+    }
+    std::mt19937_64 engine(5);
+    for (int i = 0; i < 1000; ++i) {
+        const double share = platform::Random::Share(engine);
+        ASSERT_GE(share, 0.0);
+        ASSERT_LT(share, 1.0);
+    }
 }
 
 }  // namespace

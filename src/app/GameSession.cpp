@@ -6,6 +6,7 @@
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
 #include "app/replay/RunRecorder.h"
+#include "app/replay/RunShelf.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"
@@ -64,6 +65,11 @@ GameSession::~GameSession() {
     // The recorder lets go of the engine's input; the scene goes before the store it writes to.
     _recorder.reset();
     _engine.reset();
+}
+
+void GameSession::KeepRuns(std::unique_ptr<replay::RunShelf> shelf) {
+    _shelf = std::move(shelf);
+    _recorder->onFinished = [this](const replay::RecordedRun& run) { _shelf->Offer(run); };
 }
 
 void GameSession::Frame(float dt) {

@@ -17,6 +17,7 @@ namespace app {
 
 namespace replay {
 class RunRecorder;
+class RunShelf;
 }  // namespace replay
 
 /// One run of the game, with or without a window: the log, the settings store,
@@ -60,6 +61,10 @@ public:
     platform::Log& log() { return _log; }
     /// The recording of the games as they are played (every session records).
     replay::RunRecorder& recorder() { return *_recorder; }
+    /// From now on every run that ends is offered to `shelf`, which keeps the best.
+    void KeepRuns(std::unique_ptr<replay::RunShelf> shelf);
+    /// The shelf of kept runs, or null when this session keeps none (a replay).
+    replay::RunShelf* shelf() { return _shelf.get(); }
     /// The bot, when --autoplay plays; null otherwise.
     autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
@@ -83,6 +88,7 @@ private:
     bool _scenery = true;
     std::unique_ptr<autoplay::Bot> _bot;
     std::unique_ptr<replay::RunRecorder> _recorder;
+    std::unique_ptr<replay::RunShelf> _shelf;
 };
 
 }  // namespace app

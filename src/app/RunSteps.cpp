@@ -4,6 +4,8 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
+#include "app/replay/RunFolder.h"
+#include "app/replay/RunShelf.h"
 #include "content/LoadError.h"
 #include "platform/ads/AdUnitIds.h"
 
@@ -64,6 +66,11 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     }
+    // The player's best runs are kept beside the save; a replay keeps nothing.
+    if (options.saveDir && !options.replay)
+        session.KeepRuns(std::make_unique<replay::RunShelf>(
+            std::make_unique<replay::RunFolder>(std::filesystem::path(*options.saveDir) / "runs"),
+            "", session.log()));
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;

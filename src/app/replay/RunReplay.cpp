@@ -1,5 +1,8 @@
 #include "app/replay/RunReplay.h"
 
+#include <cctype>
+
+#include "app/replay/Base64Url.h"
 #include "app/replay/GameVersion.h"
 #include "app/replay/RunCodec.h"
 #include "app/replay/RunRecorder.h"
@@ -30,10 +33,14 @@ std::optional<RecordedRun> RunReplay::Read(const std::string& fileOrLink, std::s
         return std::nullopt;
     }
     const std::string& bytes = *file.text;
-    if (!bytes.empty() && static_cast<uint8_t>(bytes[0]) != kRunMagic &&
-        LooksLikeRunLink(Trimmed(bytes)))
-        return RunFromLink(Trimmed(bytes), error);
-    auto run = DecodeRun(bytes, error);
+    // A kept run is its link's text; a file of the binary form reads as well.
+    const std::string_view text = Trimmed(bytes);
+    std::optional<RecordedRun> run;
+    if (!text.empty() && static_cast<uint8_t>(bytes[0]) != kRunMagic &&
+        (LooksLikeRunLink(text) || Base64Url::Decode(text)))
+        run = RunFromLink(text, error);
+    else
+        run = DecodeRun(bytes, error);
     if (!run) error = fileOrLink + ": " + error;
     return run;
 }

@@ -101,9 +101,10 @@ EM_JS(void, skyputt_replay_bar, (const char* text), {
     }
     bar.textContent = UTF8ToString(text);
 });
-// The page's own address, less its fragment: where a run's link leads.
+// The page's own address, less its query and fragment: where a run's link leads
+// (the options of this visit are not the viewer's).
 EM_JS(char*, skyputt_page_address, (), {
-    return stringToNewUTF8(location.href.split("#")[0]);
+    return stringToNewUTF8(location.origin + location.pathname);
 });
 // clang-format on
 

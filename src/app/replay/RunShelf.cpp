@@ -1,8 +1,9 @@
 #include "app/replay/RunShelf.h"
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/replay/Base64Url.h"
 #include "app/replay/RunCodec.h"
@@ -23,6 +24,27 @@ bool SlotName(const std::string& slot) {
     });
 }
 
+/// The next field of a line, up to a space.
+std::string_view Field(std::string_view& line) {
+    const size_t end = line.find(' ');
+    std::string_view field = line.substr(0, end);
+    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+    return field;
+}
+
+template <class N>
+bool Number(std::string_view text, N& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+/// "order slot size points", each field whole.
+bool ReadEntry(std::string_view line, RunShelf::Entry& entry) {
+    if (!Number(Field(line), entry.order)) return false;
+    entry.slot = std::string(Field(line));
+    return Number(Field(line), entry.size) && Number(Field(line), entry.points) && line.empty();
+}
+
 }  // namespace
 
 RunShelf::RunShelf(std::unique_ptr<platform::KeyValueStorage> storage, std::string prefix,
@@ -30,9 +52,7 @@ RunShelf::RunShelf(std::unique_ptr<platform::KeyValueStorage> storage, std::stri
     : _storage(std::move(storage)),
       _prefix(std::move(prefix)),
       _log(log),
-      _mayWrite(std::move(mayWrite)) {
-    ReadIndex();
-}
+      _mayWrite(std::move(mayWrite)) {}
 
 std::string RunShelf::SlotOf(const RecordedRun& run) {
     if (run.mode == "story") return "story-" + std::to_string(run.level);
@@ -41,16 +61,20 @@ std::string RunShelf::SlotOf(const RecordedRun& run) {
 }
 
 void RunShelf::ReadIndex() {
+    // Read once, when first needed: a launch that ends no game reads nothing.
+    if (_indexRead) return;
+    _indexRead = true;
     // One line a kept run: order, slot, size, points. A line that does not
     // read is left out: its run is then only a file nobody counts, never a fault.
     std::optional<std::string> text = _storage->Get(Key(kIndex));
     if (!text) return;
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         Entry entry;
-        if (!(fields >> entry.order >> entry.slot >> entry.size >> entry.points)) continue;
+        if (!ReadEntry(line, entry)) continue;
         if (!SlotName(entry.slot) || entry.size > kMaxTotal) continue;
         auto same = [&](const Entry& e) { return e.slot == entry.slot; };
         if (std::any_of(_entries.begin(), _entries.end(), same)) continue;
@@ -86,6 +110,7 @@ bool RunShelf::EvictOldestBut(const std::string& slot) {
 
 bool RunShelf::Offer(const RecordedRun& run) {
     if (_mayWrite && !_mayWrite()) return false;
+    ReadIndex();
     const std::string slot = SlotOf(run);
     if (!SlotName(slot)) return false;
     auto kept = std::find_if(_entries.begin(), _entries.end(),

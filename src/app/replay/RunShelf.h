@@ -45,7 +45,10 @@ public:
         int32_t points = 0;
     };
     /// The kept runs, oldest first.
-    const std::vector<Entry>& entries() const { return _entries; }
+    const std::vector<Entry>& entries() {
+        ReadIndex();
+        return _entries;
+    }
 
 private:
     void ReadIndex();
@@ -60,6 +63,7 @@ private:
     std::function<bool()> _mayWrite;
     std::vector<Entry> _entries;
     uint64_t _nextOrder = 1;
+    bool _indexRead = false;
 };
 
 }  // namespace app::replay

@@ -88,6 +88,22 @@ export function register(check, { expect, repo }) {
     await context.close();
   });
 
+  check('replay: a game the tab plays keeps its run beside the save, and the report gives its link', async (browser, url) => {
+    const context = await withSave(browser);
+    const page = await context.newPage();
+    await page.goto(url + '?mute&autoplay&mode=story&seed=3');
+    await firstFrame(page);
+    const done = await reportUntil(page, (r) => typeof r.lastRunLink === 'string', 120000);
+    const page0 = new URL(url);
+    expect(done.lastRunLink.startsWith(page0.origin + page0.pathname + '#run='),
+      'the link is not the page\'s own address: ' + done.lastRunLink.slice(0, 80));
+    const kept = await storage(page);
+    expect(typeof kept['skyputt/runs/story-2.run'] === 'string', 'no kept run: ' + JSON.stringify(Object.keys(kept)));
+    expect(/^\d+ story-2 \d+ \d+$/m.test(kept['skyputt/runs/index.txt'] || ''), 'no index: ' + kept['skyputt/runs/index.txt']);
+    expect(JSON.parse(kept[SAVE]).Level >= 2, 'the save is not the player\'s: ' + kept[SAVE]);
+    await context.close();
+  });
+
   check('replay: a damaged or newer link says so on the page and leaves the save untouched', async (browser, url) => {
     const native = nativeGame(repo, ['--mode', 'story', '--seed', '3']);
     const fragment = native.lastRunLink.slice(native.lastRunLink.indexOf('#'));

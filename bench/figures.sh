@@ -43,7 +43,7 @@ script() { for p in "$@"; do [ -e "$p" ] && { echo "$p"; return; }; done; echo "
 kill_test=$(script scripts/drivers/kill-test.py scripts/kill-test.py)
 
 benches=(runtime_frame_bench tween_bench advert_network_bench flow_bench glyph_bench soak_bench
-  empty_window skyputt)
+  replay_bench empty_window skyputt)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON >/dev/null
 fi
@@ -131,6 +131,11 @@ if run flow "$build/flow_bench"; then
   read -r median best what <<<"$reload"
   row "a scene reload with its first frame: median $median ms, best $best ms ($what)" \
     "$(ratio "$median" 4) of the aim (< 4 ms median)"
+fi
+if run replay "$build/replay_bench"; then
+  row "a recorded run's link, $(sed -n 's/^two-minute endless runs, //p' "$logs/replay")" ""
+  row "with a finger's moves on every frame of a drag: $(sed -n 's/^the same runs with a finger.s moves: //p' "$logs/replay")" ""
+  row "the run's codec, $(sed -n 's/^codec, //p' "$logs/replay")" ""
 fi
 if run glyph "$build/glyph_bench"; then
   glyph() { sed -n "s/^  $1 *\([0-9]*\) letters  median *\([0-9.]*\) ms (\([0-9.]*\) us.*/\1 \2 \3/p" "$logs/glyph"; }

@@ -1,0 +1,153 @@
+#include "app/replay/RunShelf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/replay/Base64Url.h"
+#include "app/replay/RunCodec.h"
+#include "platform/core/Log.h"
+
+namespace app::replay {
+
+namespace {
+
+constexpr const char* kIndex = "index.txt";
+constexpr const char* kSuffix = ".run";
+
+/// A slot's name as the shelf makes them: letters, digits and "-" only.
+bool SlotName(const std::string& slot) {
+    if (slot.empty() || slot.size() > 32) return false;
+    return std::all_of(slot.begin(), slot.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+/// The next field of a line, up to a space.
+std::string_view Field(std::string_view& line) {
+    const size_t end = line.find(' ');
+    std::string_view field = line.substr(0, end);
+    line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+    return field;
+}
+
+template <class N>
+bool Number(std::string_view text, N& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+/// "order slot size points", each field whole.
+bool ReadEntry(std::string_view line, RunShelf::Entry& entry) {
+    if (!Number(Field(line), entry.order)) return false;
+    entry.slot = std::string(Field(line));
+    return Number(Field(line), entry.size) && Number(Field(line), entry.points) && line.empty();
+}
+
+}  // namespace
+
+RunShelf::RunShelf(std::unique_ptr<platform::KeyValueStorage> storage, std::string prefix,
+                   platform::Log& log, std::function<bool()> mayWrite)
+    : _storage(std::move(storage)),
+      _prefix(std::move(prefix)),
+      _log(log),
+      _mayWrite(std::move(mayWrite)) {}
+
+std::string RunShelf::SlotOf(const RecordedRun& run) {
+    if (run.mode == "story") return "story-" + std::to_string(run.level);
+    if (run.mode == "daily") return "daily-" + run.day;
+    return "endless";
+}
+
+void RunShelf::ReadIndex() {
+    // Read once, when first needed: a launch that ends no game reads nothing.
+    if (_indexRead) return;
+    _indexRead = true;
+    // One line a kept run: order, slot, size, points. A line that does not
+    // read is left out: its run is then only a file nobody counts, never a fault.
+    std::optional<std::string> text = _storage->Get(Key(kIndex));
+    if (!text) return;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        Entry entry;
+        if (!ReadEntry(line, entry)) continue;
+        if (!SlotName(entry.slot) || entry.size > kMaxTotal) continue;
+        auto same = [&](const Entry& e) { return e.slot == entry.slot; };
+        if (std::any_of(_entries.begin(), _entries.end(), same)) continue;
+        _entries.push_back(entry);
+        _nextOrder = std::max(_nextOrder, entry.order + 1);
+    }
+    std::sort(_entries.begin(), _entries.end(),
+              [](const Entry& a, const Entry& b) { return a.order < b.order; });
+}
+
+bool RunShelf::WriteIndex() {
+    std::string text;
+    for (const Entry& e : _entries)
+        text += std::to_string(e.order) + " " + e.slot + " " + std::to_string(e.size) + " " +
+                std::to_string(e.points) + "\n";
+    return _storage->Set(Key(kIndex), text);
+}
+
+size_t RunShelf::Total() const {
+    size_t total = 0;
+    for (const Entry& e : _entries) total += e.size;
+    return total;
+}
+
+bool RunShelf::EvictOldestBut(const std::string& slot) {
+    auto oldest = std::find_if(_entries.begin(), _entries.end(),
+                               [&](const Entry& e) { return e.slot != slot; });
+    if (oldest == _entries.end()) return false;
+    _storage->Remove(Key(oldest->slot + kSuffix));
+    _entries.erase(oldest);
+    return true;
+}
+
+bool RunShelf::Offer(const RecordedRun& run) {
+    if (_mayWrite && !_mayWrite()) return false;
+    ReadIndex();
+    const std::string slot = SlotOf(run);
+    if (!SlotName(slot)) return false;
+    auto kept = std::find_if(_entries.begin(), _entries.end(),
+                             [&](const Entry& e) { return e.slot == slot; });
+    if (kept != _entries.end() && kept->points >= run.claim.points) return false;
+    std::string text;
+    try {
+        text = Base64Url::Encode(EncodeRun(run));
+    } catch (const std::invalid_argument& e) {
+        _log.Warning(std::string("A run could not be kept: ") + e.what());
+        return false;
+    }
+    if (text.size() > kMaxTotal) return false;
+    if (kept != _entries.end()) _entries.erase(kept);
+    while (Total() + text.size() > kMaxTotal && EvictOldestBut(slot)) {
+    }
+    // A storage that is full makes room by the oldest runs, never by the save.
+    while (!_storage->Set(Key(slot + kSuffix), text)) {
+        if (!EvictOldestBut(slot)) {
+            _log.Warning("There is no room left to keep the run of " + slot);
+            WriteIndex();
+            return false;
+        }
+    }
+    _entries.push_back({_nextOrder++, slot, text.size(), run.claim.points});
+    while (!WriteIndex()) {
+        if (!EvictOldestBut(slot)) break;
+    }
+    return true;
+}
+
+std::optional<RecordedRun> RunShelf::Kept(const std::string& slot) {
+    if (!SlotName(slot)) return std::nullopt;
+    std::optional<std::string> text = _storage->Get(Key(slot + kSuffix));
+    if (!text) return std::nullopt;
+    std::string error;
+    return RunFromLink(*text, error);
+}
+
+}  // namespace app::replay

@@ -8,7 +8,7 @@ namespace {
 
 struct UrlParameter {
     const char* name;
-    bool flag;  // switched on or off, with no value of its own on the command line
+    bool flag;          // switched on or off, with no value of its own on the command line
     bool bare = false;  // may come with no value, as the command line's option alone
 };
 

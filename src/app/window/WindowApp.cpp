@@ -20,10 +20,10 @@
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/Haptics.h"
-#include "platform/share/Sharing.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/share/Sharing.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {

@@ -40,6 +40,8 @@ public:
     /// Sets the bob before Start, so Start draws none: a course of the day
     /// draws every platform's bob from its own seed.
     void SetBob(const Bob& bob) { _bob = bob; }
+    /// The bob set before Start; none when Start draws its own.
+    const std::optional<Bob>& PresetBob() const { return _bob; }
 
     /// The fade of the platform's score zone.
     platform::Ref<ScoreSystemAnimation> scoreSystemAnimator;

@@ -180,6 +180,24 @@ TEST(DailyCourse, AGameALandingShowsOneSymbolALanding) {
     EXPECT_EQ(symbols, rings.size()) << text;
 }
 
+TEST(DailyCourse, AnInputScriptTappingDailyThenShareSharesThatDaysResult) {
+    // The program's own screen, game-screen pixels: Daily at the start screen's
+    // foot, a shot far to the side, then the end panel's Share.
+    SaveDir dir("daily-script");
+    const std::filesystem::path script = dir.path() / "share.txt";
+    std::ofstream(script) << "0.5 down 540 320\n0.6 up 540 320\n"
+                             "2.0 down 540 700\n2.1 move 1000 1300\n2.2 up 1000 1300\n"
+                             "9.0 down 540 448\n9.1 up 540 448\n";
+    const nlohmann::json report =
+        e2e::RunProgram("--daily 2026-12-01 --seed 1 --seconds 9.5 --input-script " +
+                        script.string() + " --save-dir " + dir.path().string());
+    EXPECT_EQ(report["mode"], "daily");
+    EXPECT_EQ(report["state"], "Lose");
+    // Headless there is no clipboard: the text is kept, and the run says what it was.
+    EXPECT_EQ(report["shared"]["count"], 1);
+    EXPECT_EQ(report["shared"]["lastText"], "Skyputt daily 2026-12-01: 0 points");
+}
+
 TEST(DailyCourse, TheStreakFollowsTheDaysPlayedFromOneSaveToTheNext) {
     SaveDir dir("daily-streak");
     const std::string save = " --save-dir " + dir.path().string();

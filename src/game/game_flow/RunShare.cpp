@@ -38,9 +38,10 @@ const char* RunShare::Confirmation(platform::ShareOutcome outcome) {
 
 SharedResult RunShare::Result() const {
     SharedResult result;
-    const GameController& controller = *_gameController;
-    if (auto day = controller.DailyDay()) result.day = platform::DayText(*day);
-    if (ScoresCalculator* scores = controller.Scores()) result.points = scores->AllScores();
+    if (const GameController* controller = _gameController.get()) {
+        if (auto day = controller->DailyDay()) result.day = platform::DayText(*day);
+        if (ScoresCalculator* scores = controller->Scores()) result.points = scores->AllScores();
+    }
     if (auto* hub = FindObjectOfType<EventQueueController>()) result.rings = hub->BookedRings();
     result.link = sharing().RunLink();
     return result;

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command"};
+const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command",
+                                "replay_link"};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -90,6 +91,9 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
         {"input_script", "0.5 up 1 2"},
         {"advert_config", R"({"CoinAddAd": ""})"},
         {"advert_config", "[]"},
+        {"replay_link", ""},
+        {"replay_link", "https://skyputt.example/#run=AAAA"},
+        {"replay_link", std::string("\xB5\x01\x05\x00\x00\x00\x00\x01", 8)},
         {"author_command", "\x01\x03"},
         {"author_command", std::string("\x01\x03\x00\x00\x00\x00{}", 8)},
     };

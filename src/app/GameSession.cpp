@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
+#include "app/replay/RunCodec.h"
 #include "app/replay/RunRecorder.h"
 #include "app/replay/RunShelf.h"
 #include "content/ButtonBinding.h"
@@ -15,6 +16,7 @@
 #include "platform/ads/AdUnitIds.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/share/Sharing.h"
 
 namespace app {
 
@@ -48,6 +50,11 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
         GameScreen::Of(options.headless ? options.screen : options.window));
     _engine->input().SetSafeArea(options.safeArea.value_or(platform::ScreenInsets{}));
     _recorder = std::make_unique<replay::RunRecorder>(*_engine, _seed);
+    // Share's link replays the game that has just ended (or, before any end, the one in play).
+    _engine->sharing().SetLinkSource([this] {
+        const auto& finished = _recorder->lastFinished();
+        return replay::RunLink(finished ? *finished : _recorder->Current(), _site);
+    });
     _tally = std::make_unique<game::GameTally>(*_engine);
     _advertTally = std::make_unique<game::AdvertTally>(*_engine);
     if (options.autoplay) {

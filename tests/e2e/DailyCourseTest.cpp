@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay/RunCodec.h"
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 #include "game/common/DailySeed.h"
@@ -126,7 +127,6 @@ TEST(DailyCourse, TheStartScreensDailyThenTheEndPanelsShareHandTheResultToTheHos
     Game game(dir, {std::nullopt, std::nullopt, 5, platform::AdSettings{}, Day("2026-12-01")});
     RecordingSink sink;
     game.engine().sharing().SetSink(&sink);
-    game.engine().sharing().SetLinkSource([] { return std::string("https://site.example/"); });
     game.Frames(1);
     ASSERT_TRUE(game.Shown("StartMenu"));
     game.Tap("DailyButton");
@@ -149,7 +149,15 @@ TEST(DailyCourse, TheStartScreensDailyThenTheEndPanelsShareHandTheResultToTheHos
     const int points = game.Report()["allScores"].get<int>();
     EXPECT_EQ(text.rfind("Skyputt daily 2026-12-01: " + std::to_string(points) + " points", 0), 0u)
         << text;
-    EXPECT_NE(text.find("\nhttps://site.example/"), std::string::npos) << text;
+    // The last line is the link that replays this very game.
+    const std::string link = text.substr(text.rfind('\n') + 1);
+    EXPECT_EQ(link.rfind(app::Options().site + "#run=", 0), 0u) << link;
+    std::string error;
+    const auto run = app::replay::RunFromLink(link, error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(run->mode, "daily");
+    EXPECT_EQ(run->day, "2026-12-01");
+    EXPECT_EQ(run->claim.points, points);
     const platform::Text* label = share->object().GetComponent<game::RunShare>()->label.get();
     EXPECT_EQ(label->text, "COPIED");
     game.FramesWithoutBot(150);
@@ -195,7 +203,23 @@ TEST(DailyCourse, AnInputScriptTappingDailyThenShareSharesThatDaysResult) {
     EXPECT_EQ(report["state"], "Lose");
     // Headless there is no clipboard: the text is kept, and the run says what it was.
     EXPECT_EQ(report["shared"]["count"], 1);
-    EXPECT_EQ(report["shared"]["lastText"], "Skyputt daily 2026-12-01: 0 points");
+    // Its link is the run's own, the one the report gives.
+    EXPECT_EQ(report["shared"]["lastText"],
+              "Skyputt daily 2026-12-01: 0 points\n" + report["lastRunLink"].get<std::string>());
+}
+
+TEST(DailyCourse, ADailyRunReplaysOnItsOwnDaysCourseWhateverTheDay) {
+    // Recorded on a past day's course; replayed today, it must meet that day's platforms.
+    SaveDir dir("daily-replay");
+    const nlohmann::json played = e2e::RunProgram(
+        "--autoplay=0.6 --games 1 --seed 3 --daily 2026-12-01 --save-dir " + dir.path().string());
+    ASSERT_TRUE(played["lastRunLink"].is_string());
+    const nlohmann::json replayed =
+        e2e::RunProgram("--replay " + played["lastRunLink"].get<std::string>());
+    EXPECT_EQ(replayed["daily"], "2026-12-01");
+    EXPECT_EQ(replayed["replay"]["mode"], "daily");
+    EXPECT_EQ(replayed["replay"]["matched"], true) << replayed["replay"].dump();
+    EXPECT_EQ(replayed["allScores"], played["allScores"]);
 }
 
 TEST(DailyCourse, TheStreakFollowsTheDaysPlayedFromOneSaveToTheNext) {

@@ -42,8 +42,10 @@ export function register(check, { expect, consoleErrors, touchDrag, touchTap }) 
       const r = await report(page);
       const site = await page.evaluate(() => location.origin + location.pathname);
       expect(shared.length === 1, 'shared ' + JSON.stringify(shared));
-      expect(shared[0] === `Skyputt daily 2026-12-01: ${r.allScores} points\n${site}`,
+      // The link that replays this game, on this very site.
+      expect(shared[0] === `Skyputt daily 2026-12-01: ${r.allScores} points\n${r.lastRunLink}`,
         'the text: ' + JSON.stringify(shared[0]));
+      expect(r.lastRunLink.startsWith(site + '#run='), 'the link: ' + r.lastRunLink);
       expect(r.shared.count === 1 && r.shared.lastText === shared[0], 'report: ' + JSON.stringify(r.shared));
       expect(errors.length === 0, 'console errors: ' + errors.join(' | '));
       await context.close();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/ReportFields.h"
 #include "app/replay/RunCodec.h"
@@ -16,10 +17,16 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     report["gameTime"] = engine.time().time;
     report["wallTime"] = wallSeconds;
     report["seed"] = session.seed();
-    // The link of the last run that ended, to open it anywhere the game runs.
-    const auto& finished = session.recorder().lastFinished();
-    report["lastRunLink"] =
-        finished ? nlohmann::json(replay::RunLink(*finished, session.site())) : nullptr;
+    // The link of the last run that ended, to open it anywhere the game runs; a
+    // run past what a link may hold (hours on end) has none.
+    report["lastRunLink"] = nullptr;
+    if (const auto& finished = session.recorder().lastFinished()) {
+        try {
+            report["lastRunLink"] = replay::RunLink(*finished, session.site());
+        } catch (const std::invalid_argument& e) {
+            session.log().Warning(std::string("the last run has no link: ") + e.what());
+        }
+    }
     AddFlowFields(report, engine, session.tally());
     AddCourseFields(report, engine);
     AddShotFields(report, engine);

@@ -1,6 +1,7 @@
 #include "app/replay/RunRecorder.h"
 
 #include "app/replay/GameVersion.h"
+#include "app/replay/RunCodec.h"
 #include "game/common/SettingsKeys.h"
 #include "game/course/EventQueueController.h"
 #include "game/game_flow/GameController.h"
@@ -100,6 +101,9 @@ void RunRecorder::AfterSceneBuild(platform::Scene& scene) {
 }
 
 void RunRecorder::Hear(const platform::PointerEvent& event) {
+    // Past what a run may hold it is no run anyone can replay (it gets no link and
+    // is not kept): one touch over the bound says so, and the memory stays bounded.
+    if (_run.events.size() > kMaxEvents) return;
     _run.events.push_back({frames(), event});
 }
 

@@ -95,7 +95,7 @@ bool RunShelf::Offer(const RecordedRun& run) {
     try {
         text = Base64Url::Encode(EncodeRun(run));
     } catch (const std::invalid_argument& e) {
-        _log.Error(std::string("A run could not be kept: ") + e.what());
+        _log.Warning(std::string("A run could not be kept: ") + e.what());
         return false;
     }
     if (text.size() > kMaxTotal) return false;

@@ -101,6 +101,25 @@ TEST(RunReplay, KeptRunsReplayFromTheirFiles) {
     }
 }
 
+// The touch recording (--record) and the run's recording listen side by side.
+TEST(RunReplay, ARecordingToAFileHearsWhatTheRunHears) {
+    support::TempFolder dir;
+    app::Options options = BotGame(app::StartMode::Story, 3, 1, 1.0f, dir / "save");
+    options.record = (dir / "touches.txt").string();
+    const Played recorded = Play(options);
+    ASSERT_EQ(recorded.exit, app::kExitOk) << recorded.err;
+    std::string error;
+    auto run = app::replay::RunFromLink(recorded.report["lastRunLink"].get<std::string>(), error);
+    ASSERT_TRUE(run) << error;
+    std::ifstream script(dir / "touches.txt");
+    std::string line;
+    size_t touches = 0;
+    while (std::getline(script, line))
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') ++touches;
+    EXPECT_GT(touches, 0u);
+    EXPECT_EQ(run->events.size(), touches);
+}
+
 /// The link of a short story game, as a run to change.
 app::replay::RecordedRun ShortRun(const fs::path& save) {
     const Played recorded = Play(BotGame(app::StartMode::Story, 3, 1, 1.0f, save));

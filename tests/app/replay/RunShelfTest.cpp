@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/replay/RunCodec.h"
 #include "app/replay/RunShelf.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStorage.h"
@@ -121,6 +122,17 @@ TEST(RunShelf, WhenRoomRunsOutTheOldestRunsGoAndTheSaveStays) {
         EXPECT_FALSE(shelf.Kept("story-0")) << c.name;
         EXPECT_EQ(shelf.entries().back().slot, "story-39") << c.name;
     }
+}
+
+TEST(RunShelf, ARunPastWhatALinkHoldsIsNotKept) {
+    std::map<std::string, std::string> texts;
+    platform::Log log;
+    RunShelf shelf(std::make_unique<SmallStorage>(texts), "skyputt/runs/", log);
+    RecordedRun endless = MadeRun("endless", 100, 0, app::replay::kMaxEvents + 1);
+    EXPECT_FALSE(shelf.Offer(endless));
+    EXPECT_TRUE(texts.empty());
+    endless.events.resize(10);
+    EXPECT_TRUE(shelf.Offer(endless));
 }
 
 TEST(RunShelf, ATabThatDoesNotHoldTheSaveWritesNothing) {

@@ -197,15 +197,21 @@ TEST(DailyCourse, AnInputScriptTappingDailyThenShareSharesThatDaysResult) {
                              "2.0 down 540 700\n2.1 move 1000 1300\n2.2 up 1000 1300\n"
                              "9.0 down 540 448\n9.1 up 540 448\n";
     const nlohmann::json report =
-        e2e::RunProgram("--daily 2026-12-01 --seed 1 --seconds 9.5 --input-script " +
-                        script.string() + " --save-dir " + dir.path().string());
+        e2e::RunProgram("--seed 1 --seconds 9.5 --input-script " + script.string() +
+                        " --save-dir " + dir.path().string());
+    // Nothing but the tap pressed Daily: today's course (or yesterday's, had midnight
+    // passed between the tap and now).
     EXPECT_EQ(report["mode"], "daily");
+    ASSERT_TRUE(report["daily"].is_string());
+    const std::string day = report["daily"];
+    const platform::DayNumber today = platform::SystemToday();
+    EXPECT_TRUE(day == platform::DayText(today) || day == platform::DayText(today - 1)) << day;
     EXPECT_EQ(report["state"], "Lose");
     // Headless there is no clipboard: the text is kept, and the run says what it was.
     EXPECT_EQ(report["shared"]["count"], 1);
     // Its link is the run's own, the one the report gives.
     EXPECT_EQ(report["shared"]["lastText"],
-              "Skyputt daily 2026-12-01: 0 points\n" + report["lastRunLink"].get<std::string>());
+              "Skyputt daily " + day + ": 0 points\n" + report["lastRunLink"].get<std::string>());
 }
 
 TEST(DailyCourse, ADailyRunReplaysOnItsOwnDaysCourseWhateverTheDay) {

@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
+#include "app/replay/RunCodec.h"
 #include "app/replay/RunRecorder.h"
 #include "app/replay/RunShelf.h"
 #include "content/ButtonBinding.h"
@@ -15,6 +16,7 @@
 #include "platform/ads/AdUnitIds.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/share/Sharing.h"
 
 namespace app {
 
@@ -40,12 +42,19 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);
+    // A day given stands for the whole run; otherwise the daily follows the clock.
+    if (options.daily) _engine->calendar().Fix(*options.daily);
     // The game sees the reference grown to the screen's shape; the window keeps
     // it up to date as it is resized.
     _engine->input().SetScreenSize(
         GameScreen::Of(options.headless ? options.screen : options.window));
     _engine->input().SetSafeArea(options.safeArea.value_or(platform::ScreenInsets{}));
     _recorder = std::make_unique<replay::RunRecorder>(*_engine, _seed);
+    // Share's link replays the game that has just ended (or, before any end, the one in play).
+    _engine->sharing().SetLinkSource([this] {
+        const auto& finished = _recorder->lastFinished();
+        return replay::RunLink(finished ? *finished : _recorder->Current(), _site);
+    });
     _tally = std::make_unique<game::GameTally>(*_engine);
     _advertTally = std::make_unique<game::AdvertTally>(*_engine);
     if (options.autoplay) {
@@ -55,6 +64,7 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
         if (options.mode)
             bot.mode =
                 *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
+        bot.daily = options.mode == StartMode::Daily;
         _bot = std::make_unique<autoplay::Bot>(*_engine, bot);
         // The bot plays through the end panel: a game counts once its coins are in.
         _tally->countCredits = true;
@@ -118,8 +128,9 @@ void GameSession::PressMode(StartMode mode) {
     if (_bot) return;
     auto* controller = _engine->scene().FindObjectOfType<game::GameController>(true);
     if (controller && controller->State() != game::GameState::Start) return;
-    const std::string name = mode == StartMode::Story ? "GameController.SetGameModeStory"
-                                                      : "GameController.SetGameModeEndless";
+    const std::string name = mode == StartMode::Story   ? "GameController.SetGameModeStory"
+                             : mode == StartMode::Daily ? "GameController.SetGameModeDaily"
+                                                        : "GameController.SetGameModeEndless";
     auto op = content::ComponentRegistry::Game()->FindOperation(name);
     platform::Component* target =
         op.call ? content::ButtonBinding::FindInstance(_engine->scene(), op.type->name) : nullptr;

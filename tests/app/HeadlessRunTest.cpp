@@ -167,10 +167,21 @@ TEST_F(HeadlessRun, ASceneOrScriptThatIsNoFileIsNamedAndNeverRead) {
 }
 
 TEST_F(HeadlessRun, ABadOptionIsOneLineAndExitCodeTwo) {
-    Outcome run = Start({"--headless", "--frames", "many"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(Lines(run.err), 1u) << run.err;
-    EXPECT_NE(run.err.find("--frames"), std::string::npos) << run.err;
+    const std::vector<std::vector<std::string>> lines = {
+        {"--headless", "--frames", "many"},
+        {"--headless", "--frames", "5", "--daily", "2027-02-30"},  // no such day
+        {"--headless", "--frames", "5", "--daily", "9999-01-01"},  // not out yet
+        {"--headless", "--frames", "5", "--daily", "03/01/2027"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line[2]);
+        Outcome run = Start(line);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(line.size() == 3 ? "--frames" : "--daily"), std::string::npos)
+            << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
 }
 
 TEST_F(HeadlessRun, ABadInputScriptNamesTheLineAndRunsNothing) {

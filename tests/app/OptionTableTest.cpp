@@ -19,7 +19,8 @@ using app::Takes;
 struct Probe {
     bool loud = false;
     std::optional<int> count;
-    std::optional<float> level;  // "--level" alone means 1
+    std::optional<float> level;      // "--level" alone means 1
+    std::optional<std::string> tag;  // "--tag" alone means ""
     std::vector<std::string> words;
 };
 
@@ -45,6 +46,11 @@ OptionTable<Probe> ProbeTable(app::CommandLineRules rules = {}) {
                  p.level = l;
                  return std::string();
              }},
+            {"tag", Takes::OptionalWord, " [T]", "a tag",
+             [](Probe& p, const std::string& v) {
+                 p.tag = v;
+                 return std::string();
+             }},
             {"a-very-long-option-name", Takes::Value, "", "no argument shown",
              [](Probe&, const std::string&) { return std::string(); }},
         },
@@ -57,9 +63,15 @@ TEST(OptionTable, ValuesGoAfterAnEqualsSignOrAsTheNextArgument) {
         std::optional<int> count;
         std::optional<float> level;
         bool loud;
+        std::optional<std::string> tag = std::nullopt;
     };
     const Case cases[] = {
         {{}, {}, {}, false},
+        // A maybe-value is the next argument unless that is an option.
+        {{"--tag"}, {}, {}, false, ""},
+        {{"--tag", "red"}, {}, {}, false, "red"},
+        {{"--tag=red", "--loud"}, {}, {}, true, "red"},
+        {{"--tag", "--loud"}, {}, {}, true, ""},
         {{"--count=3"}, 3, {}, false},
         {{"--count", "3"}, 3, {}, false},
         {{"--level"}, {}, 1.0f, false},
@@ -74,6 +86,7 @@ TEST(OptionTable, ValuesGoAfterAnEqualsSignOrAsTheNextArgument) {
         EXPECT_EQ(probe.count, c.count);
         EXPECT_EQ(probe.level, c.level);
         EXPECT_EQ(probe.loud, c.loud);
+        EXPECT_EQ(probe.tag, c.tag);
     }
 }
 
@@ -96,6 +109,8 @@ TEST(OptionTable, ErrorsAreOneLineAndNameTheOption) {
         {{"--count", "--loud"}, "--count: expected a count, got \"--loud\""},
         {{"--count="}, "--count: expected a count, got \"\""},
         {{"--level=high"}, "--level: expected a level, got \"high\""},
+        // A maybe-value never takes a dash: "-5" after it is a stray argument.
+        {{"--tag", "-5"}, "unexpected argument \"-5\" (see probe --help)"},
         {{"--a-very-long-option-name"}, "--a-very-long-option-name needs a value ()"},
         {{"--loud", "--count", "1", "stray"}, "unexpected argument \"stray\" (see probe --help)"},
     };
@@ -143,6 +158,7 @@ TEST(OptionTable, HelpPutsEachOptionOnALineWithItsTextInOneColumn) {
               "  --loud        be loud\n"
               "  --count N     how many\n"
               "  --level[=L]   how high\n"
+              "  --tag [T]     a tag\n"
               "  --a-very-long-option-name  no argument shown\n");
 }
 

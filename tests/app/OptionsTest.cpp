@@ -68,6 +68,22 @@ TEST(Options, GoodCommandLines) {
         {{"--ads=fill=0.5,repeat=1"},
          [](const Options& o) { return o.ads && o.ads->fill == 0.5 && o.ads->repeat == 1.0; }},
         {{}, [](const Options& o) { return !o.ads; }},  // the recording's, or the defaults
+        // The course of the day: today's alone, a past day's given either way.
+        {{"--daily"},
+         [](const Options& o) {
+             return o.mode == app::StartMode::Daily && o.daily == platform::SystemToday();
+         }},
+        {{"--daily", "--headless"},
+         [](const Options& o) { return o.daily == platform::SystemToday() && o.headless; }},
+        {{"--daily", "2026-12-31"},
+         [](const Options& o) {
+             return o.mode == app::StartMode::Daily &&
+                    o.daily == platform::DayFromText("2026-12-31");
+         }},
+        {{"--daily="}, [](const Options& o) { return o.daily == platform::SystemToday(); }},
+        {{"--daily=2024-02-29"}, [](const Options& o) { return o.daily == 19782; }},
+        {{"--daily", "1970-01-01"}, [](const Options& o) { return o.daily == 0; }},
+        {{}, [](const Options& o) { return !o.daily; }},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -116,6 +132,15 @@ TEST(Options, BadCommandLinesSayWhatIsWrongOnOneLine) {
         {{"--ads"}, "--ads needs a value"},
         {{"--ads", "fill=2"}, "--ads: expected fill from 0 to 1, got \"fill=2\""},
         {{"--ads=latency=soon"}, "--ads: expected a number for latency"},
+        {{"--daily", "2027-02-30"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "2023-02-29"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "2026-13-01"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "2026-1-01"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "yesterday"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "1969-12-31"}, "--daily: expected a date YYYY-MM-DD that exists"},
+        {{"--daily", "9999-12-31"}, "--daily: expected a day up to today"},
+        {{"--daily", "--mode", "endless"}, "--daily opens the course of the day"},
+        {{"--mode=story", "--daily=2026-01-01"}, "--daily opens the course of the day"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = ParseOptions(c.args);
@@ -134,6 +159,7 @@ TEST(Options, HelpDocumentsEveryOption) {
                                "--seconds S",
                                "--games N",
                                "--seed N",
+                               "--daily [YYYY-MM-DD]",
                                "--save-dir DIR",
                                "--scene FILE",
                                "--input-script FILE",

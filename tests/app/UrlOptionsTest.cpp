@@ -41,6 +41,11 @@ TEST(UrlOptions, GoodQueries) {
         {"?autoplay=", [](const app::Options& o) { return o.autoplay == 1.0f; }},
         {"?autoplay=0.25", [](const app::Options& o) { return o.autoplay == 0.25f; }},
         {"?mute", [](const app::Options& o) { return o.mute; }},
+        {"?daily",
+         [](const app::Options& o) {
+             return o.mode == StartMode::Daily && o.daily == platform::SystemToday();
+         }},
+        {"?daily=2026-06-01", [](const app::Options& o) { return o.daily == 20605; }},
         {"?mute=1", [](const app::Options& o) { return o.mute; }},
         {"?mute=true", [](const app::Options& o) { return o.mute; }},
         {"?mute=0", [](const app::Options& o) { return !o.mute; }},
@@ -80,6 +85,7 @@ TEST(UrlOptions, ABadValueIsLeftOutAndSaidWhileTheRestStands) {
         {"?mute=maybe", "mute: expected 1, true, 0 or false"},
         {"?ads=fill=2", "ads: expected fill from 0 to 1"},
         {"?ads", "ads needs a value"},
+        {"?daily=2026-02-29", "daily: expected a date YYYY-MM-DD that exists"},
         {"?mode=%6", "broken %-escape"},
         {"?mode=%zz", "broken %-escape"},
     };

@@ -53,7 +53,8 @@ public:
         std::optional<float> autoplay;  ///< the bot's skill, or no bot
         std::optional<app::StartMode> mode;
         uint64_t seed = 7;
-        platform::AdSettings ads;  ///< the simulated advert network
+        platform::AdSettings ads;                  ///< the simulated advert network
+        std::optional<platform::DayNumber> daily;  ///< --daily's day: the calendar stands on it
     };
 
     Game(const SaveDir& dir, const Setup& setup) {
@@ -63,6 +64,7 @@ public:
         options.mode = setup.mode;
         options.seed = setup.seed;
         options.ads = setup.ads;
+        options.daily = setup.daily;
         options.saveDir = dir.path().string();
         _session = std::make_unique<app::GameSession>(options);
         _session->log().SetEchoLevel(static_cast<int>(platform::LogLevel::Error) + 1);

@@ -7,6 +7,7 @@
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/TotalScore.h"
 #include "game/scoring/ScoresCalculator.h"
+#include "platform/core/Calendar.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -119,6 +120,11 @@ void RunRecorder::NoteState() {
     }
     const game::ModeEnum mode = _controller->StoredMode();
     _run.mode = mode == game::ModeEnum::Story ? "story" : "endless";
+    // A course of the day is an endless game on the day's platforms: its replay needs the day.
+    if (const auto day = _controller->DailyDay()) {
+        _run.mode = "daily";
+        _run.day = platform::DayText(*day);
+    }
 }
 
 void RunRecorder::AfterFrame() {

@@ -58,8 +58,13 @@ void RunReplay::Adjust(Options& options) const {
     options.saveDir.reset();
     options.inputScript.reset();
     options.mode.reset();
+    // A daily run plays on its own day's course, whatever day it is replayed on.
+    options.daily.reset();
+    if (!_run.day.empty()) options.daily = platform::DayFromText(_run.day);
     if (_run.modePressed)
-        options.mode = _run.mode == "story" ? StartMode::Story : StartMode::Endless;
+        options.mode = _run.mode == "story"   ? StartMode::Story
+                       : _run.mode == "daily" ? StartMode::Daily
+                                              : StartMode::Endless;
 }
 
 GameSession::StoreMaker RunReplay::SandboxStore() const {

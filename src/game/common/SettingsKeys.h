@@ -28,11 +28,22 @@ inline constexpr const char* kVibration = "Vibration";
 /// The reduce-motion switch: 1 calm, 0 full motion; absent: what the device asks
 /// for (the browser's prefers-reduced-motion), else full motion.
 inline constexpr const char* kReduceMotion = "ReduceMotion";
+/// The best points of a course of the day, and the day it was scored (days
+/// since 1970-01-01, UTC): a best of another day is not today's.
+inline constexpr const char* kDailyBest = "DailyBest";
+inline constexpr const char* kDailyBestDay = "DailyBestDay";
+/// Consecutive days with a course of the day played, and the last of them.
+inline constexpr const char* kDailyStreak = "DailyStreak";
+inline constexpr const char* kDailyLastDay = "DailyLastDay";
 
 /// The saved values with a range: a save that holds a negative balance is
 /// damaged, and its balance counts as a bad value.
 inline constexpr platform::ValueRule kRanges[] = {
     {kMoney, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyBest, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyBestDay, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyStreak, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyLastDay, 0, std::numeric_limits<int32_t>::max()},
 };
 }  // namespace keys
 

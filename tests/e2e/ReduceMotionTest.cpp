@@ -44,6 +44,8 @@ Played Play(const std::string& args, int reduceMotion) {
 /// whether they take a tap stay in.
 nlohmann::json PlayPart(nlohmann::json report) {
     report.erase("wallTime");
+    // The run's link carries the settings it began with, the motion choice among them.
+    report.erase("lastRunLink");
     report["runtime"].erase("tweens");
     for (auto& button : report["buttons"])
         for (const char* geometry : {"x", "y", "width", "height"}) button.erase(geometry);

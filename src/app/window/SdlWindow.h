@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/SdlPads.h"
 #include "app/window/SdlRumble.h"
 #include "app/window/WindowHost.h"
 
@@ -86,6 +87,7 @@ private:
     bool _mouseDown = false;
     uint64_t _start = 0;
     std::unique_ptr<SdlRumble> _rumble;
+    SdlPads _pads;
 };
 
 }  // namespace app

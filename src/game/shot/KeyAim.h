@@ -23,7 +23,7 @@ public:
     /// Authored: the ball, whose rest says when a shot may be lined up.
     platform::Ref<Ball> _ball;
 
-    static constexpr float kMaxAngle = 0.52f;      ///< radians either side of straight ahead
+    static constexpr float kMaxAngle = 0.7f;       ///< radians either side of straight ahead
     static constexpr float kTurnRate = 0.5f;       ///< radians a second while an arrow is held
     static constexpr float kPullRate = 0.5f;       ///< of a full pull a second
     static constexpr float kMinPull = 0.05f;       ///< the gentlest pull

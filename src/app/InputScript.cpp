@@ -64,7 +64,7 @@ platform::ControlEvent PadLine(std::istringstream& words, const Fail& fail) {
     if (!(words >> what)) fail("expected button, axis, added or removed after the pad's number");
     if (what == "button") {
         std::string state;
-        pad.kind = Kind::Button;
+        pad.kind = Kind::PadButton;
         if (!(words >> state) || !DownOrUp(state, pad.down) || !(words >> pad.name))
             fail("expected \"button\", down or up, and the button's name");
     } else if (what == "axis") {

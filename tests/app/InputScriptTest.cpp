@@ -130,8 +130,8 @@ TEST(InputScript, KeyAndPadLinesReadAsTheGameNamesThem) {
         {"0.5 key down Space", Kind::Key, "Space", 0, true, 0.0f},
         {"0.5 key up Left   # let go", Kind::Key, "Left", 0, false, 0.0f},
         {"0.5 key down F13", Kind::Key, "F13", 0, true, 0.0f},  // unknown: the game ignores it
-        {"1 pad 2 button down A", Kind::Button, "A", 2, true, 0.0f},
-        {"1 pad 0 button up DpadLeft", Kind::Button, "DpadLeft", 0, false, 0.0f},
+        {"1 pad 2 button down A", Kind::PadButton, "A", 2, true, 0.0f},
+        {"1 pad 0 button up DpadLeft", Kind::PadButton, "DpadLeft", 0, false, 0.0f},
         {"1 pad 1 axis lefty -0.75", Kind::Axis, "lefty", 1, false, -0.75f},
         {"1 pad 0 axis leftx 1", Kind::Axis, "leftx", 0, false, 1.0f},
         {"2 pad 3 added", Kind::PadAdded, "", 3, false, 0.0f},

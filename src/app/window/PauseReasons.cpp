@@ -31,7 +31,7 @@ bool PauseReasons::IsPress(const WindowEvent& event) {
     if (event.type == WindowEvent::Type::PointerDown) return true;
     if (event.type != WindowEvent::Type::Control) return false;
     const platform::ControlEvent& control = event.control;
-    return (control.kind == Kind::Key || control.kind == Kind::Button) && control.down;
+    return (control.kind == Kind::Key || control.kind == Kind::PadButton) && control.down;
 }
 
 }  // namespace app

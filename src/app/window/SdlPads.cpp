@@ -96,7 +96,7 @@ bool SdlPads::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
         case SDL_CONTROLLERBUTTONUP: {
             std::string name = ButtonName(event.cbutton.button);
             if (!name.empty() && _pads.count(event.cbutton.which))
-                out.push_back(Control({Kind::Button, name, static_cast<int>(event.cbutton.which),
+                out.push_back(Control({Kind::PadButton, name, static_cast<int>(event.cbutton.which),
                                        event.type == SDL_CONTROLLERBUTTONDOWN, 0.0f}));
             return true;
         }

@@ -59,7 +59,7 @@ void Controls::Apply(const ControlEvent& e) {
         case Kind::Key:
             Hold(kKeyboard, e.name, KeyActions(e.name), e.down);
             break;
-        case Kind::Button:
+        case Kind::PadButton:
             // A pad heard from before its arrival was announced is plugged in all the same.
             _pads.insert(e.pad);
             Hold(e.pad, e.name, ButtonActions(e.name), e.down);

@@ -30,7 +30,7 @@ inline constexpr int kGameActions = 11;
 /// it, named in the game's own words ("Left", "Space", "A", "leftx"), so every
 /// front-end maps its platform's codes once and the game sees the same names.
 struct ControlEvent {
-    enum class Kind { Key, Button, Axis, PadAdded, PadRemoved };
+    enum class Kind { Key, PadButton, Axis, PadAdded, PadRemoved };
     Kind kind = Kind::Key;
     std::string name;  ///< the key, button or axis; empty for a pad's comings and goings
     int pad = 0;       ///< which pad (keys come from the keyboard)

@@ -17,7 +17,7 @@ ControlEvent Key(const std::string& name, bool down) {
     return {Kind::Key, name, 0, down, 0.0f};
 }
 ControlEvent Button(int pad, const std::string& name, bool down) {
-    return {Kind::Button, name, pad, down, 0.0f};
+    return {Kind::PadButton, name, pad, down, 0.0f};
 }
 ControlEvent Axis(int pad, const std::string& name, float value) {
     return {Kind::Axis, name, pad, false, value};

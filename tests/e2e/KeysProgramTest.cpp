@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
@@ -87,6 +90,59 @@ TEST(KeysProgram, ARecordingOfAKeyGameReplaysToTheSameWinWithoutAKey) {
     EXPECT_EQ(first["state"], "Win");
     for (const char* field : {"state", "wins", "shots", "landings", "allScores", "ball", "money"})
         EXPECT_EQ(again[field], first[field]) << field;
+}
+
+/// Key presses, one every 0.2 s from 0.5 s: down, and up 0.05 s later.
+std::string Presses(const std::vector<std::string>& keys, double from = 0.5) {
+    std::ostringstream lines;
+    double at = from;
+    for (const std::string& key : keys) {
+        lines << at << " key down " << key << "\n" << at + 0.05 << " key up " << key << "\n";
+        at += 0.2;
+    }
+    return lines.str();
+}
+
+/// The screens whose buttons the report lists (the canvas's children holding them).
+std::set<std::string> Screens(const nlohmann::json& report) {
+    std::set<std::string> screens;
+    for (const auto& b : report["buttons"]) {
+        const std::string path = b["path"].get<std::string>();  // "/Canvas/<screen>/..."
+        screens.insert(path.substr(8, path.find('/', 8) - 8));
+    }
+    return screens;
+}
+
+TEST(KeysProgram, ArrowsAndEnterOpenEachPanelOfTheStartMenuAndEscapeClosesIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;  // from the start menu; the first only shows the focus
+        std::string open;               // a button the report lists only while it is open
+    };
+    const Case cases[] = {
+        {"the ball shop", {"Down", "Up", "Enter"}, "/Canvas/BallShop/Close"},
+        {"the stick shop", {"Down", "Up", "Right", "Enter"}, "/Canvas/StickShop/Close"},
+        {"the settings", {"Down", "Up", "Right", "Up", "Enter"}, "/Canvas/StartMenu/SettingsBack"},
+    };
+    for (const Case& c : cases) {
+        e2e::SaveDir dir("keys-panels");
+        auto lists = [&](const nlohmann::json& report) {
+            for (const auto& b : report["buttons"])
+                if (b["path"] == c.open) return true;
+            return false;
+        };
+        const std::string opened = Presses(c.keys);
+        const nlohmann::json open =
+            e2e::RunProgram("--seed 1 --seconds 2.5 --input-script " +
+                            Write(dir, "open.txt", opened) + " --save-dir " + dir.path().string());
+        EXPECT_TRUE(lists(open)) << c.name << " is open";
+        const nlohmann::json closed =
+            e2e::RunProgram("--seed 1 --seconds 4 --input-script " +
+                            Write(dir, "closed.txt", opened + Presses({"Escape"}, 2.5)) +
+                            " --save-dir " + dir.path().string());
+        EXPECT_FALSE(lists(closed)) << c.name << " is closed by Escape";
+        EXPECT_EQ(Screens(closed), std::set<std::string>{"StartMenu"}) << c.name;
+    }
 }
 
 TEST(KeysProgram, PadsComingAndGoingAndUnknownKeysLeaveNothingHeldOrStuck) {

@@ -14,6 +14,8 @@ public:
     bool Take(const WindowEvent& event);
     bool paused() const { return _away || _padGone; }
     bool padGone() const { return _padGone; }
+    /// Whether only a press ends the pause now (a pad gone, the window on screen).
+    bool waitsForPress() const { return _padGone && !_away; }
 
 private:
     static bool IsPress(const WindowEvent& event);

@@ -30,8 +30,8 @@ ScriptedInput::ScriptedInput() {
     }
 }
 
-void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, const ScreenFit& fit,
-                              WindowHost& window, platform::Input& input,
+void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, bool waitsForPress,
+                              const ScreenFit& fit, WindowHost& window, platform::Input& input,
                               std::vector<WindowEvent>& controls) {
     if (_minimiseAt >= 0.0 && gameTime >= _minimiseAt) {
         window.InjectMinimised(true);
@@ -44,6 +44,10 @@ void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, con
     }
     // Due at the first frame whose game time reaches it, as in a headless run.
     if (_script && !paused) InjectPointers(gameTime + kFrame + 1e-6, fit, window, input, controls);
+    // Paused until the player presses something, the game's clock stands still: the
+    // script's next line is that something, whenever it is timed.
+    if (_script && waitsForPress && _next < _script->events().size())
+        InjectPointers(_script->events()[_next].time, fit, window, input, controls);
 }
 
 void ScriptedInput::InjectPointers(double until, const ScreenFit& fit, WindowHost& window,

@@ -236,8 +236,8 @@ bool WindowApp::Frame() {
         _laterGlyphs.reset();
     const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     FollowWindowShape();
-    _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
-                        _engine.input(), _scriptedKeys);
+    _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, _pause.waitsForPress(),
+                        InputFit(), *_window, _engine.input(), _scriptedKeys);
     bool quit = false;
     HandleEvents(quit);
     double now = _window->Seconds();

@@ -70,7 +70,8 @@ void KeyAim::Update() {
     const glm::vec2 anchor = Anchor();
     const float reach = kReach * static_cast<float>(input().screenSize().y);
     if (_finger == Finger::Lifted) {
-        if (!steering && !shoot) return;
+        // A player's own finger on the screen is left alone: keys never steer it.
+        if ((!steering && !shoot) || input().pointerHeld()) return;
         // Down on its own frame: the touch's first position is where the drag starts.
         Push(Type::Down, anchor);
         _finger = Finger::Landed;

@@ -85,15 +85,13 @@ void KeyFocus::TakeFocusKeys() {
 
 void KeyFocus::Step(glm::vec2 direction) {
     if (direction.x != 0.0f && direction.y != 0.0f) direction.y = 0.0f;  // one way at a time
-    std::vector<Button*> buttons = Reachable();
-    std::vector<glm::vec2> centres;
     Button* current = _focused.get();
-    glm::vec2 from = current->object().GetComponent<RectTransform>()->CanvasRect().center();
+    std::vector<Button*> buttons = Reachable();
+    buttons.erase(std::remove(buttons.begin(), buttons.end(), current), buttons.end());
+    std::vector<glm::vec2> centres;
     for (Button* button : buttons)
-        centres.push_back(
-            button == current
-                ? from - direction  // never its own neighbour
-                : button->object().GetComponent<RectTransform>()->CanvasRect().center());
+        centres.push_back(button->object().GetComponent<RectTransform>()->CanvasRect().center());
+    const glm::vec2 from = current->object().GetComponent<RectTransform>()->CanvasRect().center();
     int next = Nearest(centres, from, direction);
     if (next >= 0) _focused = buttons[static_cast<size_t>(next)];
 }
@@ -167,7 +165,8 @@ std::optional<glm::vec2> KeyFocus::TapPoint(Button& button) const {
 
 void KeyFocus::Tap(glm::vec2 canvasPoint) {
     Canvas* on = canvas();
-    if (!on) return;
+    // A finger already down would take the tap's up as its own and let go.
+    if (!on || input().pointerHeld()) return;
     const glm::vec2 at = on->CanvasToScreen(canvasPoint);
     input().Push({PointerEvent::Type::Down, at});
     input().Push({PointerEvent::Type::Up, at});

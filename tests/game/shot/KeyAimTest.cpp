@@ -101,6 +101,23 @@ TEST_F(KeyAimTest, AShotLinedUpWhenTheControlGoesAwayIsCancelledNeverShot) {
     EXPECT_FALSE(ctx.engine().input().controls().aiming()) << "the arrows move the focus again";
 }
 
+TEST_F(KeyAimTest, APlayersFingerOnTheScreenIsNeverSteeredByKeys) {
+    ctx.Down(300, 900);
+    ctx.Frames(1);
+    heard.clear();
+    Key("Right", true);
+    Key("Space", true);
+    ctx.Frames(5);
+    EXPECT_TRUE(heard.empty()) << "the keys put no touch of their own: " << Types();
+    EXPECT_FALSE(aim->fingerDown());
+    Key("Right", false);
+    Key("Space", false);
+    ctx.Up(300, 700);
+    ASSERT_TRUE(ctx.RunUntil([this] { return Flying(); }, 1.0));
+    ctx.Frames(1);
+    EXPECT_NEAR(body->velocity().x, 0.0f, 1e-5f) << "the finger's straight drag shoots straight";
+}
+
 TEST_F(KeyAimTest, TheStickPointsWhereTheBallGoesAndItsReachIsThePull) {
     auto& controls = ctx.engine().input().controls();
     controls.Push({ControlEvent::Kind::Axis, "leftx", 0, false, 0.6f});

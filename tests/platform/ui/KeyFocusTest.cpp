@@ -142,6 +142,16 @@ TEST(KeyFocus, APressIsATapOnTheEngineInputThatARecordingHears) {
     EXPECT_EQ(menu.Focused(), "M") << "its own tap does not hide the focus";
 }
 
+TEST(KeyFocus, EnterWhileAFingerIsDownTapsNothingAndLeavesTheFingerDown) {
+    Menu menu;
+    menu.Key("Down");
+    menu.ctx.Down(5, 5);
+    menu.ctx.Frames(1);
+    menu.Key("Enter");
+    EXPECT_EQ(menu.clicks, "");
+    EXPECT_TRUE(menu.ctx.engine().input().pointerHeld()) << "the finger is still the player's";
+}
+
 TEST(KeyFocus, NearestLooksAheadAndWeighsAStepAsideTwice) {
     struct Case {
         const char* name;

@@ -20,7 +20,13 @@ public:
 /// Timed touch events for a headless run, one a line:
 ///
 ///   <seconds> <down|move|up|cancel> <x> <y>     # pixels from the lower-left corner
+///   <seconds> key <down|up> <key>                # Left, Right, Up, Down, Space, Enter, Escape
+///   <seconds> pad <n> button <down|up> <button>  # A, B, DpadLeft, DpadUp, Start, Back, ...
+///   <seconds> pad <n> axis <leftx|lefty> <value> # -1 to 1, y down
+///   <seconds> pad <n> <added|removed>            # a pad plugged in or pulled out
 ///
+/// A key or button the game does not know is kept: the game ignores it, as it
+/// ignores a player's.
 /// "#" starts a comment; blank lines are fine. Times never go backwards, and a
 /// move, up or cancel needs a down before it (a down needs the last one lifted).
 /// A recorded game begins with "seed <N>", the seed of the run it came from,
@@ -33,6 +39,8 @@ public:
         double time;  ///< seconds of game time
         platform::PointerEvent pointer;
         int line;
+        /// A key or pad event; the pointer means nothing then.
+        std::optional<platform::ControlEvent> control;
     };
 
     /// Reads and checks a script file; any fault throws ScriptError.

@@ -110,7 +110,10 @@ const OptionTable<Options>& Table() {
          "scene file (default: scene.json in the game's data folder)",
          [](Options& o, const std::string& v) { return KeepText(v, o.scene, "a file"); }},
         {"input-script", Takes::Value, " FILE",
-         "timed touch events, a line each: \"<seconds> <down|move|up|cancel> <x> <y>\"",
+         "timed touch, key and pad events, a line each: \"<seconds> <down|move|up|cancel> <x> "
+         "<y>\", \"<seconds> key <down|up> <Left|Right|Up|Down|Space|Enter|Escape>\", "
+         "\"<seconds> pad <n> button <down|up> <A|B|DpadUp|...>\", \"<seconds> pad <n> axis "
+         "<leftx|lefty> <-1..1>\", \"<seconds> pad <n> <added|removed>\"",
          [](Options& o, const std::string& v) { return KeepText(v, o.inputScript, "a file"); }},
         {"record", Takes::Value, " FILE",
          "write the game's touches as an input script, the seed first, to replay headless",

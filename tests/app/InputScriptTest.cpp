@@ -42,7 +42,27 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
     const Case cases[] = {
         {"soon down 1 2\n", "s.txt:1: expected a time"},
         {"-1 down 1 2\n", "s.txt:1: expected a time"},
-        {"1 press 1 2\n", "s.txt:1: expected down, move, up or cancel"},
+        {"1 press 1 2\n", "s.txt:1: expected down, move, up, cancel, key or pad"},
+        {"1\n", "s.txt:1: expected down, move, up, cancel, key or pad"},
+        {"1 key\n", "s.txt:1: expected \"key\", down or up, and the key's name"},
+        {"1 key press Space\n", "s.txt:1: expected \"key\", down or up"},
+        {"1 key down\n", "s.txt:1: expected \"key\", down or up, and the key's name"},
+        {"1 key down Space now\n", "s.txt:1: unexpected \"now\" after the key's name"},
+        {"1 key down Space\n0.5 key up Space\n", "s.txt:2: the time goes backwards"},
+        {"1 pad\n", "s.txt:1: expected \"pad\" and the pad's number"},
+        {"1 pad -1 added\n", "s.txt:1: expected \"pad\" and the pad's number"},
+        {"1 pad x added\n", "s.txt:1: expected \"pad\" and the pad's number"},
+        {"1 pad 0\n", "s.txt:1: expected button, axis, added or removed"},
+        {"1 pad 0 wobble\n",
+         "s.txt:1: expected button, axis, added or removed after the pad's "
+         "number, got \"wobble\""},
+        {"1 pad 0 button A\n", "s.txt:1: expected \"button\", down or up"},
+        {"1 pad 0 button down\n", "s.txt:1: expected \"button\", down or up, and the button's"},
+        {"1 pad 0 axis leftx\n", "s.txt:1: expected \"axis\", its name and a value"},
+        {"1 pad 0 axis leftx 1.5\n", "s.txt:1: expected \"axis\", its name and a value"},
+        {"1 pad 0 axis leftx nan\n", "s.txt:1: expected \"axis\", its name and a value"},
+        {"1 pad 0 axis leftx 0.5x\n", "s.txt:1: expected \"axis\", its name and a value"},
+        {"1 pad 0 removed now\n", "s.txt:1: unexpected \"now\" at the end of the pad line"},
         {"1 down 1\n", "s.txt:1: expected the x and y"},
         {"1 down 1 2 3\n", "s.txt:1: unexpected \"3\""},
         {"# start\n1 down 1 2\n0.5 up 1 2\n", "s.txt:3: the time goes backwards"},
@@ -93,6 +113,56 @@ TEST(InputScript, PushesEachEventOnceWhenItsTimeIsReached) {
     EXPECT_EQ(input.queued(), 2u);
     script.PushDue(1.0, input);
     EXPECT_EQ(input.queued(), 3u);
+    EXPECT_TRUE(script.finished());
+}
+
+TEST(InputScript, KeyAndPadLinesReadAsTheGameNamesThem) {
+    using Kind = platform::ControlEvent::Kind;
+    struct Case {
+        std::string line;
+        Kind kind;
+        std::string name;
+        int pad;
+        bool down;
+        float value;
+    };
+    const Case cases[] = {
+        {"0.5 key down Space", Kind::Key, "Space", 0, true, 0.0f},
+        {"0.5 key up Left   # let go", Kind::Key, "Left", 0, false, 0.0f},
+        {"0.5 key down F13", Kind::Key, "F13", 0, true, 0.0f},  // unknown: the game ignores it
+        {"1 pad 2 button down A", Kind::PadButton, "A", 2, true, 0.0f},
+        {"1 pad 0 button up DpadLeft", Kind::PadButton, "DpadLeft", 0, false, 0.0f},
+        {"1 pad 1 axis lefty -0.75", Kind::Axis, "lefty", 1, false, -0.75f},
+        {"1 pad 0 axis leftx 1", Kind::Axis, "leftx", 0, false, 1.0f},
+        {"2 pad 3 added", Kind::PadAdded, "", 3, false, 0.0f},
+        {"2 pad 3 removed", Kind::PadRemoved, "", 3, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        InputScript script = InputScript::Parse(c.line + "\n", "s.txt");
+        ASSERT_EQ(script.events().size(), 1u) << c.line;
+        const auto& control = script.events()[0].control;
+        ASSERT_TRUE(control) << c.line;
+        EXPECT_EQ(control->kind, c.kind) << c.line;
+        EXPECT_EQ(control->name, c.name) << c.line;
+        EXPECT_EQ(control->pad, c.pad) << c.line;
+        EXPECT_EQ(control->down, c.down) << c.line;
+        EXPECT_FLOAT_EQ(control->value, c.value) << c.line;
+    }
+}
+
+TEST(InputScript, KeyLinesGoToTheControlsAndLeaveTheTouchChecksAlone) {
+    // A key between a touch's down and up neither ends the touch nor needs one.
+    InputScript script = InputScript::Parse(
+        "0.1 down 1 1\n0.2 key down Left\n0.3 up 1 1\n0.4 key up Left\n", "s.txt");
+    platform::Input input;
+    script.PushDue(0.2, input);
+    EXPECT_EQ(input.queued(), 1u) << "only the touch is a pointer event";
+    input.BeginFrame();
+    EXPECT_TRUE(input.controls().Held(platform::GameAction::AimLeft));
+    script.PushDue(1.0, input);
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_FALSE(input.controls().Held(platform::GameAction::AimLeft));
     EXPECT_TRUE(script.finished());
 }
 

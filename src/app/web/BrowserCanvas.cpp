@@ -67,6 +67,7 @@ bool BrowserCanvas::Open(std::string& error) {
     emscripten_set_mousemove_callback(target, this, true, &OnMouse);
     emscripten_set_mouseup_callback(target, this, true, &OnMouse);
     emscripten_set_visibilitychange_callback(this, true, &OnVisibility);
+    _pads.Open();
     _start = emscripten_get_now() / 1000.0;
     return true;
 }
@@ -75,6 +76,7 @@ void BrowserCanvas::PollEvents(std::vector<WindowEvent>& out) {
     FitCanvas();
     out.insert(out.end(), _queue.begin(), _queue.end());
     _queue.clear();
+    _pads.Poll(out);
 }
 
 glm::ivec2 BrowserCanvas::WindowSize() const {

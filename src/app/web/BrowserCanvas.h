@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/web/BrowserShare.h"
+#include "app/web/BrowserPads.h"
 #include "app/web/BrowserVibration.h"
 #include "app/window/WindowHost.h"
 
@@ -16,7 +17,8 @@ namespace app {
 /// The window app's home in a browser: the page's canvas with a WebGL 2
 /// context, its touches and mouse as the one pointer (the first finger down is
 /// followed, the others ignored; touches are not echoed as mouse clicks), and
-/// the page's visibility as going to the background and coming back. The
+/// the page's visibility as going to the background and coming back; the
+/// page's keys and the browser's gamepads too (BrowserPads). The
 /// canvas is kept at the page's size times the device's pixel ratio, so the
 /// picture is sharp on a phone.
 class BrowserCanvas : public WindowHost {
@@ -70,6 +72,7 @@ private:
     std::string _selector;
     int _context = 0;
     std::vector<WindowEvent> _queue;
+    BrowserPads _pads;
     std::function<void()> _onHidden;
     std::function<void()> _onGesture;
     bool _fingerDown = false;

@@ -4,7 +4,7 @@
 # them (WebSite.cmake).
 set(SKYPUTT_WEB_OUT ${CMAKE_BINARY_DIR}/out)
 file(GLOB_RECURSE WEB_WINDOW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/window/*.cpp)
-list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|SdlRumble|WindowRunner)\\.cpp$")
+list(FILTER WEB_WINDOW_SOURCES EXCLUDE REGEX "/(SdlWindow|SdlRumble|SdlPads|WindowRunner)\\.cpp$")
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
 
 add_executable(skyputt_web ${WEB_WINDOW_SOURCES} ${WEB_HOST_SOURCES})

@@ -30,8 +30,9 @@ ScriptedInput::ScriptedInput() {
     }
 }
 
-void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, const ScreenFit& fit,
-                              WindowHost& window, platform::Input& input) {
+void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, bool waitsForPress,
+                              const ScreenFit& fit, WindowHost& window, platform::Input& input,
+                              std::vector<WindowEvent>& controls) {
     if (_minimiseAt >= 0.0 && gameTime >= _minimiseAt) {
         window.InjectMinimised(true);
         _restoreAt = wallTime + _minimiseFor;
@@ -42,15 +43,27 @@ void ScriptedInput::InjectDue(double gameTime, double wallTime, bool paused, con
         _restoreAt = -1.0;
     }
     // Due at the first frame whose game time reaches it, as in a headless run.
-    if (_script && !paused) InjectPointers(gameTime + kFrame + 1e-6, fit, window, input);
+    if (_script && !paused) InjectPointers(gameTime + kFrame + 1e-6, fit, window, input, controls);
+    // Paused until the player presses something, the game's clock stands still: the
+    // script's next line is that something, whenever it is timed.
+    if (_script && waitsForPress && _next < _script->events().size())
+        InjectPointers(_script->events()[_next].time, fit, window, input, controls);
 }
 
 void ScriptedInput::InjectPointers(double until, const ScreenFit& fit, WindowHost& window,
-                                   platform::Input& input) {
+                                   platform::Input& input, std::vector<WindowEvent>& controls) {
     using Type = platform::PointerEvent::Type;
     const auto& events = _script->events();
     while (_next < events.size() && events[_next].time <= until) {
-        const platform::PointerEvent& pointer = events[_next++].pointer;
+        const InputScript::Event& event = events[_next++];
+        if (event.control) {
+            WindowEvent control;
+            control.type = WindowEvent::Type::Control;
+            control.control = *event.control;
+            controls.push_back(control);
+            continue;
+        }
+        const platform::PointerEvent& pointer = event.pointer;
         if (pointer.type == Type::Cancel) {
             // A mouse cannot be cancelled; the game hears it as a real cancel reaches it.
             input.Push(pointer);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "app/window/WindowHost.h"
 
@@ -25,13 +26,16 @@ public:
     void SetScript(const InputScript* script) { _script = script; }
     /// Puts in the queue what is due by the next frame: game time `gameTime`
     /// plus a frame, and wall time `wallTime`. `fit` maps the script's reference
-    /// pixels into the window.
-    void InjectDue(double gameTime, double wallTime, bool paused, const ScreenFit& fit,
-                   WindowHost& window, platform::Input& input);
+    /// pixels into the window. Key and pad lines go to `controls`, to be taken
+    /// with the window's own events. While the game `waitsForPress` (a pad was
+    /// pulled out) the next line comes at once, its time or not.
+    void InjectDue(double gameTime, double wallTime, bool paused, bool waitsForPress,
+                   const ScreenFit& fit, WindowHost& window, platform::Input& input,
+                   std::vector<WindowEvent>& controls);
 
 private:
     void InjectPointers(double until, const ScreenFit& fit, WindowHost& window,
-                        platform::Input& input);
+                        platform::Input& input, std::vector<WindowEvent>& controls);
 
     const InputScript* _script = nullptr;
     size_t _next = 0;

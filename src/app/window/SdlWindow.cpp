@@ -94,6 +94,7 @@ bool SdlWindow::Open(std::string& error) {
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
     _rumble = SdlRumble::OpenFirst();
+    _pads.Open();
     _start = SDL_GetPerformanceCounter();
     return true;
 }
@@ -134,6 +135,7 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
 
 void SdlWindow::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
     using Type = WindowEvent::Type;
+    if (_pads.Translate(event, out)) return;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:

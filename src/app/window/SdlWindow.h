@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/SdlClipboard.h"
+#include "app/window/SdlPads.h"
 #include "app/window/SdlRumble.h"
 #include "app/window/WindowHost.h"
 
@@ -90,6 +91,7 @@ private:
     uint64_t _start = 0;
     std::unique_ptr<SdlRumble> _rumble;
     SdlClipboard _clipboard;
+    SdlPads _pads;
 };
 
 }  // namespace app

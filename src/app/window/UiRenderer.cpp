@@ -64,6 +64,8 @@ void UiRenderer::Draw(platform::Scene& scene) {
 
 void UiRenderer::DrawCanvas(platform::Canvas& canvas) {
     _batch.Clear();
+    auto* focus = canvas.object().GetComponent<platform::KeyFocus>();
+    _focused = focus && focus->enabled() ? focus->focused() : nullptr;
     Visit(canvas.object());
     if (_batch.empty()) return;
     // The canvas covers the whole screen, however tall or wide it is.
@@ -104,6 +106,36 @@ void UiRenderer::Visit(const SceneObject& object) {
         if (text && text->enabled()) AddText(*text, at, imageShown ? glm::vec4(1.0f) : tint);
     }
     for (const auto& child : object.children()) Visit(*child);
+    // Over the button and all it holds, under what is drawn after it.
+    if (_focused && object.GetComponent<platform::Button>() == _focused)
+        AddFocusFrame(Place(object).rect);
+}
+
+void UiRenderer::AddFocusFrame(const platform::UiRect& around) {
+    // A bright band on a dark one, so it shows on a light panel and on the sky alike.
+    const struct {
+        float gap, width;
+        glm::vec4 color;
+    } bands[] = {{4.0f, 22.0f, glm::vec4(0.02f, 0.06f, 0.2f, 0.85f)},
+                 {9.0f, 12.0f, glm::vec4(1.0f, 0.84f, 0.1f, 1.0f)}};
+    for (const auto& band : bands) {
+        const glm::vec2 min = around.min - glm::vec2(band.gap + band.width);
+        const glm::vec2 max = around.min + around.size + glm::vec2(band.gap + band.width);
+        const float w = band.width;
+        const platform::UiRect edges[] = {{min, {max.x - min.x, w}},
+                                          {{min.x, max.y - w}, {max.x - min.x, w}},
+                                          {{min.x, min.y + w}, {w, max.y - min.y - 2.0f * w}},
+                                          {{max.x - w, min.y + w}, {w, max.y - min.y - 2.0f * w}}};
+        for (const platform::UiRect& edge : edges) {
+            Placement at;
+            at.rect = edge;
+            UiBatch::Quad quad = MakeQuad(at, glm::vec2(0.0f), glm::vec2(1.0f));
+            quad.shape = UiBatch::Shape::Rounded;
+            quad.color = band.color;
+            quad.params = glm::vec3(edge.size, 0.0f);
+            _batch.Add(quad);
+        }
+    }
 }
 
 UiRenderer::Placement UiRenderer::Place(const SceneObject& object) const {

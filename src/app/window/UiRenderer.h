@@ -19,7 +19,8 @@ class FontAtlas;
 
 /// Draws the UI model: every active canvas, its objects in hierarchy order (so
 /// later ones lie on top, as the canvas hit-tests them), images with their
-/// sprite shapes and fills, text, and buttons in their current tint.
+/// sprite shapes and fills, text, buttons in their current tint, and a frame
+/// around the button the keys' focus is on.
 class UiRenderer {
 public:
     UiRenderer(FontAtlas& font, platform::Log& log);
@@ -44,6 +45,8 @@ private:
     Placement Place(const platform::SceneObject& object) const;
     void AddImage(const platform::Image& image, const Placement& at, glm::vec4 tint, bool raised);
     void AddText(const platform::Text& text, const Placement& at, glm::vec4 tint);
+    /// The keys' focus: a frame around the button's rectangle.
+    void AddFocusFrame(const platform::UiRect& around);
     /// A quad over part of the placement's rectangle (`from`..`to` in 0..1 of it).
     UiBatch::Quad MakeQuad(const Placement& at, glm::vec2 from, glm::vec2 to,
                            glm::vec2 grow = glm::vec2(0.0f),
@@ -55,6 +58,7 @@ private:
     ShaderProgram _programs[kPrograms];
     UiBatch _batch;
     std::set<std::string> _unknownSprites;
+    const platform::Button* _focused = nullptr;  // the canvas's keys' focus while drawing it
 };
 
 }  // namespace app

@@ -172,22 +172,27 @@ void WindowApp::FollowWindowShape() {
 void WindowApp::HandleEvents(bool& quit) {
     _events.clear();
     _window->PollEvents(_events);
+    // The script's keys are due with the window's events of this frame, after them.
+    _events.insert(_events.end(), _scriptedKeys.begin(), _scriptedKeys.end());
+    _scriptedKeys.clear();
     for (const WindowEvent& event : _events) {
+        if (_pause.Take(event)) continue;  // the press that resumes does nothing else
         switch (event.type) {
             case WindowEvent::Type::Quit:
                 quit = true;
                 break;
             case WindowEvent::Type::Background:
-                SetPaused(true);
-                break;
             case WindowEvent::Type::Foreground:
-                SetPaused(false);
+                break;
+            case WindowEvent::Type::Control:
+                _engine.input().controls().Push(event.control);
                 break;
             default:
                 HandlePointer(event);
                 break;
         }
     }
+    FollowPause();
 }
 
 void WindowApp::HandlePointer(const WindowEvent& event) {
@@ -213,17 +218,19 @@ void WindowApp::HandlePointer(const WindowEvent& event) {
     }
 }
 
-void WindowApp::SetPaused(bool paused) {
+void WindowApp::FollowPause() {
+    const bool paused = _pause.paused();
     if (paused == _paused) return;
     _paused = paused;
     if (_audio) _audio->SetPaused(paused);
     if (paused) {
         // The app may never come back from the background: keep the progress now.
         _engine.store().Save();
-        _engine.log().Info("in the background: progress saved, game paused");
+        _engine.log().Info(_pause.padGone() ? "a pad was pulled out: progress saved, game paused"
+                                            : "in the background: progress saved, game paused");
     } else {
         _clock.Resume(_window->Seconds());  // the time away is no game time
-        _engine.log().Info("back on screen: game resumes");
+        _engine.log().Info("back: game resumes");
     }
 }
 
@@ -234,8 +241,8 @@ bool WindowApp::Frame() {
         _laterGlyphs.reset();
     const double begunCpu = _stats ? FrameStats::ProcessCpuSeconds() : 0.0;
     FollowWindowShape();
-    _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, InputFit(), *_window,
-                        _engine.input());
+    _scripted.InjectDue(_engine.time().time, _window->Seconds(), _paused, _pause.waitsForPress(),
+                        InputFit(), *_window, _engine.input(), _scriptedKeys);
     bool quit = false;
     HandleEvents(quit);
     double now = _window->Seconds();

@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "app/window/FrameClock.h"
 #include "app/window/GlyphWarmup.h"
+#include "app/window/PauseReasons.h"
 #include "app/window/ScriptedInput.h"
 #include "app/window/ShaderProgram.h"
 #include "app/window/WindowEvent.h"
@@ -35,7 +36,9 @@ struct ScreenFit;
 /// grown to the window's shape), runs as many fixed game frames of 1/60 s as the
 /// wall clock has moved on (so a run plays the same as headless),
 /// plays sound and draws the scene and its UI over the whole window. Minimised or in the
-/// background, it saves the store and runs no game frames until it is back.
+/// background, it saves the store and runs no game frames until it is back; a pad
+/// pulled out mid-game does the same until the player presses something. Keys
+/// and pads go to the engine's input in the game's names.
 ///
 /// One frame is one call of Frame(), so a browser's main loop can drive it; on
 /// the desktop Run() loops.
@@ -93,7 +96,8 @@ private:
     /// The run is over: the benchmark's figures, when asked for.
     void Finish();
     void HandlePointer(const WindowEvent& event);
-    void SetPaused(bool paused);
+    /// Follows the pause's reasons: sound, the store's save and the clock.
+    void FollowPause();
     void Draw();
     void Present(bool last);
     void CheckGlErrors(const char* where);
@@ -114,10 +118,12 @@ private:
     std::unique_ptr<OpenAlBackend> _audio;
     std::unique_ptr<FrameStats> _stats;
     std::vector<WindowEvent> _events;
+    std::vector<WindowEvent> _scriptedKeys;  // the input script's key and pad lines due now
     GlslDialect _dialect = GlslDialect::Core330;
     FrameClock _clock{HeadlessRunner::kFrame};
     double _audioClock = 0.0;
     int _sceneLoads = -1;
+    PauseReasons _pause;
     bool _paused = false;
     bool _over = false;
     bool _glErrorsReported = false;

@@ -1,10 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/input/Controls.h"
+
 namespace app {
 
 /// What the window's platform part reports, free of SDL: the one pointer in
-/// window points (origin top-left, y down) and the app's comings and goings.
+/// window points (origin top-left, y down), the keys and pads in the game's
+/// names, and the app's comings and goings.
 struct WindowEvent {
     enum class Type {
         Quit,
@@ -14,9 +17,11 @@ struct WindowEvent {
         PointerCancel,
         Background,  ///< minimised, hidden or sent to the background
         Foreground,  ///< back on screen
+        Control,     ///< a key, a pad's button or stick, a pad plugged in or pulled out
     };
     Type type = Type::Quit;
     glm::vec2 position{0.0f};
+    platform::ControlEvent control;  ///< for Control
 };
 
 }  // namespace app

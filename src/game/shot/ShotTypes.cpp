@@ -3,6 +3,7 @@
 #include "game/shot/Ball.h"
 #include "game/shot/Control.h"
 #include "game/shot/GolfStickAnimation.h"
+#include "game/shot/KeyAim.h"
 #include "game/shot/ShotEffector.h"
 #include "game/shot/ShotSounds.h"
 #include "game/shot/Trajectory.h"
@@ -17,6 +18,7 @@ void AddShotTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<ShotSounds>(types);
     platform::AddType<ShotEffector>(types);
     platform::AddType<Control>(types);
+    platform::AddType<KeyAim>(types);
 }
 
 }  // namespace game

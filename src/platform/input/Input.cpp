@@ -8,9 +8,11 @@ void Input::ResetForScene() {
     _held = false;
     _uiOwned = false;
     _buttonDown = _buttonHeld = _buttonUp = false;
+    _controls.SetAiming(false);
 }
 
 void Input::BeginFrame() {
+    _controls.BeginFrame();
     Age();
     // One phase change per frame, so a down and an up queued together still give
     // the readers a first frame and a last frame; moves in between merge.
@@ -57,6 +59,7 @@ bool Input::Begin(glm::vec2 position) {
     _pointer = position;
     if (_held) return false;  // a second down without an up: drop it
     _held = true;
+    ++_downsTaken;
     // The UI is asked first; a touch it takes never reaches the game.
     _uiOwned = _capture && _capture->PointerDown(position);
     if (!_uiOwned) {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/input/Controls.h"
 #include "platform/input/ScreenInsets.h"
 
 namespace platform {
@@ -75,6 +76,13 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && _buttonUp; }
     glm::vec2 mousePosition() const { return _pointer; }
 
+    /// The keyboard and the pads, taken with the pointer at the start of a frame.
+    Controls& controls() { return _controls; }
+    const Controls& controls() const { return _controls; }
+    /// Pointer downs taken so far, the UI's included: who made a press of its own
+    /// tells by this whether someone else touched the screen meanwhile.
+    int downsTaken() const { return _downsTaken; }
+
     /// Whether the pointer is held down right now (by the game or by the UI).
     bool pointerHeld() const { return _held; }
     size_t queued() const { return _queue.size(); }
@@ -89,6 +97,8 @@ private:
     bool Finish(const PointerEvent& event);
 
     std::deque<PointerEvent> _queue;
+    Controls _controls;
+    int _downsTaken = 0;
     std::function<void(const PointerEvent&)> _listener;
     std::vector<Touch> _touches;
     PointerCapture* _capture = nullptr;

@@ -8,6 +8,8 @@ namespace platform {
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Field("interactable", &Button::interactable)
         .Field("selected", &Button::selected)
+        .Field("focusable", &Button::focusable)
+        .Field("back", &Button::back)
         .Field("normalColor", &Button::normalColor)
         .Field("pressedColor", &Button::pressedColor)
         .Field("disabledColor", &Button::disabledColor)

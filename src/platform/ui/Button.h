@@ -14,6 +14,8 @@ public:
     SKYPUTT_COMPONENT(Button)
     bool interactable = true;  ///< false: greyed out, taps pass through it
     bool selected = false;     ///< the chosen one of a group (the ball or stick in use)
+    bool focusable = true;     ///< false: keys pass it by (a backdrop that catches stray taps)
+    bool back = false;         ///< Esc or a pad's B presses it: it closes what it sits in
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.8f, 0.8f, 0.8f, 1.0f};
     glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.6f};

@@ -4,5 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyFocus.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

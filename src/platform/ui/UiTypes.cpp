@@ -18,6 +18,7 @@ void AddUiTypes(std::vector<TypeInfo>& types) {
     AddType<Image>(types);
     AddType<Text>(types);
     AddType<Button>(types);
+    AddType<KeyFocus>(types);
 }
 
 }  // namespace platform

@@ -16,46 +16,43 @@ namespace {
 /// The first story level played from the start menu with the keyboard alone:
 /// Down shows the focus (on STORY, nearest the middle), Enter presses it, then
 /// each shot is lined up with the arrows (left and right turn the aim, up and
-/// down set the pull, both kept from shot to shot) and let go with Space.
+/// down set the pull, both kept from shot to shot) and let go with Space, one
+/// shot to each platform in turn up to the finish.
 const char* const kKeyWin =
     "0.5 key down Down\n"
     "0.55 key up Down\n"
     "0.6 key down Enter\n"
     "0.65 key up Enter\n"
-    "2.0000 key down Left\n"
-    "2.0667 key up Left\n"
-    "2.1167 key down Down\n"
-    "2.7833 key up Down\n"
-    "2.9333 key down Space\n"
-    "2.9833 key up Space\n"
-    "6.9833 key down Right\n"
-    "7.3167 key up Right\n"
-    "7.3667 key down Up\n"
-    "7.7667 key up Up\n"
-    "7.9167 key down Space\n"
-    "7.9667 key up Space\n"
-    "11.9667 key down Up\n"
-    "12.0667 key up Up\n"
-    "12.2167 key down Space\n"
-    "12.2667 key up Space\n"
-    "16.2667 key down Down\n"
-    "16.7667 key up Down\n"
-    "16.9167 key down Space\n"
-    "16.9667 key up Space\n"
-    "20.9667 key down Left\n"
-    "22.1667 key up Left\n"
-    "22.2167 key down Up\n"
-    "22.8167 key up Up\n"
-    "22.9667 key down Space\n"
-    "23.0167 key up Space\n"
-    "27.1167 key down Space\n"
-    "27.1667 key up Space\n"
-    "31.1667 key down Right\n"
-    "33.4000 key up Right\n"
-    "33.4500 key down Down\n"
-    "33.5833 key up Down\n"
-    "33.7333 key down Space\n"
-    "33.7833 key up Space\n";
+    "2.0000 key down Right\n"
+    "2.4500 key up Right\n"
+    "2.5000 key down Down\n"
+    "2.6500 key up Down\n"
+    "2.8000 key down Space\n"
+    "2.8500 key up Space\n"
+    "6.8500 key down Left\n"
+    "7.4500 key up Left\n"
+    "7.5000 key down Up\n"
+    "7.5500 key up Up\n"
+    "7.7000 key down Space\n"
+    "7.7500 key up Space\n"
+    "11.7500 key down Left\n"
+    "12.5500 key up Left\n"
+    "12.6000 key down Up\n"
+    "12.6500 key up Up\n"
+    "12.8000 key down Space\n"
+    "12.8500 key up Space\n"
+    "16.8500 key down Right\n"
+    "17.2000 key up Right\n"
+    "17.2500 key down Down\n"
+    "17.3000 key up Down\n"
+    "17.4500 key down Space\n"
+    "17.5000 key up Space\n"
+    "21.5000 key down Right\n"
+    "23.0500 key up Right\n"
+    "23.1000 key down Down\n"
+    "23.1500 key up Down\n"
+    "23.3000 key down Space\n"
+    "23.3500 key up Space\n";
 
 std::string Write(const e2e::SaveDir& dir, const std::string& name, const std::string& text) {
     const std::string file = (dir.path() / name).string();
@@ -66,12 +63,12 @@ std::string Write(const e2e::SaveDir& dir, const std::string& name, const std::s
 TEST(KeysProgram, TheKeyboardAloneWinsTheFirstStoryLevelFromTheStartMenu) {
     e2e::SaveDir dir("keys-win");
     const std::string script = Write(dir, "keys.txt", kKeyWin);
-    const nlohmann::json report = e2e::RunProgram("--seed 1 --seconds 35.8 --input-script " +
-                                                  script + " --save-dir " + dir.path().string());
+    const nlohmann::json report = e2e::RunProgram("--seed 1 --seconds 26 --input-script " + script +
+                                                  " --save-dir " + dir.path().string());
     EXPECT_EQ(report["mode"], "story");
     EXPECT_EQ(report["state"], "Win");
     EXPECT_EQ(report["wins"], 1);
-    EXPECT_EQ(report["shots"], 7) << "every Space in play is one shot";
+    EXPECT_EQ(report["shots"], 5) << "every Space in play is one shot";
 }
 
 TEST(KeysProgram, ARecordingOfAKeyGameReplaysToTheSameWinWithoutAKey) {
@@ -79,13 +76,13 @@ TEST(KeysProgram, ARecordingOfAKeyGameReplaysToTheSameWinWithoutAKey) {
     const std::string script = Write(played, "keys.txt", kKeyWin);
     const std::string recording = (played.path() / "recorded.txt").string();
     const nlohmann::json first =
-        e2e::RunProgram("--seed 1 --seconds 35.8 --input-script " + script + " --record " +
+        e2e::RunProgram("--seed 1 --seconds 26 --input-script " + script + " --record " +
                         recording + " --save-dir " + played.path().string());
     std::ifstream in(recording);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find(" key "), std::string::npos)
         << "the keys are heard as the touches they make";
-    const nlohmann::json again = e2e::RunProgram("--seconds 35.8 --input-script " + recording +
+    const nlohmann::json again = e2e::RunProgram("--seconds 26 --input-script " + recording +
                                                  " --save-dir " + replayed.path().string());
     EXPECT_EQ(first["state"], "Win");
     for (const char* field : {"state", "wins", "shots", "landings", "allScores", "ball", "money"})

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/web/BrowserShare.h"
 #include "app/web/BrowserPads.h"
+#include "app/web/BrowserShare.h"
 #include "app/web/BrowserVibration.h"
 #include "app/window/WindowHost.h"
 

@@ -117,27 +117,40 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         _session->log().Warning(notice);
         skyputt_page_notice("address-notice", notice.c_str(), 10);
     }
-
-    std::ostringstream problems;
-    std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
     auto canvas = std::make_unique<BrowserCanvas>();
-    BrowserCanvas* host = canvas.get();
+    _canvas = canvas.get();
     _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
+    error.clear();
+    return true;
+}
+
+WebGame::Starting WebGame::StartStep(std::string& error) {
+    if (_stopped) {  // another tab took the game before it had started here
+        error.clear();
+        return Starting::Failed;
+    }
     // The scene loads once the GL context is up and its programs are compiling.
-    bool loaded = false;
-    bool opened = _app->Open(error, [&] {
+    bool loaded = true;
+    auto load = [&] {
+        std::ostringstream problems;
+        std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
         loaded = !run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems);
         skyputt_mark("skyputt-scene-loaded");
+        if (!loaded) _problems = problems.str();
         return loaded;
-    });
-    if (!loaded) {
-        error = problems.str();
-        return false;
+    };
+    switch (_app->OpenStep(error, load)) {
+        case WindowApp::Opening::More:
+            return Starting::More;
+        case WindowApp::Opening::Failed:
+            if (!loaded) error = _problems;
+            return Starting::Failed;
+        case WindowApp::Opening::Open:
+            break;
     }
-    if (!opened) return false;
     skyputt_mark("skyputt-window-open");
-    host->SetOnHidden([this] { SaveNow(); });
-    host->SetOnGesture([this] {
+    _canvas->SetOnHidden([this] { SaveNow(); });
+    _canvas->SetOnGesture([this] {
         if (!_stopped) skyputt_resume_audio();
     });
     skyputt_expose_audio_state();
@@ -149,11 +162,12 @@ bool WebGame::Start(const std::string& query, std::string& error) {
                     },
                     [this] { return run_steps::LimitsReached(_options, *_session); }});
     _started = std::chrono::steady_clock::now();
-    return true;
+    _running = true;
+    return Starting::Started;
 }
 
 bool WebGame::Frame() {
-    if (_stopped || !_app) return false;
+    if (_stopped || !_running) return false;
     bool more = _app->Frame();
     WatchPlay();
     WatchSaving();
@@ -186,7 +200,7 @@ void WebGame::WatchSaving() {
 }
 
 std::string WebGame::Report() {
-    if (!_session) return "null";
+    if (!_running) return "null";  // the start's steps have not all run yet
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     return RunReport::Make(*_session, wall).dump();
@@ -197,7 +211,7 @@ void WebGame::SaveNow() {
 }
 
 void WebGame::LeaveForGood() {
-    if (_session && !_stopped) _session->Quit();
+    if (_running && !_stopped) _session->Quit();
 }
 
 void WebGame::Stop() {

@@ -69,6 +69,35 @@ EMSCRIPTEN_KEEPALIVE void skyputt_stop() {
 
 }  // extern "C"
 
+namespace {
+
+/// The start's next step, then a return to the browser until the one after it: a
+/// task each, so the page paints and answers between them.
+void StartStep(void*) {
+    std::string error;
+    app::WebGame::Starting starting = app::WebGame::Starting::Failed;
+    try {
+        starting = webGame->StartStep(error);
+    } catch (const std::exception& e) {
+        error = e.what();  // as the desktop program's last words, not a silent page
+    }
+    switch (starting) {
+        case app::WebGame::Starting::More:
+            emscripten_async_call(&StartStep, nullptr, 0);
+            break;
+        case app::WebGame::Starting::Failed:
+            if (error.empty()) break;  // stopped: the page says where the game went
+            std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
+            skyputt_show_problem(error.c_str());
+            break;
+        case app::WebGame::Starting::Started:
+            emscripten_set_main_loop(&Frame, 0, false);
+            break;
+    }
+}
+
+}  // namespace
+
 int main() {
     auto launched = std::chrono::steady_clock::now();
     webGame = new app::WebGame(launched);
@@ -77,13 +106,13 @@ int main() {
     try {
         started = webGame->Start(emscripten_run_script_string("location.search"), error);
     } catch (const std::exception& e) {
-        error = e.what();  // as the desktop program's last words, not a silent page
+        error = e.what();
     }
     if (!started) {
         std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
         skyputt_show_problem(error.c_str());
         return 1;
     }
-    emscripten_set_main_loop(&Frame, 0, false);
+    emscripten_async_call(&StartStep, nullptr, 0);
     return 0;
 }

@@ -5,6 +5,8 @@
 'use strict';
 (function () {
   const status = document.getElementById('status');
+  const loadingScreen = document.getElementById('loading');
+  const loadingBar = document.getElementById('loading-bar');
   let runtimeReady = false;
 
   function printError(line) {
@@ -25,6 +27,7 @@
     print: (line) => console.log(line),
     printErr: printError,
     showProblem: (text) => {
+      loadingScreen.hidden = false;
       status.textContent = text;
       status.className = 'problem';
     },
@@ -36,6 +39,7 @@
     },
     onFirstFrame: () => {
       status.textContent = '';
+      loadingScreen.hidden = true;
       // The offline copy would share the network with the wasm's second part.
       if (parts.split) fetchRest().finally(registerOfflineCopy);
       else registerOfflineCopy();
@@ -74,10 +78,11 @@
   const partUrl = (name) => window.Module.locateFile(name, '');
 
   /// A part of the wasm, compiled as it streams in (or whole, where the host does not
-  /// send it as application/wasm).
-  function compilePart(name) {
+  /// send it as application/wasm); `counted` names the loading bar's share it fills.
+  function compilePart(name, counted) {
     const request = () => fetch(partUrl(name), { credentials: 'same-origin' }).then((r) => {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      if (counted) countArrival(counted, r.clone());
       return r;
     });
     return WebAssembly.compileStreaming(request()).catch((e) => {
@@ -86,7 +91,7 @@
     });
   }
 
-  /// Emscripten's hook: the first part, with the placeholders' imports.
+  /// Emscripten's hook: the first part (or the whole wasm), with the placeholders' imports.
   function instantiateFirstPart(imports, receive) {
     imports.placeholder = new Proxy({}, {
       get: (target, slot) => function () {
@@ -94,17 +99,82 @@
         return parts.table.get(Number(slot)).apply(null, arguments);
       },
     });
-    compilePart('skyputt.wasm')
+    firstPartIn
       .then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
         parts.first = instance.exports;
         parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
         if (parts.compiled) linkRest();  // the rest, from the offline copy, came first
-        receive(instance, module);
+        // The runtime and the game's start go on in a task of their own.
+        setTimeout(() => receive(instance, module), 0);
       }))
       .catch((e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
     return {};  // the exports come through `receive`
   }
-  if (parts.split) window.Module.instantiateWasm = instantiateFirstPart;
+  window.Module.instantiateWasm = instantiateFirstPart;
+
+  // ---- The loading screen's bar: the wasm's and the data's bytes as they arrive. ----
+  // The site writes each file's size (window.skyputtSizes); a plain build folder has
+  // none, and the response's own length stands in where it is not compressed.
+  const loading = { arrived: {}, expected: { ...(window.skyputtSizes || {}) } };
+  const LOADING_LABEL = 'Loading…';
+
+  function showLoading() {
+    let arrived = 0, expected = 0;
+    for (const name of Object.keys(loading.expected)) {
+      expected += loading.expected[name];
+      arrived += Math.min(loading.arrived[name] || 0, loading.expected[name]);
+    }
+    if (!expected || status.className === 'problem') return;
+    loadingBar.value = arrived / expected;
+    status.textContent = arrived < expected
+      ? `${LOADING_LABEL} ${Math.round(arrived / 1024)} of ${Math.round(expected / 1024)} KB`
+      : 'Starting…';
+  }
+
+  /// Counts a response's bytes as its body streams in, into the bar's share `name`.
+  function countArrival(name, response) {
+    const length = Number(response.headers.get('Content-Length'));
+    if (!loading.expected[name] && !response.headers.get('Content-Encoding') && length > 0)
+      loading.expected[name] = length;
+    loading.arrived[name] = 0;
+    if (!response.body) return;
+    const reader = response.body.getReader();
+    const more = () => reader.read().then(({ done, value }) => {
+      if (done) return;
+      loading.arrived[name] += value.byteLength;
+      showLoading();
+      more();
+    }).catch(() => {});  // the part's own request reports its failure
+    more();
+  }
+
+  /// The packed data, fetched by the page itself so its bar counts it.
+  function fetchData() {
+    return fetch(partUrl('skyputt.data'), { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      countArrival('skyputt.data', r.clone());
+      return r.arrayBuffer();
+    });
+  }
+
+  // Both start downloading now (the page preloads them too); emscripten's script
+  // comes once the data is in, as its data loader takes it only at once, in hand.
+  const firstPartIn = compilePart('skyputt.wasm', 'skyputt.wasm');
+  firstPartIn.catch(() => {});  // reported once the hook asks for it
+  fetchData().then((data) => {
+    window.Module.getPreloadedPackage = () => {
+      const given = data;
+      data = null;  // the file system keeps its own copy
+      return given;
+    };
+    const script = document.createElement('script');
+    script.src = window.Module.locateFile('skyputt.js', '');
+    script.onerror = () => window.Module.showProblem('The game could not be loaded. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }, (e) => {
+    console.error('skyputt: the game\'s data could not be loaded (' + e + ')');
+    window.Module.showProblem('The game could not be loaded. Check the connection and reload the page.');
+  });
 
   function linkRest() {
     if (parts.rest) return;

@@ -49,7 +49,13 @@ async function audit(url) {
       }
     }
     if (lhr.runtimeError) failing.push('runtime error: ' + lhr.runtimeError.message);
-    return { scores, metrics, tasks: tasks.map((t) => Math.round(t.duration)), failing };
+    // The largest paint's element and when the page itself painted it, before the simulation.
+    const lcpItems = ((lhr.audits['largest-contentful-paint-element'] || {}).details || {}).items || [];
+    const lcpNode = lcpItems.length && lcpItems[0].items && lcpItems[0].items[0] ? lcpItems[0].items[0].node : null;
+    const observed = (((lhr.audits.metrics || {}).details || {}).items || [{}])[0];
+    const lcp = { element: lcpNode ? lcpNode.snippet : '-', observedMs: observed.observedLargestContentfulPaint,
+      observedFcpMs: observed.observedFirstContentfulPaint };
+    return { scores, metrics, tasks: tasks.map((t) => `${Math.round(t.duration)}@${Math.round(t.startTime)}`), failing, lcp };
   } finally {
     await chrome.kill();
   }
@@ -89,7 +95,10 @@ try {
     };
     row('median', mid);
     for (const [i, r] of results.entries())
-      console.log(`  run ${i + 1} long tasks (ms, as the audit counts them): ${r.tasks.join(', ') || 'none'}`);
+      console.log(`  run ${i + 1} long tasks (ms@start, simulated): ${r.tasks.join(', ') || 'none'}`);
+    const seen = results[0].lcp;
+    const at = (ms) => (ms == null ? '-' : `${Math.round(ms)} ms`);
+    console.log(`  observed (unthrottled) in run 1: first paint ${at(seen.observedFcpMs)}, largest paint ${at(seen.observedMs)}: ${seen.element}`);
     if (name === 'the game') {
       const failing = [...new Set(results.flatMap((r) => r.failing))];
       console.log(`  not passed outside performance: ${failing.length ? '' : 'nothing'}`);

@@ -55,26 +55,21 @@ def settled(name, content, built):
 
 
 def page_with(page, names, sizes):
-    """The page naming the hashed files: its script, the loader's map and preloads, and
-    the sizes of what its loading bar counts."""
+    """The page naming the hashed files: its script, the loader's map, and the sizes
+    of what its loading bar counts."""
     page, count = re.subn(r'src="page\.js"', f'src="{names["page.js"]}"', page)
     if count != 1:
         sys.exit(f"site.py: index.html names page.js {count} times, not once")
     if page.count(FILES_MARK) != 1:
         sys.exit(f"site.py: index.html lacks the mark {FILES_MARK}")
-    # The wasm, the data and emscripten's script start downloading with the page, not
-    # once page.js has run (which adds the script once the data is in); crossorigin
-    # gives the same credentials mode as the page's own requests.
-    # The deferred part is named but not preloaded: it comes after the first frame.
-    preload = "".join(
-        f'<link rel="preload" href="{names[n]}" as="fetch" crossorigin>\n'
-        for n in ("skyputt.wasm", "skyputt.data"))
-    preload += f'<link rel="preload" href="{names["skyputt.js"]}" as="script">\n'
+    # Nothing is preloaded: page.js asks for the wasm and the data once the loading
+    # screen is painted, so its paint does not share the network with them, and adds
+    # emscripten's script once the data is in.
     files = "<script>window.skyputtFiles = %s;\nwindow.skyputtSizes = %s;</script>" % (
         json.dumps({n: names[n] for n in ("skyputt.wasm", "skyputt.data", "skyputt.js", DEFERRED)
                     if n in names}, sort_keys=True),
         json.dumps({n: sizes[n] for n in LOADING_BAR}, sort_keys=True))
-    return page.replace(FILES_MARK, preload + files)
+    return page.replace(FILES_MARK, files)
 
 
 def sources(built, split):

@@ -71,14 +71,25 @@ std::filesystem::path GameSession::AdUnitsFile() {
 }
 
 void GameSession::Load(const std::filesystem::path& sceneFile) {
+    Read(sceneFile);
+    Build();
+}
+
+void GameSession::Read(const std::filesystem::path& sceneFile) {
+    _read.reset();
     _engine->adUnits() = platform::AdUnitIds::Load(AdUnitsFile(), game::AdvertPlacementNames());
-    const content::SceneLoader loader = content::SceneLoader::FromFile(sceneFile);
+    _read = std::make_unique<content::SceneLoader>(content::SceneLoader::FromFile(sceneFile));
+}
+
+void GameSession::Build() {
+    if (!_read) return;
+    const std::unique_ptr<content::SceneLoader> loader = std::move(_read);
     if (_scenery) {
-        loader.LoadInto(*_engine);
+        loader->LoadInto(*_engine);
         return;
     }
     // Every build of the scene (each restart too) leaves the scenery switched off.
-    platform::Engine::SceneBuilder build = loader.Builder();
+    platform::Engine::SceneBuilder build = loader->Builder();
     _engine->SetSceneBuilder([build](platform::Scene& scene) {
         build(scene);
         if (platform::SceneObject* scenery = scene.Find(kSceneryRoot)) scenery->SetActive(false);

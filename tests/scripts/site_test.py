@@ -74,8 +74,8 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(self.content(files["skyputt.data"]), b"data")
                 self.assertRegex(files["skyputt.wasm"], r"^skyputt\.[0-9a-f]{10}\.wasm$")
                 self.assertEqual(self.content(files["skyputt.js"]), BUILT["skyputt.js"])
-                # Only what the start needs is preloaded; the rest comes after the first frame.
-                self.assertEqual(preloads, [files["skyputt.wasm"], files["skyputt.data"], files["skyputt.js"]])
+                # Nothing shares the network with the loading screen's paint: page.js asks later.
+                self.assertEqual(preloads, [])
                 # The bar counts the bytes the page is given: the part it loads, not the whole.
                 self.assertEqual(self.sizes, {"skyputt.wasm": len(wasm), "skyputt.data": len(b"data")})
                 if split:

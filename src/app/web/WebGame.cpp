@@ -7,7 +7,6 @@
 #include "app/GameSession.h"
 #include "app/RunReport.h"
 #include "app/RunSteps.h"
-#include "app/TouchRecorder.h"
 #include "app/UrlOptions.h"
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
@@ -129,17 +128,23 @@ WebGame::Starting WebGame::StartStep(std::string& error) {
         error.clear();
         return Starting::Failed;
     }
-    // The scene loads once the GL context is up and its programs are compiling.
-    bool loaded = true;
-    auto load = [&] {
+    // The scene loads once the GL context is up and its programs are compiling: its
+    // file read and parsed in a step of its own, then built in the window's next.
+    if (_steps++ == 1) {
         std::ostringstream problems;
-        std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
-        loaded = !run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems);
+        if (!run_steps::ReadScene(_options, *_session, problems)) return Starting::More;
+        error = problems.str();
+        return Starting::Failed;
+    }
+    bool loaded = true;
+    auto build = [&] {
+        std::ostringstream problems;
+        loaded = !run_steps::BuildScene(*_session, problems);
         skyputt_mark("skyputt-scene-loaded");
         if (!loaded) _problems = problems.str();
         return loaded;
     };
-    switch (_app->OpenStep(error, load)) {
+    switch (_app->OpenStep(error, build)) {
         case WindowApp::Opening::More:
             return Starting::More;
         case WindowApp::Opening::Failed:

@@ -35,10 +35,10 @@ public:
     bool Start(const std::string& query, std::string& error);
     /// Where StartStep has come to.
     enum class Starting { More, Started, Failed };
-    /// The start's next step (the canvas and its programs, the scene's load, the
-    /// letters, the programs' answer), one per call: the page yields to the browser
-    /// between them. Call it again while it says More; Failed with a line for the
-    /// player in `error`.
+    /// The start's next step (the canvas and its programs, the scene file read,
+    /// the scene built, the letters, the programs' answer), one per call: the page yields to the
+    /// browser between them. Call it again while it says More; Failed with a line for the player in
+    /// `error`.
     Starting StartStep(std::string& error);
     /// One frame; false once the run is over.
     bool Frame();
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<WindowApp> _app;
     BrowserCanvas* _canvas = nullptr;  // the app's host
     std::string _problems;             // why the scene did not load
+    int _steps = 0;                    // StartStep's calls so far
     bool _running = false;             // every step of the start has run
     bool _stopped = false;
     bool _playing = false;

@@ -96,23 +96,27 @@ void StartStep(void*) {
     }
 }
 
-}  // namespace
-
-int main() {
-    auto launched = std::chrono::steady_clock::now();
-    webGame = new app::WebGame(launched);
+/// The start's first step, in a task after the runtime's own start.
+void BeginStart(void*) {
     std::string error;
     bool started = false;
     try {
         started = webGame->Start(emscripten_run_script_string("location.search"), error);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = e.what();  // as the desktop program's last words, not a silent page
     }
     if (!started) {
         std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
         skyputt_show_problem(error.c_str());
-        return 1;
+        return;
     }
     emscripten_async_call(&StartStep, nullptr, 0);
+}
+
+}  // namespace
+
+int main() {
+    webGame = new app::WebGame(std::chrono::steady_clock::now());
+    emscripten_async_call(&BeginStart, nullptr, 0);
     return 0;
 }

@@ -157,11 +157,34 @@
     });
   }
 
-  // Both start downloading now (the page preloads them too); emscripten's script
-  // comes once the data is in, as its data loader takes it only at once, in hand.
-  const firstPartIn = compilePart('skyputt.wasm', 'skyputt.wasm');
+  /// Calls `begin` once the page has painted (its loading screen), or after a moment
+  /// where nothing paints (a tab opened in the background).
+  function afterFirstPaint(begin) {
+    let begun = false;
+    const once = () => {
+      if (begun) return;
+      begun = true;
+      begin();
+    };
+    if (window.PerformanceObserver && (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
+      const painted = new PerformanceObserver(() => {
+        painted.disconnect();
+        once();
+      });
+      painted.observe({ type: 'paint', buffered: true });
+    }
+    setTimeout(once, 200);
+  }
+
+  // Both start downloading once the loading screen is up, so its paint does not wait
+  // on the network they fill; emscripten's script comes once the data is in, as its
+  // data loader takes the data only at once, in hand.
+  let beginLoading;
+  const loadingBegun = new Promise((resolve) => { beginLoading = resolve; });
+  afterFirstPaint(beginLoading);
+  const firstPartIn = loadingBegun.then(() => compilePart('skyputt.wasm', 'skyputt.wasm'));
   firstPartIn.catch(() => {});  // reported once the hook asks for it
-  fetchData().then((data) => {
+  loadingBegun.then(fetchData).then((data) => {
     window.Module.getPreloadedPackage = () => {
       const given = data;
       data = null;  // the file system keeps its own copy

@@ -1,6 +1,6 @@
-// The browser build's entry: the page calls main once, then the browser calls
-// the game's frame at its own pace. The page reaches the game through the
-// functions below (Module._skyputt_report and the like).
+// The browser build's entry: the page calls main once, the start's steps follow
+// in tasks of their own, then the browser calls the game's frame at its own pace. The page reaches
+// the game through the functions below (Module._skyputt_report and the like).
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -71,33 +71,27 @@ EMSCRIPTEN_KEEPALIVE void skyputt_stop() {
 
 namespace {
 
-/// The start's next step, then a return to the browser until the one after it: a
-/// task each, so the page paints and answers between them.
-void StartStep(void*) {
-    std::string error;
-    app::WebGame::Starting starting = app::WebGame::Starting::Failed;
-    try {
-        starting = webGame->StartStep(error);
-    } catch (const std::exception& e) {
-        error = e.what();  // as the desktop program's last words, not a silent page
+bool begun = false;  // the start's first step has run
+
+// clang-format off
+// The start's next step in a task of its own: a message the page posts to itself
+// comes without the timers' clamp, and the browser paints and answers between.
+EM_JS(void, skyputt_yield_to_page, (), {
+    if (!Module.startSteps) {
+        Module.startSteps = new MessageChannel();
+        Module.startSteps.port1.onmessage = () => Module._skyputt_start_step();
     }
-    switch (starting) {
-        case app::WebGame::Starting::More:
-            emscripten_async_call(&StartStep, nullptr, 0);
-            break;
-        case app::WebGame::Starting::Failed:
-            if (error.empty()) break;  // stopped: the page says where the game went
-            std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
-            skyputt_show_problem(error.c_str());
-            break;
-        case app::WebGame::Starting::Started:
-            emscripten_set_main_loop(&Frame, 0, false);
-            break;
-    }
+    Module.startSteps.port2.postMessage(0);
+});
+// clang-format on
+
+void ShowFailure(const std::string& error) {
+    std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
+    skyputt_show_problem(error.c_str());
 }
 
-/// The start's first step, in a task after the runtime's own start.
-void BeginStart(void*) {
+/// The start's first step: the address's options and the session.
+void BeginStart() {
     std::string error;
     bool started = false;
     try {
@@ -106,17 +100,52 @@ void BeginStart(void*) {
         error = e.what();  // as the desktop program's last words, not a silent page
     }
     if (!started) {
-        std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
-        skyputt_show_problem(error.c_str());
+        ShowFailure(error);
         return;
     }
-    emscripten_async_call(&StartStep, nullptr, 0);
+    skyputt_yield_to_page();
+}
+
+/// Each later step, until the game runs and the browser calls its frames.
+void ContinueStart() {
+    std::string error;
+    app::WebGame::Starting starting = app::WebGame::Starting::Failed;
+    try {
+        starting = webGame->StartStep(error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    switch (starting) {
+        case app::WebGame::Starting::More:
+            skyputt_yield_to_page();
+            break;
+        case app::WebGame::Starting::Failed:
+            if (!error.empty()) ShowFailure(error);  // empty: stopped, the page says where it went
+            break;
+        case app::WebGame::Starting::Started:
+            emscripten_set_main_loop(&Frame, 0, false);
+            break;
+    }
 }
 
 }  // namespace
 
+extern "C" {
+
+/// The start's next step, a task each (the page calls it; see skyputt_yield_to_page).
+EMSCRIPTEN_KEEPALIVE void skyputt_start_step() {
+    if (begun) {
+        ContinueStart();
+        return;
+    }
+    begun = true;
+    BeginStart();
+}
+
+}  // extern "C"
+
 int main() {
     webGame = new app::WebGame(std::chrono::steady_clock::now());
-    emscripten_async_call(&BeginStart, nullptr, 0);
+    skyputt_yield_to_page();  // the runtime's own start is a task apart
     return 0;
 }

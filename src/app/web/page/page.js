@@ -184,6 +184,14 @@
   afterFirstPaint(beginLoading);
   const firstPartIn = loadingBegun.then(() => compilePart('skyputt.wasm', 'skyputt.wasm'));
   firstPartIn.catch(() => {});  // reported once the hook asks for it
+  // Emscripten's script downloads beside them; it runs once the data is in.
+  loadingBegun.then(() => {
+    const early = document.createElement('link');
+    early.rel = 'preload';
+    early.as = 'script';
+    early.href = window.Module.locateFile('skyputt.js', '');
+    document.head.appendChild(early);
+  });
   loadingBegun.then(fetchData).then((data) => {
     window.Module.getPreloadedPackage = () => {
       const given = data;

@@ -181,7 +181,7 @@ const times = (name, set, which, field = 'ms') => {
   const xs = results[name][set].map((r) => r[which]).filter((v) => v && v[field] != null).map((v) => v[field]);
   return xs.length ? median(xs) : null;
 };
-const paintCell = (ms) => (ms == null ? '-' : `${ms.toFixed(0)} ms`);
+const paintCell = (ms) => (ms == null ? '? ms' : `${ms.toFixed(0)} ms`);  // two words, as bench/figures.sh reads them
 // The game's first paint (its loading screen) beside its first frame, and the empty page's first frame.
 const row = (label, set, which, emptyWhich = which) => {
   const paint = times('game', set, which, 'paintMs');

@@ -19,9 +19,10 @@ std::string lastReport;
 EM_JS(void, skyputt_show_problem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
+// The page marks the first frame itself, once it shows it (page.js).
 EM_JS(void, skyputt_mark_first_frame, (), {
-    performance.mark('skyputt-first-frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
+    else performance.mark('skyputt-first-frame');
 });
 // clang-format on
 

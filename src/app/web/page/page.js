@@ -37,18 +37,50 @@
       runtimeReady = true;
       performance.mark('skyputt-runtime-ready');
     },
+    // The game has drawn its first frame. The loading screen stays over the canvas
+    // (which is not composited meanwhile) and the game's frames wait until the GPU
+    // has drawn it: a software compositor would otherwise wait for that on this
+    // thread, the programs' first use compiled, in one long task, and frames drawn
+    // meanwhile would queue behind it. Then the page shows that frame and goes on.
     onFirstFrame: () => {
-      status.textContent = '';
-      loadingScreen.hidden = true;
-      // The offline copy would share the network with the wasm's second part.
-      if (parts.split) fetchRest().finally(registerOfflineCopy);
-      else registerOfflineCopy();
+      if (window.Module.pauseMainLoop) window.Module.pauseMainLoop();
+      whenDrawn(showGame);
     },
     onAbort: (what) => {
       console.error('skyputt stopped: ' + what);
       window.Module.showProblem('The game stopped: ' + what);
     },
   };
+
+  function showGame() {
+    performance.mark('skyputt-first-frame');
+    status.textContent = '';
+    loadingScreen.hidden = true;
+    // The offline copy would share the network with the wasm's second part.
+    if (parts.split) fetchRest().finally(registerOfflineCopy);
+    else registerOfflineCopy();
+    // Not a game another tab has taken meanwhile: its loop has ended for good.
+    if (window.Module.resumeMainLoop && window.Module.storageHeld !== false) window.Module.resumeMainLoop();
+  }
+
+  /// Calls `done` once the GPU has done the game's commands so far (a fence, looked
+  /// at each animation frame without waiting on it), or at once without one.
+  function whenDrawn(done) {
+    const gl = window.Module.ctx;
+    const fence = gl && gl.fenceSync ? gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0) : null;
+    if (!fence) { done(); return; }
+    gl.flush();
+    const given = performance.now() + 2000;  // a fence that never comes (a lost context)
+    const look = () => {
+      if (gl.getSyncParameter(fence, gl.SYNC_STATUS) === gl.SIGNALED || performance.now() > given) {
+        gl.deleteSync(fence);
+        done();
+        return;
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }
 
   /// The same JSON object as `skyputt --report -` prints, or null before the game runs
   /// (emscripten's stand-ins for the wasm's functions throw until it is instantiated).
@@ -133,6 +165,7 @@
 
   /// Counts a response's bytes as its body streams in, into the bar's share `name`.
   function countArrival(name, response) {
+    if (loading.arrived[name] !== undefined) return;  // asked again (compiled whole): counted once
     const length = Number(response.headers.get('Content-Length'));
     if (!loading.expected[name] && !response.headers.get('Content-Encoding') && length > 0)
       loading.expected[name] = length;

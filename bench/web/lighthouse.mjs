@@ -46,6 +46,9 @@ async function audit(url) {
       for (const ref of lhr.categories[c].auditRefs) {
         const a = lhr.audits[ref.id];
         if (ref.weight > 0 && a.score !== null && a.score < 1) failing.push(`${c}: ${a.id} (${a.title})`);
+        // What the console said, where it said something.
+        if (a.id === 'errors-in-console' && a.score < 1)
+          for (const item of (a.details || {}).items || []) failing.push(`    console: ${String(item.description).slice(0, 200)}`);
       }
     }
     if (lhr.runtimeError) failing.push('runtime error: ' + lhr.runtimeError.message);

@@ -111,12 +111,17 @@
 
   /// A part of the wasm, compiled as it streams in (or whole, where the host does not
   /// send it as application/wasm); `counted` names the loading bar's share it fills.
-  function compilePart(name, counted) {
-    const request = () => fetch(partUrl(name), { credentials: 'same-origin' }).then((r) => {
+  function compilePart(name, counted, asked = null) {
+    const counting = (r) => {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
       if (counted) countArrival(counted, r.clone());
       return r;
-    });
+    };
+    const request = () => {
+      const given = asked;  // the first time, the request the page made already (index.html)
+      asked = null;
+      return (given || fetch(partUrl(name), { credentials: 'same-origin' })).then(counting);
+    };
     return WebAssembly.compileStreaming(request()).catch((e) => {
       console.warn(`skyputt: ${name} could not be compiled as it streamed (${e}); compiling it whole`);
       return request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
@@ -182,50 +187,22 @@
   }
 
   /// The packed data, fetched by the page itself so its bar counts it.
-  function fetchData() {
-    return fetch(partUrl('skyputt.data'), { credentials: 'same-origin' }).then((r) => {
+  function fetchData(asked) {
+    return (asked || fetch(partUrl('skyputt.data'), { credentials: 'same-origin' })).then((r) => {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
       countArrival('skyputt.data', r.clone());
       return r.arrayBuffer();
     });
   }
 
-  /// Calls `begin` once the page has painted (its loading screen), or after a moment
-  /// where nothing paints (a tab opened in the background).
-  function afterFirstPaint(begin) {
-    let begun = false;
-    const once = () => {
-      if (begun) return;
-      begun = true;
-      begin();
-    };
-    if (window.PerformanceObserver && (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
-      const painted = new PerformanceObserver(() => {
-        painted.disconnect();
-        once();
-      });
-      painted.observe({ type: 'paint', buffered: true });
-    }
-    setTimeout(once, 200);
-  }
-
-  // Both start downloading once the loading screen is up, so its paint does not wait
-  // on the network they fill; emscripten's script comes once the data is in, as its
-  // data loader takes the data only at once, in hand.
-  let beginLoading;
-  const loadingBegun = new Promise((resolve) => { beginLoading = resolve; });
-  afterFirstPaint(beginLoading);
-  const firstPartIn = loadingBegun.then(() => compilePart('skyputt.wasm', 'skyputt.wasm'));
+  // The page asks for the wasm's first part and the data once its loading screen has
+  // painted (index.html, window.skyputtRequests), so the paint does not share the
+  // network with them; emscripten's script comes once the data is in, as its data
+  // loader takes the data only at once, in hand.
+  const asked = window.skyputtRequests || Promise.resolve({});
+  const firstPartIn = asked.then((early) => compilePart('skyputt.wasm', 'skyputt.wasm', early['skyputt.wasm']));
   firstPartIn.catch(() => {});  // reported once the hook asks for it
-  // Emscripten's script downloads beside them; it runs once the data is in.
-  loadingBegun.then(() => {
-    const early = document.createElement('link');
-    early.rel = 'preload';
-    early.as = 'script';
-    early.href = window.Module.locateFile('skyputt.js', '');
-    document.head.appendChild(early);
-  });
-  loadingBegun.then(fetchData).then((data) => {
+  asked.then((early) => fetchData(early['skyputt.data'])).then((data) => {
     window.Module.getPreloadedPackage = () => {
       const given = data;
       data = null;  // the file system keeps its own copy

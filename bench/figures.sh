@@ -224,14 +224,14 @@ else
     }
     while IFS= read -r line; do
       label=$(echo "$line" | cut -c1-44 | sed 's/ *$//')
-      read -r g _ e _ x <<<"$(echo "$line" | cut -c45-)"
+      read -r p _ g _ e _ x <<<"$(echo "$line" | cut -c45-)"
       x="${x#x}x of the empty page"
       read -r kind aim <<<"$(aim_of "$label")"
       case "$kind" in
         x) x="$x (aim: within ${aim}x)" ;;
         ms) x="$(ratio "$g" "$aim") of the aim (<= $((aim / 1000)) s); $x" ;;
       esac
-      row "navigation to the first frame, $label: $g ms (the empty page: $e ms)" "$x"
+      row "navigation to the first frame, $label: $g ms, the first paint $p ms (the empty page: $e ms)" "$x"
     done < <(grep -E '^(unthrottled|phone profile)' "$logs/webb")
     stages=$(awk '/start-up stages/ { on = 1; next } on && NF == 3 && $1 != "stage" { printf "%s%s %s / %s", sep, $1, $2, $3; sep = "; " } on && NF == 0 { on = 0 }' "$logs/webb")
     row "the start-up's stages, ms after navigation, unthrottled / phone: $stages" ""

@@ -25,6 +25,8 @@ const phoneRuns = Number(process.env.WEB_BENCH_PHONE_RUNS ?? Math.max(1, Math.mi
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 const FIRST_FRAME = 'skyputt-first-frame';
+// The paint timing API's first paint of text or an image: the page's own loading screen.
+const FIRST_PAINT = 'first-contentful-paint';
 const STAGES = ['skyputt-runtime-ready', 'skyputt-main', 'skyputt-scene-loaded',
   'skyputt-window-open', 'skyputt-first-update', FIRST_FRAME];
 // A mid-range phone on a mobile network: DevTools' usual test profile.
@@ -37,8 +39,16 @@ const PHONE = {
 const ACCEPT = { 'Accept-Encoding': 'br, gzip, deflate' };
 
 async function newContext(browser) {
-  return browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
     hasTouch: true, isMobile: true });
+  // Every task of the page's own thread over 50 ms, from its first moment.
+  await context.addInitScript(() => {
+    window.benchLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const t of list.getEntries()) window.benchLongTasks.push({ at: t.startTime, ms: t.duration });
+    }).observe({ type: 'longtask', buffered: true });
+  });
+  return context;
 }
 
 /// A page of `context` whose requests are counted, under `profile` (null: unthrottled).
@@ -76,7 +86,7 @@ async function visit(context, url, profile) {
   const marks = await page.evaluate((names) => Object.fromEntries(names.map((n) => {
     const m = performance.getEntriesByName(n)[0];
     return [n, m ? m.startTime : null];
-  })), STAGES);
+  })), [...STAGES, FIRST_PAINT]);
   // The game registers its worker once its first frame is up: give it a moment.
   const workers = await page.evaluate(async (wait) => {
     if (!navigator.serviceWorker) return 0;
@@ -89,11 +99,15 @@ async function visit(context, url, profile) {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForTimeout(1000);  // its precache filled before the page goes
   }
+  // The long tasks up to the first frame (the start) and after it, to the page's close.
+  const tasks = await page.evaluate(() => window.benchLongTasks);
   await page.close();
+  const start = tasks.filter((t) => t.at <= marks[FIRST_FRAME]);
+  const longTasks = { start: start.map((t) => t.ms), after: tasks.filter((t) => t.at > marks[FIRST_FRAME]).map((t) => t.ms) };
   // What came before the first frame (a split wasm's rest comes after it).
   const firstAt = wire.start + marks[FIRST_FRAME] / 1000;
   wire.beforeFirstFrame = wire.arrivals.filter((a) => a.at <= firstAt).reduce((sum, a) => sum + a.bytes, 0);
-  return { ms: marks[FIRST_FRAME], marks, wire, workers };
+  return { ms: marks[FIRST_FRAME], paintMs: marks[FIRST_PAINT], marks, wire, workers, longTasks };
 }
 
 /// First, second and offline visits of one fresh profile (a context of its own).
@@ -163,22 +177,41 @@ for (const name of ['game', 'empty']) {
 console.log();
 const worker = results.game.fast[0].first.workers > 0;
 const cell = (ms) => (ms == null ? 'no service worker' : `${ms.toFixed(0)} ms`);
-const times = (name, set, which) => {
-  const xs = results[name][set].map((r) => r[which]).filter((v) => v).map((v) => v.ms);
+const times = (name, set, which, field = 'ms') => {
+  const xs = results[name][set].map((r) => r[which]).filter((v) => v && v[field] != null).map((v) => v[field]);
   return xs.length ? median(xs) : null;
 };
-const row = (label, a, b) => console.log(`${label.padEnd(44)} ${cell(a).padStart(18)} ${cell(b).padStart(18)}   `
-  + (a != null && b != null ? `x${(a / b).toFixed(1)}` : ''));
-console.log(`${'first frame after navigation (median)'.padEnd(44)} ${'game'.padStart(18)} ${'empty page'.padStart(18)}   ratio`);
-row(`unthrottled, first visit (${runs} runs)`, times('game', 'fast', 'first'), times('empty', 'fast', 'first'));
-row('unthrottled, second visit', times('game', 'fast', 'second'), times('empty', 'fast', 'second'));
-row(`phone profile, first visit (${phoneRuns} runs)`, times('game', 'phone', 'first'), times('empty', 'phone', 'first'));
-row(`phone profile, second visit (${worker ? 'service worker' : 'HTTP cache'})`,
-  times('game', 'phone', 'second'), times('empty', 'phone', 'second'));
-row('phone profile, offline', times('game', 'phone', 'offline'),
-  worker ? times('empty', 'phone', 'second') : null);
+const paintCell = (ms) => (ms == null ? '? ms' : `${ms.toFixed(0)} ms`);  // two words, as bench/figures.sh reads them
+// The game's first paint (its loading screen) beside its first frame, and the empty page's first frame.
+const row = (label, set, which, emptyWhich = which) => {
+  const paint = times('game', set, which, 'paintMs');
+  const a = times('game', set, which);
+  const b = emptyWhich ? times('empty', set, emptyWhich) : null;
+  console.log(`${label.padEnd(44)} ${paintCell(paint).padStart(12)} ${cell(a).padStart(18)} ${cell(b).padStart(18)}   `
+    + (a != null && b != null ? `x${(a / b).toFixed(1)}` : ''));
+};
+console.log(`${'after navigation (median)'.padEnd(44)} ${'first paint'.padStart(12)} ${'first frame'.padStart(18)} `
+  + `${'empty page'.padStart(18)}   ratio`);
+row(`unthrottled, first visit (${runs} runs)`, 'fast', 'first');
+row('unthrottled, second visit', 'fast', 'second');
+row(`phone profile, first visit (${phoneRuns} runs)`, 'phone', 'first');
+row(`phone profile, second visit (${worker ? 'service worker' : 'HTTP cache'})`, 'phone', 'second');
+row('phone profile, offline', 'phone', 'offline', worker ? 'second' : null);
 if (!worker) console.log('  (offline: no service worker in this build; the second visit used the HTTP cache)');
 else console.log('  (offline, the empty page: its second visit, as it has no service worker)');
+console.log('  (first paint: the paint timing API\'s first-contentful-paint; the empty page\'s column is its first frame)');
+console.log();
+// Tasks over 50 ms on the page's thread: what holds a tap or a paint back in the start.
+console.log('long tasks (> 50 ms) of the game\'s first visits, ms (each run: before the first frame | after it, to the page\'s close):');
+const blocking = (xs) => xs.reduce((sum, ms) => sum + Math.max(0, ms - 50), 0);
+for (const set of ['fast', 'phone']) {
+  for (const [i, r] of results.game[set].entries()) {
+    const t = r.first.longTasks;
+    const list = (xs) => (xs.length ? xs.map((ms) => ms.toFixed(0)).join(', ') : 'none');
+    console.log(`  ${(set === 'fast' ? 'unthrottled' : 'phone profile').padEnd(14)} run ${i + 1}: ${list(t.start)} | ${list(t.after)}`
+      + `   (blocking past 50 ms: ${blocking(t.start).toFixed(0)} | ${blocking(t.after).toFixed(0)})`);
+  }
+}
 console.log();
 console.log('the game\'s start-up stages, ms after navigation (median of first visits):');
 console.log(`  ${'stage'.padEnd(24)} ${'unthrottled'.padStart(12)} ${'phone'.padStart(10)}`);

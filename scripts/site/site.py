@@ -26,6 +26,8 @@ import uuid
 
 # Files named after their content, and the names the page and emscripten's loader use.
 HASHED = ["skyputt.wasm", "skyputt.data", "skyputt.js", "page.js"]
+# What the loading screen's bar counts as it arrives (decoded bytes, the sizes here).
+LOADING_BAR = ["skyputt.wasm", "skyputt.data"]
 # The part of a split wasm that the page fetches after the first frame.
 DEFERRED = "skyputt.deferred.wasm"
 KEPT = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
@@ -52,24 +54,22 @@ def settled(name, content, built):
     return PACKAGE_ID.sub(b'"package_uuid":"%s"' % data_id.encode(), content)
 
 
-def page_with(page, names):
-    """The page naming the hashed files: its scripts, the loader's map and preloads."""
-    for name in ("page.js", "skyputt.js"):
-        page, count = re.subn(r'src="%s"' % re.escape(name), f'src="{names[name]}"', page)
-        if count != 1:
-            sys.exit(f"site.py: index.html names {name} {count} times, not once")
+def page_with(page, names, sizes):
+    """The page naming the hashed files: its script, the loader's map, and the sizes
+    of what its loading bar counts."""
+    page, count = re.subn(r'src="page\.js"', f'src="{names["page.js"]}"', page)
+    if count != 1:
+        sys.exit(f"site.py: index.html names page.js {count} times, not once")
     if page.count(FILES_MARK) != 1:
         sys.exit(f"site.py: index.html lacks the mark {FILES_MARK}")
-    # The wasm and the data start downloading with the page, not once the script has run;
-    # crossorigin gives the same credentials mode as the loader's own requests.
-    # The deferred part is named but not preloaded: it comes after the first frame.
-    preload = "".join(
-        f'<link rel="preload" href="{names[n]}" as="fetch" crossorigin>\n'
-        for n in ("skyputt.wasm", "skyputt.data"))
-    files = "<script>window.skyputtFiles = %s;</script>" % json.dumps(
-        {n: names[n] for n in ("skyputt.wasm", "skyputt.data", DEFERRED) if n in names},
-        sort_keys=True)
-    return page.replace(FILES_MARK, preload + files)
+    # Nothing is preloaded: page.js asks for the wasm and the data once the loading
+    # screen is painted, so its paint does not share the network with them, and adds
+    # emscripten's script once the data is in.
+    files = "<script>window.skyputtFiles = %s;\nwindow.skyputtSizes = %s;</script>" % (
+        json.dumps({n: names[n] for n in ("skyputt.wasm", "skyputt.data", "skyputt.js", DEFERRED)
+                    if n in names}, sort_keys=True),
+        json.dumps({n: sizes[n] for n in LOADING_BAR}, sort_keys=True))
+    return page.replace(FILES_MARK, files)
 
 
 def sources(built, split):
@@ -88,17 +88,19 @@ def assemble(built, site, split=None):
     shutil.rmtree(fresh, ignore_errors=True)
     os.makedirs(fresh)
     names = {}
+    sizes = {}
     for name, source in sources(built, split).items():
         with open(source, "rb") as f:
             content = settled(name, f.read(), built)
         names[name] = hashed_name(content, name)
+        sizes[name] = len(content)
         with open(os.path.join(fresh, names[name]), "wb") as f:
             f.write(content)
     for name in KEPT:
         if name != "index.html":
             shutil.copyfile(os.path.join(built, name), os.path.join(fresh, name))
     with open(os.path.join(built, "index.html"), encoding="utf-8") as f:
-        page = page_with(f.read(), names)
+        page = page_with(f.read(), names, sizes)
     with open(os.path.join(fresh, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
     # The old folder goes only once the new one is whole.

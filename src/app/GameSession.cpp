@@ -103,11 +103,22 @@ std::filesystem::path GameSession::AdUnitsFile() {
 }
 
 void GameSession::Load(const std::filesystem::path& sceneFile) {
+    Read(sceneFile);
+    Build();
+}
+
+void GameSession::Read(const std::filesystem::path& sceneFile) {
+    _read.reset();
     _engine->adUnits() = platform::AdUnitIds::Load(AdUnitsFile(), game::AdvertPlacementNames());
-    const content::SceneLoader loader = content::SceneLoader::FromFile(sceneFile);
+    _read = std::make_unique<content::SceneLoader>(content::SceneLoader::FromFile(sceneFile));
+}
+
+void GameSession::Build() {
+    if (!_read) return;
+    const std::unique_ptr<content::SceneLoader> loader = std::move(_read);
     // Every build of the scene (each restart too) begins a recorded run, and
     // with --no-scenery leaves the scenery switched off.
-    platform::Engine::SceneBuilder build = loader.Builder();
+    platform::Engine::SceneBuilder build = loader->Builder();
     _engine->SetSceneBuilder([this, build](platform::Scene& scene) {
         _recorder->BeforeSceneBuild();
         build(scene);

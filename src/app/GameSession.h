@@ -13,6 +13,10 @@
 #include "platform/runtime/Engine.h"
 #include "platform/store/SettingsStore.h"
 
+namespace content {
+class SceneLoader;
+}  // namespace content
+
 namespace app {
 
 namespace replay {
@@ -43,6 +47,11 @@ public:
     /// bad identifiers file throws platform::AdUnitError, a content fault
     /// content::LoadError; either leaves nothing built.
     void Load(const std::filesystem::path& sceneFile);
+    /// Load in two steps, for a host that yields between them (a page): Read takes
+    /// the advert unit identifiers and reads and parses the scene file, Build builds
+    /// what Read parsed (nothing, when it parsed nothing). Each throws as Load does.
+    void Read(const std::filesystem::path& sceneFile);
+    void Build();
     /// Presses the start screen's button for a mode, through the operation the
     /// button itself calls, and only while the start screen is up (a story
     /// restart goes straight into play: pressing there would start it twice).
@@ -86,6 +95,7 @@ private:
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
     std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
     bool _scenery = true;
+    std::unique_ptr<content::SceneLoader> _read;  // parsed by Read, for Build
     std::unique_ptr<autoplay::Bot> _bot;
     std::unique_ptr<replay::RunRecorder> _recorder;
     std::unique_ptr<replay::RunShelf> _shelf;

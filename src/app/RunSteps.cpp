@@ -1,5 +1,7 @@
 #include "app/RunSteps.h"
 
+#include <functional>
+
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
@@ -10,6 +12,27 @@
 #include "platform/ads/AdUnitIds.h"
 
 namespace app::run_steps {
+
+namespace {
+
+/// A step of the scene's load; a content fault is the run's exit code, named on `err`.
+std::optional<int> SceneStep(const std::function<void()>& step, std::ostream& err) {
+    try {
+        step();
+    } catch (const content::LoadError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    } catch (const platform::AdUnitError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    } catch (const DataFolderError& e) {
+        err << "skyputt: " << e.what() << "\n";
+        return kExitBadScene;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> ReadReplay(Options& options, std::optional<replay::RunReplay>& replay,
                               std::ostream& err) {
@@ -54,18 +77,8 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         session.log().Warning("--seed " + std::to_string(session.seed()) +
                               " plays the input script, not the seed it was recorded with (" +
                               std::to_string(*script->seed()) + ")");
-    try {
-        session.Load(GameSession::SceneFile(options));
-    } catch (const content::LoadError& e) {
-        err << "skyputt: " << e.what() << "\n";
-        return kExitBadScene;
-    } catch (const platform::AdUnitError& e) {
-        err << "skyputt: " << e.what() << "\n";
-        return kExitBadScene;
-    } catch (const DataFolderError& e) {
-        err << "skyputt: " << e.what() << "\n";
-        return kExitBadScene;
-    }
+    if (auto failed = SceneStep([&] { session.Load(GameSession::SceneFile(options)); }, err))
+        return failed;
     // The player's best runs are kept beside the save; a replay keeps nothing.
     if (options.saveDir && !options.replay)
         session.KeepRuns(std::make_unique<replay::RunShelf>(
@@ -83,6 +96,14 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         recorder->Attach(session.engine(), HeadlessRunner::kFrame);
     }
     return std::nullopt;
+}
+
+std::optional<int> ReadScene(const Options& options, GameSession& session, std::ostream& err) {
+    return SceneStep([&] { session.Read(GameSession::SceneFile(options)); }, err);
+}
+
+std::optional<int> BuildScene(GameSession& session, std::ostream& err) {
+    return SceneStep([&] { session.Build(); }, err);
 }
 
 void PlayFrame(const Options& options, GameSession& session, float dt) {

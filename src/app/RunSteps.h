@@ -33,6 +33,12 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
                            const std::optional<InputScript>& script,
                            std::unique_ptr<TouchRecorder>& recorder, std::ostream& err);
 
+/// Prepare in two steps, for a host that yields between them (a page) and
+/// records nothing: the scene file read and parsed, then the scene built. Each
+/// returns the exit code of a failure, or nothing.
+std::optional<int> ReadScene(const Options& options, GameSession& session, std::ostream& err);
+std::optional<int> BuildScene(GameSession& session, std::ostream& err);
+
 /// One frame of real time in a window or a browser: the session's frame, and
 /// the mode pressed once the start screen is up, as a player would.
 void PlayFrame(const Options& options, GameSession& session, float dt);

@@ -18,14 +18,21 @@ struct Session {
     support::TempFolder dir{"no-scenery"};
     std::unique_ptr<app::GameSession> session;
 
-    explicit Session(bool scenery) {
+    /// `inSteps`: read, then built, as a page does between its tasks; else loaded at once.
+    explicit Session(bool scenery, bool inSteps = false) {
         app::Options options;
         options.headless = true;
         options.seed = 3;
         options.saveDir = (dir / "save").string();
         options.noScenery = !scenery;
         session = std::make_unique<app::GameSession>(options);
-        session->Load(app::GameSession::SceneFile(options));
+        if (!inSteps) {
+            session->Load(app::GameSession::SceneFile(options));
+            return;
+        }
+        session->Read(app::GameSession::SceneFile(options));
+        EXPECT_FALSE(session->engine().HasScene()) << "reading built the scene";
+        session->Build();
     }
     platform::Scene& scene() { return session->engine().scene(); }
     void Frames(int n) {
@@ -35,9 +42,16 @@ struct Session {
 };
 
 TEST(NoScenery, TheOptionLeavesTheSceneryOutOfEveryBuildOfTheScene) {
-    for (bool scenery : {true, false}) {
-        SCOPED_TRACE(scenery ? "with scenery" : "--no-scenery");
-        Session s(scenery);
+    struct Case {
+        bool scenery;
+        bool inSteps;
+    };
+    for (const Case c :
+         {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+        const bool scenery = c.scenery;
+        SCOPED_TRACE(std::string(scenery ? "with scenery" : "--no-scenery") +
+                     (c.inSteps ? ", read then built" : ", loaded at once"));
+        Session s(scenery, c.inSteps);
         s.Frames(3);
         ASSERT_NE(s.scene().Find(app::GameSession::kSceneryRoot), nullptr);
         EXPECT_EQ(s.scene().Find(app::GameSession::kSceneryRoot)->activeSelf(), scenery);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/site/site.py assembles the static site: hashed names for what the page loads and,
-for a split wasm, its two parts, with the page naming each; a split folder missing a
-part is an error that leaves the site there as it was."""
+for a split wasm, its two parts, with the page naming each and the sizes its loading bar
+counts; a split folder missing a part is an error that leaves the site there as it was."""
 import json
 import os
 import re
@@ -16,7 +16,6 @@ SCRIPT = os.path.join(REPO, "scripts", "site", "site.py")
 PAGE = """<!doctype html><title>t</title>
 <!-- skyputt-files -->
 <script src="page.js"></script>
-<script async src="skyputt.js"></script>
 """
 BUILT = {
     "index.html": PAGE.encode(),
@@ -57,6 +56,7 @@ class SiteTest(unittest.TestCase):
         with open(os.path.join(self.site, "index.html"), encoding="utf-8") as f:
             text = f.read()
         files = json.loads(re.search(r"window\.skyputtFiles = (\{.*?\});", text).group(1))
+        self.sizes = json.loads(re.search(r"window\.skyputtSizes = (\{.*?\});", text).group(1))
         preloads = re.findall(r'<link rel="preload" href="([^"]+)"', text)
         return files, preloads
 
@@ -73,8 +73,11 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(self.content(files["skyputt.wasm"]), wasm)
                 self.assertEqual(self.content(files["skyputt.data"]), b"data")
                 self.assertRegex(files["skyputt.wasm"], r"^skyputt\.[0-9a-f]{10}\.wasm$")
-                # Only what the start needs is preloaded; the rest comes after the first frame.
-                self.assertEqual(preloads, [files["skyputt.wasm"], files["skyputt.data"]])
+                self.assertEqual(self.content(files["skyputt.js"]), BUILT["skyputt.js"])
+                # Nothing shares the network with the loading screen's paint: page.js asks later.
+                self.assertEqual(preloads, [])
+                # The bar counts the bytes the page is given: the part it loads, not the whole.
+                self.assertEqual(self.sizes, {"skyputt.wasm": len(wasm), "skyputt.data": len(b"data")})
                 if split:
                     rest = files["skyputt.deferred.wasm"]
                     self.assertRegex(rest, r"^skyputt\.deferred\.[0-9a-f]{10}\.wasm$")
@@ -102,7 +105,7 @@ class SiteTest(unittest.TestCase):
             write(self.built, {"skyputt.data": data, "skyputt.js":
                                b'loadPackage({"files":[],"package_uuid":"%s"})' % random_id.encode()})
             self.assertEqual(assemble(self.built, self.site).returncode, 0)
-            name = re.search(r'src="(skyputt\.[0-9a-f]{10}\.js)"', self.content("index.html").decode()).group(1)
+            name = self.page()[0]["skyputt.js"]
             scripts[link] = (name, self.content(name))
             self.assertNotIn(random_id.encode(), scripts[link][1])
         self.assertEqual(scripts["one"], scripts["two"])

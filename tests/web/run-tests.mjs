@@ -387,6 +387,7 @@ const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, 
 (await import('./saves.mjs')).register(check, helpers);
 (await import('./replay.mjs')).register(check, helpers);
 (await import('./keys.mjs')).register(check, helpers);
+(await import('./loading.mjs')).register(check, helpers);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

@@ -9,7 +9,6 @@
 #include "app/GameSession.h"
 #include "app/RunReport.h"
 #include "app/RunSteps.h"
-#include "app/TouchRecorder.h"
 #include "app/UrlOptions.h"
 #include "app/replay/RunCodec.h"
 #include "app/replay/RunShelf.h"
@@ -187,27 +186,46 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         _session->log().Warning(notice);
         skyputt_page_notice("address-notice", notice.c_str(), 10);
     }
-
-    std::ostringstream problems;
-    std::unique_ptr<TouchRecorder> recorder;  // the address records nothing
     auto canvas = std::make_unique<BrowserCanvas>();
-    BrowserCanvas* host = canvas.get();
+    _canvas = canvas.get();
     _app = std::make_unique<WindowApp>(_options, _session->engine(), _launched, std::move(canvas));
-    // The scene loads once the GL context is up and its programs are compiling.
-    bool loaded = false;
-    bool opened = _app->Open(error, [&] {
-        loaded = !run_steps::Prepare(_options, *_session, std::nullopt, recorder, problems);
-        skyputt_mark("skyputt-scene-loaded");
-        return loaded;
-    });
-    if (!loaded) {
-        error = problems.str();
-        return false;
+    error.clear();
+    return true;
+}
+
+WebGame::Starting WebGame::StartStep(std::string& error) {
+    if (_stopped) {  // another tab took the game before it had started here
+        error.clear();
+        return Starting::Failed;
     }
-    if (!opened) return false;
+    // The scene loads once the GL context is up and its programs are compiling: its
+    // file read and parsed in a step of its own, then built in the window's next.
+    if (_steps++ == 1) {
+        std::ostringstream problems;
+        if (!run_steps::ReadScene(_options, *_session, problems)) return Starting::More;
+        error = problems.str();
+        return Starting::Failed;
+    }
+    bool loaded = true;
+    auto build = [&] {
+        std::ostringstream problems;
+        loaded = !run_steps::BuildScene(*_session, problems);
+        skyputt_mark("skyputt-scene-loaded");
+        if (!loaded) _problems = problems.str();
+        return loaded;
+    };
+    switch (_app->OpenStep(error, build)) {
+        case WindowApp::Opening::More:
+            return Starting::More;
+        case WindowApp::Opening::Failed:
+            if (!loaded) error = _problems;
+            return Starting::Failed;
+        case WindowApp::Opening::Open:
+            break;
+    }
     skyputt_mark("skyputt-window-open");
-    host->SetOnHidden([this] { SaveNow(); });
-    host->SetOnGesture([this] {
+    _canvas->SetOnHidden([this] { SaveNow(); });
+    _canvas->SetOnGesture([this] {
         if (!_stopped) skyputt_resume_audio();
     });
     skyputt_expose_audio_state();
@@ -231,11 +249,12 @@ bool WebGame::Start(const std::string& query, std::string& error) {
                                run_steps::LimitsReached(_options, *_session);
                     }});
     _started = std::chrono::steady_clock::now();
-    return true;
+    _running = true;
+    return Starting::Started;
 }
 
 bool WebGame::Frame() {
-    if (_stopped || !_app) return false;
+    if (_stopped || !_running) return false;
     bool more = _app->Frame();
     if (!more && _replay) skyputt_replay_bar("Replay over \u2014 tap to play");
     WatchPlay();
@@ -269,7 +288,7 @@ void WebGame::WatchSaving() {
 }
 
 std::string WebGame::Report() {
-    if (!_session) return "null";
+    if (!_running) return "null";  // the start's steps have not all run yet
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     nlohmann::json report = RunReport::Make(*_session, wall);
@@ -283,7 +302,7 @@ void WebGame::SaveNow() {
 }
 
 void WebGame::LeaveForGood() {
-    if (_session && !_stopped) _session->Quit();
+    if (_running && !_stopped) _session->Quit();
 }
 
 void WebGame::Stop() {

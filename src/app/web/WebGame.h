@@ -31,9 +31,16 @@ public:
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    /// Reads the address's query, loads the scene and opens the canvas; false
-    /// with a line for the player in `error`.
+    /// Reads the address's query and makes the game's session: the start's first
+    /// step. False with a line for the player in `error`.
     bool Start(const std::string& query, std::string& error);
+    /// Where StartStep has come to.
+    enum class Starting { More, Started, Failed };
+    /// The start's next step (the canvas and its programs, the scene file read,
+    /// the scene built, the letters, the programs' answer), one per call: the page yields to the
+    /// browser between them. Call it again while it says More; Failed with a line for the player in
+    /// `error`.
+    Starting StartStep(std::string& error);
     /// One frame; false once the run is over.
     bool Frame();
     /// The same JSON object as --report writes, as text.
@@ -61,6 +68,10 @@ private:
     Options _options;
     std::unique_ptr<GameSession> _session;
     std::unique_ptr<WindowApp> _app;
+    BrowserCanvas* _canvas = nullptr;  // the app's host
+    std::string _problems;             // why the scene did not load
+    int _steps = 0;                    // StartStep's calls so far
+    bool _running = false;             // every step of the start has run
     bool _stopped = false;
     bool _playing = false;
     bool _progressKept = true;

@@ -1,6 +1,6 @@
-// The browser build's entry: the page calls main once, then the browser calls
-// the game's frame at its own pace. The page reaches the game through the
-// functions below (Module._skyputt_report and the like).
+// The browser build's entry: the page calls main once, the start's steps follow
+// in tasks of their own, then the browser calls the game's frame at its own pace. The page reaches
+// the game through the functions below (Module._skyputt_report and the like).
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -19,9 +19,10 @@ std::string lastReport;
 EM_JS(void, skyputt_show_problem, (const char* text), {
     if (Module.showProblem) Module.showProblem(UTF8ToString(text));
 });
+// The page marks the first frame itself, once it shows it (page.js).
 EM_JS(void, skyputt_mark_first_frame, (), {
-    performance.mark('skyputt-first-frame');
     if (Module.onFirstFrame) Module.onFirstFrame();
+    else performance.mark('skyputt-first-frame');
 });
 // clang-format on
 
@@ -69,9 +70,29 @@ EMSCRIPTEN_KEEPALIVE void skyputt_stop() {
 
 }  // extern "C"
 
-int main() {
-    auto launched = std::chrono::steady_clock::now();
-    webGame = new app::WebGame(launched);
+namespace {
+
+bool begun = false;  // the start's first step has run
+
+// clang-format off
+// The start's next step in a task of its own: a message the page posts to itself
+// comes without the timers' clamp, and the browser paints and answers between.
+EM_JS(void, skyputt_yield_to_page, (), {
+    if (!Module.startSteps) {
+        Module.startSteps = new MessageChannel();
+        Module.startSteps.port1.onmessage = () => Module._skyputt_start_step();
+    }
+    Module.startSteps.port2.postMessage(0);
+});
+// clang-format on
+
+void ShowFailure(const std::string& error) {
+    std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
+    skyputt_show_problem(error.c_str());
+}
+
+/// The start's first step: the address's options and the session.
+void BeginStart() {
     std::string error;
     bool started = false;
     try {
@@ -80,10 +101,52 @@ int main() {
         error = e.what();  // as the desktop program's last words, not a silent page
     }
     if (!started) {
-        std::fprintf(stderr, "[error] skyputt: %s\n", error.c_str());
-        skyputt_show_problem(error.c_str());
-        return 1;
+        ShowFailure(error);
+        return;
     }
-    emscripten_set_main_loop(&Frame, 0, false);
+    skyputt_yield_to_page();
+}
+
+/// Each later step, until the game runs and the browser calls its frames.
+void ContinueStart() {
+    std::string error;
+    app::WebGame::Starting starting = app::WebGame::Starting::Failed;
+    try {
+        starting = webGame->StartStep(error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    switch (starting) {
+        case app::WebGame::Starting::More:
+            skyputt_yield_to_page();
+            break;
+        case app::WebGame::Starting::Failed:
+            if (!error.empty()) ShowFailure(error);  // empty: stopped, the page says where it went
+            break;
+        case app::WebGame::Starting::Started:
+            emscripten_set_main_loop(&Frame, 0, false);
+            break;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+/// The start's next step, a task each (the page calls it; see skyputt_yield_to_page).
+EMSCRIPTEN_KEEPALIVE void skyputt_start_step() {
+    if (begun) {
+        ContinueStart();
+        return;
+    }
+    begun = true;
+    BeginStart();
+}
+
+}  // extern "C"
+
+int main() {
+    webGame = new app::WebGame(std::chrono::steady_clock::now());
+    skyputt_yield_to_page();  // the runtime's own start is a task apart
     return 0;
 }

@@ -39,7 +39,7 @@ target_link_options(skyputt_web PRIVATE
   ${PACK_FLAGS}
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save,_skyputt_leave,_skyputt_stop
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_skyputt_report,_skyputt_save,_skyputt_leave,_skyputt_stop,_skyputt_start_step
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   # skyputt.js.symbols, the functions' names (the wasm itself has none): the split
   # finds the start profile's functions by them.

@@ -42,7 +42,7 @@ constexpr int kFramesPerErrorCheck = 1;
 #endif
 const glm::vec3 kClear{0.08f, 0.11f, 0.2f};
 
-/// The fonts from the data folder; on the second thread, so a fault is an error, never a throw.
+/// The fonts from the data folder; on a second thread, so a fault is an error, never a throw.
 bool LoadFonts(FontAtlas& font, std::string& error) {
     try {
         return font.Load(DataFolder::FontFile(FontWeight::Bold).string(),
@@ -69,51 +69,49 @@ WindowApp::~WindowApp() {
     _engine.sharing().SetSink(nullptr);
 }
 
-bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
+void WindowApp::MakeRenderers() {
     _font = std::make_unique<FontAtlas>(_engine.log());
     _scene = std::make_unique<SceneRenderer>(*_font, _engine.log());
     _ui = std::make_unique<UiRenderer>(*_font, _engine.log());
-    bool loaded = false, fonts = false, opened = false;
-    std::string fontError;
-    // With a second thread every letter is rasterised while the window opens; on one
-    // thread the first frame waits only for the letters it shows.
-    auto side = [&](bool alone) {
-        loaded = !alongside || alongside();
-        fonts = loaded && LoadFonts(*_font, fontError);
-        if (!fonts || !_engine.HasScene()) return;
-        GlyphWarmup glyphs = GlyphWarmup::Of(_engine.scene());
-        if (!alone) {
-            glyphs.Into(*_font);
-            return;
-        }
-        glyphs.ShownInto(*_font);
-        _laterGlyphs = std::move(glyphs);
-    };
+}
+
+bool WindowApp::OpenHost(std::string& error) {
+    if (!_window->Open(error)) return false;
+    _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
     // The programs are handed to the driver as soon as there is a context and
     // asked after last, so a driver that compiles on a thread (a browser's GPU
     // process) does it while the rest comes up.
-    auto open = [&] {
-        if (!_window->Open(error)) return false;
-        _dialect = _window->gles() ? GlslDialect::Es300 : GlslDialect::Core330;
-        _scene->StartPrograms(_dialect);
-        _ui->StartPrograms(_dialect);
-        return true;
-    };
-    auto programs = [&] { return _scene->Init(error) && _ui->Init(error); };
-    {
+    _scene->StartPrograms(_dialect);
+    _ui->StartPrograms(_dialect);
+    return true;
+}
+
+bool WindowApp::FinishPrograms(std::string& error) {
+    return _scene->Init(error) && _ui->Init(error);
+}
+
+bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        // A page without shared memory has no threads: one after the other, the
-        // scene's load and the first letters while the GPU process compiles.
-        opened = open();
-        side(true);
-        opened = opened && programs();
+    // A page without shared memory has no threads: one after the other, the
+    // scene's load and the first letters while the GPU process compiles.
+    Opening opening = Opening::More;
+    while (opening == Opening::More) opening = OpenStep(error, alongside);
+    return opening == Opening::Open;
 #else
-        // The window, its GL context and the shaders come up here while, on a
-        // second thread, the scene loads and its letters are rasterised: neither
-        // side touches the other's part, and nothing here logs until both are done.
-        std::jthread thread(side, false);
-        opened = open() && programs();
-#endif
+    MakeRenderers();
+    bool loaded = false, fonts = false, opened = false;
+    std::string fontError;
+    // The window, its GL context and the shaders come up here while, on a second
+    // thread, the scene loads and every letter is rasterised: neither side touches
+    // the other's part, and nothing here logs until both are done.
+    auto side = [&] {
+        loaded = !alongside || alongside();
+        fonts = loaded && LoadFonts(*_font, fontError);
+        if (fonts && _engine.HasScene()) GlyphWarmup::Of(_engine.scene()).Into(*_font);
+    };
+    {
+        std::jthread thread(side);
+        opened = OpenHost(error) && FinishPrograms(error);
     }
     if (!loaded) {
         error.clear();
@@ -124,6 +122,41 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
         error = fontError;
         return false;
     }
+    FinishOpening();
+    return true;
+#endif
+}
+
+WindowApp::Opening WindowApp::OpenStep(std::string& error, const std::function<bool()>& alongside) {
+    switch (_openSteps++) {
+        case 0:
+            MakeRenderers();
+            _hostOpen = OpenHost(error);  // the programs compile from here on
+            return Opening::More;
+        case 1:
+            // The scene's problems are the player's news before the window's.
+            if (alongside && !alongside()) {
+                error.clear();
+                return Opening::Failed;
+            }
+            return _hostOpen ? Opening::More : Opening::Failed;
+        case 2:
+            if (!LoadFonts(*_font, error)) return Opening::Failed;
+            // The first frame waits only for the letters it shows; the rest follow it.
+            if (_engine.HasScene()) {
+                GlyphWarmup glyphs = GlyphWarmup::Of(_engine.scene());
+                glyphs.ShownInto(*_font);
+                _laterGlyphs = std::move(glyphs);
+            }
+            return Opening::More;
+        default:
+            if (!FinishPrograms(error)) return Opening::Failed;
+            FinishOpening();
+            return Opening::Open;
+    }
+}
+
+void WindowApp::FinishOpening() {
     auto glText = [](GLenum name) {
         const GLubyte* text = glGetString(name);
         return text ? std::string(reinterpret_cast<const char*>(text)) : std::string("?");
@@ -147,7 +180,6 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
         else
             _audio.reset();
     }
-    return true;
 }
 
 double WindowApp::Seconds() const {

@@ -71,6 +71,14 @@ public:
     /// there are threads, and must touch nothing of the window; when it says
     /// false, Open gives up once the host is up and returns false with `error` empty.
     bool Open(std::string& error, const std::function<bool()>& alongside = {});
+    /// What OpenStep has come to.
+    enum class Opening { More, Open, Failed };
+    /// The same opening on one thread in four steps, one per call (a page yields to
+    /// the browser between them, so none holds a tap or a paint back for long): the
+    /// host and its programs handed over, the scene's load (`alongside`), the fonts
+    /// and the letters the first frame shows, then the programs asked after. Call it
+    /// again while it says More; Failed as Open's false.
+    Opening OpenStep(std::string& error, const std::function<bool()>& alongside = {});
     void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
     /// Timed pointer events, delivered as mouse events through the window's own
     /// queue so they take the path a player's drag takes.
@@ -89,6 +97,13 @@ public:
     std::optional<double> firstFrameSeconds() const { return _firstFrame; }
 
 private:
+    void MakeRenderers();
+    /// The host's window and GL context, and the programs handed to the driver.
+    bool OpenHost(std::string& error);
+    /// Asks after the programs: a wait for a driver that compiles them elsewhere.
+    bool FinishPrograms(std::string& error);
+    /// What follows a window that opened with its scene, fonts and programs.
+    void FinishOpening();
     void HandleEvents(bool& quit);
     /// The game frames the wall clock has moved on since the last shown frame, then
     /// sound and particles.
@@ -129,6 +144,8 @@ private:
     bool _glErrorsReported = false;
     int _framesToErrorCheck = 1;  // frames until the next look for GL errors
     std::optional<double> _firstFrame;
+    int _openSteps = 0;      // OpenStep's calls so far
+    bool _hostOpen = false;  // OpenStep's first step opened the host
 };
 
 }  // namespace app

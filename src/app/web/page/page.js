@@ -5,6 +5,8 @@
 'use strict';
 (function () {
   const status = document.getElementById('status');
+  const loadingScreen = document.getElementById('loading');
+  const loadingBar = document.getElementById('loading-bar');
   let runtimeReady = false;
 
   function printError(line) {
@@ -28,6 +30,7 @@
     print: (line) => console.log(line),
     printErr: printError,
     showProblem: (text) => {
+      loadingScreen.hidden = false;
       status.textContent = text;
       status.className = 'problem';
     },
@@ -37,17 +40,50 @@
       runtimeReady = true;
       performance.mark('skyputt-runtime-ready');
     },
+    // The game has drawn its first frame. The loading screen stays over the canvas
+    // (which is not composited meanwhile) and the game's frames wait until the GPU
+    // has drawn it: a software compositor would otherwise wait for that on this
+    // thread, the programs' first use compiled, in one long task, and frames drawn
+    // meanwhile would queue behind it. Then the page shows that frame and goes on.
     onFirstFrame: () => {
-      status.textContent = '';
-      // The offline copy would share the network with the wasm's second part.
-      if (parts.split) fetchRest().finally(registerOfflineCopy);
-      else registerOfflineCopy();
+      if (window.Module.pauseMainLoop) window.Module.pauseMainLoop();
+      whenDrawn(showGame);
     },
     onAbort: (what) => {
       console.error('skyputt stopped: ' + what);
       window.Module.showProblem('The game stopped: ' + what);
     },
   };
+
+  function showGame() {
+    performance.mark('skyputt-first-frame');
+    status.textContent = '';
+    loadingScreen.hidden = true;
+    // The offline copy would share the network with the wasm's second part.
+    if (parts.split) fetchRest().finally(registerOfflineCopy);
+    else registerOfflineCopy();
+    // Not a game another tab has taken meanwhile: its loop has ended for good.
+    if (window.Module.resumeMainLoop && window.Module.storageHeld !== false) window.Module.resumeMainLoop();
+  }
+
+  /// Calls `done` once the GPU has done the game's commands so far (a fence, looked
+  /// at each animation frame without waiting on it), or at once without one.
+  function whenDrawn(done) {
+    const gl = window.Module.ctx;
+    const fence = gl && gl.fenceSync ? gl.fenceSync(gl.SYNC_GPU_COMMANDS_COMPLETE, 0) : null;
+    if (!fence) { done(); return; }
+    gl.flush();
+    const given = performance.now() + 2000;  // a fence that never comes (a lost context)
+    const look = () => {
+      if (gl.getSyncParameter(fence, gl.SYNC_STATUS) === gl.SIGNALED || performance.now() > given) {
+        gl.deleteSync(fence);
+        done();
+        return;
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }
 
   /// The same JSON object as `skyputt --report -` prints, or null before the game runs
   /// (emscripten's stand-ins for the wasm's functions throw until it is instantiated).
@@ -77,19 +113,25 @@
   const partUrl = (name) => window.Module.locateFile(name, '');
 
   /// A part of the wasm, compiled as it streams in (or whole, where the host does not
-  /// send it as application/wasm).
-  function compilePart(name) {
-    const request = () => fetch(partUrl(name), { credentials: 'same-origin' }).then((r) => {
+  /// send it as application/wasm); `counted` names the loading bar's share it fills.
+  function compilePart(name, counted, asked = null) {
+    const counting = (r) => {
       if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      if (counted) countArrival(counted, r.clone());
       return r;
-    });
+    };
+    const request = () => {
+      const given = asked;  // the first time, the request the page made already (index.html)
+      asked = null;
+      return (given || fetch(partUrl(name), { credentials: 'same-origin' })).then(counting);
+    };
     return WebAssembly.compileStreaming(request()).catch((e) => {
       console.warn(`skyputt: ${name} could not be compiled as it streamed (${e}); compiling it whole`);
       return request().then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
     });
   }
 
-  /// Emscripten's hook: the first part, with the placeholders' imports.
+  /// Emscripten's hook: the first part (or the whole wasm), with the placeholders' imports.
   function instantiateFirstPart(imports, receive) {
     imports.placeholder = new Proxy({}, {
       get: (target, slot) => function () {
@@ -97,17 +139,86 @@
         return parts.table.get(Number(slot)).apply(null, arguments);
       },
     });
-    compilePart('skyputt.wasm')
+    firstPartIn
       .then((module) => WebAssembly.instantiate(module, imports).then((instance) => {
         parts.first = instance.exports;
         parts.table = Object.values(parts.first).find((e) => e instanceof WebAssembly.Table);
         if (parts.compiled) linkRest();  // the rest, from the offline copy, came first
-        receive(instance, module);
+        // The runtime and the game's start go on in a task of their own.
+        setTimeout(() => receive(instance, module), 0);
       }))
       .catch((e) => window.Module.onAbort('the game could not be loaded (' + e + ')'));
     return {};  // the exports come through `receive`
   }
-  if (parts.split) window.Module.instantiateWasm = instantiateFirstPart;
+  window.Module.instantiateWasm = instantiateFirstPart;
+
+  // ---- The loading screen's bar: the wasm's and the data's bytes as they arrive. ----
+  // The site writes each file's size (window.skyputtSizes); a plain build folder has
+  // none, and the response's own length stands in where it is not compressed.
+  const loading = { arrived: {}, expected: { ...(window.skyputtSizes || {}) } };
+  const LOADING_LABEL = 'Loading…';
+
+  function showLoading() {
+    let arrived = 0, expected = 0;
+    for (const name of Object.keys(loading.expected)) {
+      expected += loading.expected[name];
+      arrived += Math.min(loading.arrived[name] || 0, loading.expected[name]);
+    }
+    if (!expected || status.className === 'problem') return;
+    loadingBar.value = arrived / expected;
+    status.textContent = arrived < expected
+      ? `${LOADING_LABEL} ${Math.round(arrived / 1024)} of ${Math.round(expected / 1024)} KB`
+      : 'Starting…';
+  }
+
+  /// Counts a response's bytes as its body streams in, into the bar's share `name`.
+  function countArrival(name, response) {
+    if (loading.arrived[name] !== undefined) return;  // asked again (compiled whole): counted once
+    const length = Number(response.headers.get('Content-Length'));
+    if (!loading.expected[name] && !response.headers.get('Content-Encoding') && length > 0)
+      loading.expected[name] = length;
+    loading.arrived[name] = 0;
+    if (!response.body) return;
+    const reader = response.body.getReader();
+    const more = () => reader.read().then(({ done, value }) => {
+      if (done) return;
+      loading.arrived[name] += value.byteLength;
+      showLoading();
+      more();
+    }).catch(() => {});  // the part's own request reports its failure
+    more();
+  }
+
+  /// The packed data, fetched by the page itself so its bar counts it.
+  function fetchData(asked) {
+    return (asked || fetch(partUrl('skyputt.data'), { credentials: 'same-origin' })).then((r) => {
+      if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+      countArrival('skyputt.data', r.clone());
+      return r.arrayBuffer();
+    });
+  }
+
+  // The page asks for the wasm's first part and the data once its loading screen has
+  // painted (index.html, window.skyputtRequests), so the paint does not share the
+  // network with them; emscripten's script comes once the data is in, as its data
+  // loader takes the data only at once, in hand.
+  const asked = window.skyputtRequests || Promise.resolve({});
+  const firstPartIn = asked.then((early) => compilePart('skyputt.wasm', 'skyputt.wasm', early['skyputt.wasm']));
+  firstPartIn.catch(() => {});  // reported once the hook asks for it
+  asked.then((early) => fetchData(early['skyputt.data'])).then((data) => {
+    window.Module.getPreloadedPackage = () => {
+      const given = data;
+      data = null;  // the file system keeps its own copy
+      return given;
+    };
+    const script = document.createElement('script');
+    script.src = window.Module.locateFile('skyputt.js', '');
+    script.onerror = () => window.Module.showProblem('The game could not be loaded. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }, (e) => {
+    console.error('skyputt: the game\'s data could not be loaded (' + e + ')');
+    window.Module.showProblem('The game could not be loaded. Check the connection and reload the page.');
+  });
 
   function linkRest() {
     if (parts.rest) return;

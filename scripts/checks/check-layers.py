@@ -6,7 +6,8 @@ or when folders of one floor include each other in a cycle.
 
 The floors, lowest first:
   platform/core                                  log, random, time, guard, events, references
-  platform/<service>                             physics, tween, sequence, store, input, audio, haptics, ads
+  platform/<service>                             physics, tween, sequence, store, input, audio, haptics, ads,
+                                                 share
   platform/scene                                 objects, components, the scene; components
                                                  that wrap a service
   platform/render, platform/ui                   the render and UI components
@@ -40,7 +41,8 @@ ANY_TYPE = re.compile(r"\b(?:" + KIND + DEFINED + r"|using\s+(\w+)\s*=)", re.M)
 # A name that is not a member reached through an object.
 NAME = re.compile(r"(?<![\w.])(?<!->)[A-Za-z_]\w*")
 
-PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "haptics", "ads"}
+PLATFORM_SERVICES = {"physics", "tween", "sequence", "store", "input", "audio", "haptics", "ads",
+                     "share"}
 PLATFORM_COMPONENTS = {"render", "ui"}
 
 # Floor name -> (height, whether its folders may include each other sideways).

@@ -36,6 +36,8 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     _engine = std::make_unique<platform::Engine>(*_store, _log);
     _engine->SetAds(_ads.get());
     _engine->random().Seed(_seed);
+    // A day given stands for the whole run; otherwise the daily follows the clock.
+    if (options.daily) _engine->calendar().Fix(*options.daily);
     // The game sees the reference grown to the screen's shape; the window keeps
     // it up to date as it is resized.
     _engine->input().SetScreenSize(
@@ -50,6 +52,7 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
         if (options.mode)
             bot.mode =
                 *options.mode == StartMode::Story ? game::ModeEnum::Story : game::ModeEnum::Endless;
+        bot.daily = options.mode == StartMode::Daily;
         _bot = std::make_unique<autoplay::Bot>(*_engine, bot);
         // The bot plays through the end panel: a game counts once its coins are in.
         _tally->countCredits = true;
@@ -95,8 +98,9 @@ void GameSession::PressMode(StartMode mode) {
     if (_bot) return;
     auto* controller = _engine->scene().FindObjectOfType<game::GameController>(true);
     if (controller && controller->State() != game::GameState::Start) return;
-    const std::string name = mode == StartMode::Story ? "GameController.SetGameModeStory"
-                                                      : "GameController.SetGameModeEndless";
+    const std::string name = mode == StartMode::Story   ? "GameController.SetGameModeStory"
+                             : mode == StartMode::Daily ? "GameController.SetGameModeDaily"
+                                                        : "GameController.SetGameModeEndless";
     auto op = content::ComponentRegistry::Game()->FindOperation(name);
     platform::Component* target =
         op.call ? content::ButtonBinding::FindInstance(_engine->scene(), op.type->name) : nullptr;

@@ -91,6 +91,9 @@ CommandLineResult ScanCommandLine(
                 return result;
             }
             value = args[++i];
+        } else if (shape->takes == Takes::OptionalWord && i + 1 < args.size() &&
+                   args[i + 1].rfind('-', 0) != 0) {
+            value = args[++i];
         }
         if (std::string wrong = option(row, value); !wrong.empty()) {
             result.error = "--" + name + ": expected " + wrong + ", got \"" + value + "\"";

@@ -10,9 +10,10 @@
 
 namespace app {
 
-/// Whether an option takes a value: never, always ("--opt V" or "--opt=V"), or only
-/// written as "--opt=V".
-enum class Takes { Nothing, Value, OptionalValue };
+/// Whether an option takes a value: never, always ("--opt V" or "--opt=V"), only
+/// written as "--opt=V", or maybe ("--opt", "--opt V" when V does not begin with a
+/// dash, "--opt=V").
+enum class Takes { Nothing, Value, OptionalValue, OptionalWord };
 
 /// One option as the parser and --help see it.
 struct OptionShape {

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,6 +42,18 @@ std::string Insets(const std::string& text, std::optional<platform::ScreenInsets
     return {};
 }
 
+/// --daily's day: today's UTC date when none is given, else a real date up to today.
+std::string Day(const std::string& text, Options& o) {
+    const platform::DayNumber today = platform::SystemToday();
+    std::optional<platform::DayNumber> day = today;
+    if (!text.empty()) day = platform::DayFromText(text);
+    if (!day) return "a date YYYY-MM-DD that exists, such as " + platform::DayText(today);
+    if (*day > today) return "a day up to today (" + platform::DayText(today) + ", UTC)";
+    o.daily = day;
+    o.mode = StartMode::Daily;
+    return {};
+}
+
 const OptionTable<Options>& Table() {
     static const OptionTable<Options> table({
         {"headless", Takes::Nothing, "", "run without a window and without sound",
@@ -66,6 +79,9 @@ const OptionTable<Options>& Table() {
                  return std::string("story or endless");
              return std::string();
          }},
+        {"daily", Takes::OptionalWord, " [YYYY-MM-DD]",
+         "play the course of the day: today's (UTC), or the day given; the same for everyone",
+         [](Options& o, const std::string& v) { return Day(v, o); }},
         {"frames", Takes::Value, " N", "stop after N frames",
          [](Options& o, const std::string& v) {
              return KeepWholeNumber(v, o.frames, "a whole number of frames, 0 or more", 0);
@@ -149,7 +165,13 @@ const OptionTable<Options>& Table() {
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult result;
-    result.error = Table().Parse(args, result.options).error;
+    const CommandLineResult scanned = Table().Parse(args, result.options);
+    result.error = scanned.error;
+    const auto given = [&](const char* name) {
+        return std::find(scanned.given.begin(), scanned.given.end(), name) != scanned.given.end();
+    };
+    if (result.ok() && given("daily") && given("mode"))
+        result.error = "--daily opens the course of the day: give it without --mode";
     return result;
 }
 

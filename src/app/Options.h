@@ -7,18 +7,21 @@
 #include <glm/glm.hpp>
 
 #include "platform/ads/AdSettings.h"
+#include "platform/core/Calendar.h"
 #include "platform/input/ScreenInsets.h"
 
 namespace app {
 
-/// The game's mode as the command line names it.
-enum class StartMode { Story, Endless };
+/// The game's mode as the command line names it; Daily is the course of the day.
+enum class StartMode { Story, Endless, Daily };
 
 /// The command line of `skyputt`, parsed.
 struct Options {
     bool headless = false;
     std::optional<float> autoplay;  ///< the bot's skill 0..1 when it plays
     std::optional<StartMode> mode;  ///< pressed through the menu's own operation
+    /// The day of --daily: the game's calendar stands on it for the whole run.
+    std::optional<platform::DayNumber> daily;
     std::optional<int64_t> frames;
     std::optional<double> seconds;  ///< of game time
     std::optional<int> games;       ///< games ended with a result

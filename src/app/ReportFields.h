@@ -17,8 +17,11 @@ namespace app {
 void AddShotFields(nlohmann::json& report, platform::Engine& engine);
 /// The course: "level", "landings", "difficulty".
 void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
-/// The flow of games and their scores: "state", "mode", "money", "allScores",
-/// "multiplier", and from the run's tally "gamesEnded", "wins", "losses".
+/// The flow of games and their scores: "state", "mode" ("daily" for a course of
+/// the day), "money", "allScores", "multiplier", from the run's tally "gamesEnded",
+/// "wins", "losses"; the course of the day: "daily" (its "YYYY-MM-DD"), "dailySeed",
+/// "dailyBest", "dailyStreak"; and "shared", the texts handed to share ("count",
+/// "lastText").
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally);
 /// What the scene holds now: "runtime" with "objects", "components", "tweens" and
 /// "sequences", so a long run shows whether any of them piles up.

@@ -9,14 +9,16 @@ namespace {
 struct UrlParameter {
     const char* name;
     bool flag;  // switched on or off, with no value of its own on the command line
+    bool bare = false;  // may come with no value, as the command line's option alone
 };
 
 /// The options a page takes; the ones that name files or stop the run have no
 /// place in a browser.
-constexpr std::array<UrlParameter, 5> kParameters{{
+constexpr std::array<UrlParameter, 6> kParameters{{
     {"mode", false},
     {"seed", false},
-    {"autoplay", false},
+    {"autoplay", false, true},
+    {"daily", false, true},
     {"ads", false},
     {"mute", true},
 }};
@@ -60,9 +62,10 @@ bool ToArgument(const UrlParameter& p, const std::string& value, bool hasValue,
         if (on) args.push_back(option);
         return true;
     }
-    // "?autoplay" alone is the bot at its default skill, as a bare --autoplay is.
-    if (!hasValue || (value.empty() && std::string(p.name) == "autoplay")) {
-        if (std::string(p.name) == "autoplay") {
+    // "?autoplay" alone is the bot at its default skill, as a bare --autoplay is;
+    // "?daily" alone is today's course.
+    if (!hasValue || (value.empty() && p.bare)) {
+        if (p.bare) {
             args.push_back(option);
             return true;
         }

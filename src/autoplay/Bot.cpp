@@ -112,6 +112,7 @@ bool Bot::PressStartButton() {
     const char* name = kPlayButton;
     if (_settings.mode == game::ModeEnum::Story) name = kStoryButton;
     if (_settings.mode == game::ModeEnum::Endless) name = kEndlessButton;
+    if (_settings.daily) name = kDailyButton;
     return TapWhenRead(FindButton(name), kReadMenu);
 }
 

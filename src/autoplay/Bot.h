@@ -46,12 +46,15 @@ public:
         float skill = 1.0f;
         /// The start screen's button to press; none: Play.
         std::optional<game::ModeEnum> mode;
+        /// The start screen's Daily button instead: the course of the day.
+        bool daily = false;
         uint64_t seed = 1;
     };
 
     // The scene's names of the buttons the bot looks for.
     static constexpr const char* kStoryButton = "StoryButton";
     static constexpr const char* kEndlessButton = "EndlessButton";
+    static constexpr const char* kDailyButton = "DailyButton";
     static constexpr const char* kPlayButton = "PlayButton";
     static constexpr const char* kRestartButton = "RestartButton";
     static constexpr const char* kReviveButton = "Alive";

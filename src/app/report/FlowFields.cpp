@@ -2,11 +2,13 @@
 
 #include "app/ReportFields.h"
 #include "game/common/SettingsKeys.h"
+#include "game/game_flow/DailyRecord.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/GameTally.h"
 #include "game/scoring/EndlessScoreCalculator.h"
 #include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/Scene.h"
+#include "platform/share/Sharing.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {
@@ -48,6 +50,22 @@ void AddScoreFields(nlohmann::json& report, platform::Scene& scene) {
         report["multiplier"] = endless->Multiplier();
 }
 
+/// The course of the day: the day and seed of the game running now (null for
+/// other games), and the save's best and streak as of the calendar's today.
+void AddDailyFields(nlohmann::json& report, platform::Engine& engine,
+                    const game::GameController* controller) {
+    report["daily"] = nullptr;
+    report["dailySeed"] = nullptr;
+    if (controller && controller->DailyDay()) {
+        report["daily"] = platform::DayText(*controller->DailyDay());
+        report["dailySeed"] = *controller->DailySeed();
+    }
+    const game::DailyRecord record(engine.store());
+    const platform::DayNumber today = engine.calendar().Today();
+    report["dailyBest"] = record.BestOn(today);
+    report["dailyStreak"] = record.StreakOn(today);
+}
+
 }  // namespace
 
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally) {
@@ -56,14 +74,20 @@ void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game:
         report[key] = nullptr;
     // The stored balance, whether or not the scene shows it.
     report["money"] = engine.store().GetInt(game::keys::kMoney);
+    const game::GameController* controller = nullptr;
     if (engine.HasScene()) {
         platform::Scene& scene = engine.scene();
-        if (auto* controller = scene.FindObjectOfType<game::GameController>(true)) {
+        controller = scene.FindObjectOfType<game::GameController>(true);
+        if (controller) {
             report["state"] = StateName(controller->State());
-            report["mode"] = ModeName(controller->StoredMode());
+            report["mode"] = controller->DailyDay() ? nlohmann::json("daily")
+                                                    : ModeName(controller->StoredMode());
         }
         AddScoreFields(report, scene);
     }
+    AddDailyFields(report, engine, controller);
+    report["shared"] = {{"count", engine.sharing().shareCount()},
+                        {"lastText", engine.sharing().lastText()}};
     report["gamesEnded"] = tally.gamesEnded;
     report["wins"] = tally.wins;
     report["losses"] = tally.losses;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/web/BrowserShare.h"
 #include "app/web/BrowserVibration.h"
 #include "app/window/WindowHost.h"
 
@@ -46,6 +47,8 @@ public:
     void InjectMinimised(bool minimised) override;
     /// The page's navigator.vibrate.
     platform::HapticMotor* Motor() override { return &_vibration; }
+    /// The page's share sheet, else its clipboard.
+    platform::ShareSink* Sharer() override { return &_share; }
 
     /// Called inside the page's event handler when the page is hidden: the next
     /// frame may never come (the tab is closing), so what must last is done here.
@@ -75,6 +78,7 @@ private:
     bool _hidden = false;
     double _start = 0.0;
     BrowserVibration _vibration;
+    BrowserShare _share;
 };
 
 }  // namespace app

@@ -112,6 +112,9 @@ bool WebGame::Start(const std::string& query, std::string& error) {
     _session = std::make_unique<GameSession>(_options, &BrowserStore);
     // A store in memory (no local storage here) keeps nothing past the visit.
     _savingStore = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
+    // A shared result points at this site: its address without query or fragment.
+    _session->engine().sharing().SetLinkSource(
+        [] { return std::string(emscripten_run_script_string("location.origin+location.pathname")); });
     // A link with a bad or strange option still opens the game, with its defaults.
     if (const std::string notice = parsed.Notice(); !notice.empty()) {
         _session->log().Warning(notice);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/SdlClipboard.h"
 #include "app/window/SdlRumble.h"
 #include "app/window/WindowHost.h"
 
@@ -68,6 +69,8 @@ public:
     void InjectMinimised(bool minimised) override;
     /// SDL's rumble on the first device that has one, else nothing.
     platform::HapticMotor* Motor() override { return _rumble.get(); }
+    /// SDL's clipboard.
+    platform::ShareSink* Sharer() override { return &_clipboard; }
 
 private:
     void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
@@ -86,6 +89,7 @@ private:
     bool _mouseDown = false;
     uint64_t _start = 0;
     std::unique_ptr<SdlRumble> _rumble;
+    SdlClipboard _clipboard;
 };
 
 }  // namespace app

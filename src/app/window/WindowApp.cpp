@@ -20,6 +20,7 @@
 #include "app/window/WindowHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/share/Sharing.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
@@ -65,6 +66,7 @@ WindowApp::WindowApp(const Options& options, platform::Engine& engine,
 WindowApp::~WindowApp() {
     if (_audio) _engine.audio().SetBackend(nullptr);
     _engine.haptics().SetMotor(nullptr);
+    _engine.sharing().SetSink(nullptr);
 }
 
 bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside) {
@@ -132,6 +134,7 @@ bool WindowApp::Open(std::string& error, const std::function<bool()>& alongside)
     if (kFramesPerErrorCheck == 1) CheckGlErrors("start-up");  // else the second frame looks
     _window->Show();
     _engine.haptics().SetMotor(_window->Motor());
+    _engine.sharing().SetSink(_window->Sharer());
 
     // The game sees the reference grown to the window's shape; the window's points map into it.
     FollowWindowShape();

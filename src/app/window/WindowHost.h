@@ -8,6 +8,7 @@
 
 namespace platform {
 class HapticMotor;
+class ShareSink;
 }  // namespace platform
 
 namespace app {
@@ -55,6 +56,8 @@ public:
     virtual void InjectMinimised(bool minimised) = 0;
     /// What buzzes the player's hand here, once opened; null where nothing can.
     virtual platform::HapticMotor* Motor() { return nullptr; }
+    /// Where a shared text goes here (a clipboard, a share sheet); null where nowhere.
+    virtual platform::ShareSink* Sharer() { return nullptr; }
 };
 
 }  // namespace app

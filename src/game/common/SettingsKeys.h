@@ -25,11 +25,22 @@ inline constexpr const char* kEffects = "Effects";
 inline constexpr const char* kDragSensitivity = "DragSensitivity";
 /// The vibration switch: 1 on, 0 off; absent: on.
 inline constexpr const char* kVibration = "Vibration";
+/// The best points of a course of the day, and the day it was scored (days
+/// since 1970-01-01, UTC): a best of another day is not today's.
+inline constexpr const char* kDailyBest = "DailyBest";
+inline constexpr const char* kDailyBestDay = "DailyBestDay";
+/// Consecutive days with a course of the day played, and the last of them.
+inline constexpr const char* kDailyStreak = "DailyStreak";
+inline constexpr const char* kDailyLastDay = "DailyLastDay";
 
 /// The saved values with a range: a save that holds a negative balance is
 /// damaged, and its balance counts as a bad value.
 inline constexpr platform::ValueRule kRanges[] = {
     {kMoney, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyBest, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyBestDay, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyStreak, 0, std::numeric_limits<int32_t>::max()},
+    {kDailyLastDay, 0, std::numeric_limits<int32_t>::max()},
 };
 }  // namespace keys
 

@@ -52,6 +52,7 @@ platform::Sequence EventQueueController::WaitLandAddScore(int score) {
     co_await platform::WaitUntil(std::bind_front(&EventQueueController::IsEndOnLand, this));
     // The first waiting score to see the flag takes it; others wait on.
     _isEndOnLand = false;
+    _bookedRings.push_back(score);
     _scoresCalculator->AddScore(score, _jumpPlatformsCount);
     _difficulty->AddDifficulty(_jumpPlatformsCount);
     EndOnLand.Raise(_landingPlatform.get());

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -38,6 +40,9 @@ public:
     int JumpPlatformsCount() const { return _jumpPlatformsCount; }
     /// Landing reports heard in this game (the run report shows it).
     int LandingCount() const { return _landingCount; }
+    /// The ring points of every landing booked in this game, in order (what a
+    /// shared result draws a symbol for).
+    const std::vector<int>& BookedRings() const { return _bookedRings; }
 
     /// Points of the latest score-zone report.
     int Scores = 0;
@@ -58,6 +63,7 @@ private:
     platform::Ref<Platform> _landingPlatform;
     int _jumpPlatformsCount = 0;
     int _landingCount = 0;
+    std::vector<int> _bookedRings;
 };
 
 }  // namespace game

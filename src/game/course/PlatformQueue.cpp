@@ -54,6 +54,11 @@ void PlatformQueue::StartEndlessGame() {
     _baseQueue->Start(*_platforms);
 }
 
+void PlatformQueue::SeedCourse(uint64_t seed) {
+    RequireStarted();
+    _spawner->SeedCourse(seed);
+}
+
 int PlatformQueue::OnMoveNextPlatform(Platform* landingPlatform) {
     _lastLandedPlatform = landingPlatform;
     if (!_baseQueue) throw std::logic_error("a landing before any game has started");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "game/course/EndlessQueue.h"
@@ -29,6 +30,9 @@ public:
     void StartLevelGame(std::shared_ptr<PlatformList> platforms) override;
     /// A new queue from the start platform plus three spawned ones.
     void StartEndlessGame() override;
+    /// The endless course to come draws its platforms from `seed` alone (a
+    /// course of the day); called before StartEndlessGame.
+    void SeedCourse(uint64_t seed);
     /// Advances to `landingPlatform` and returns the jump count: its index in
     /// the queue, or -1 when it is not queued (then nothing moves).
     int OnMoveNextPlatform(Platform* landingPlatform);

@@ -1,6 +1,9 @@
 #include "game/game_flow/GameController.h"
 
+#include "game/common/DailySeed.h"
 #include "game/common/SettingsKeys.h"
+#include "game/game_flow/DailyRecord.h"
+#include "game/scoring/ScoresCalculator.h"
 #include "platform/scene/SceneHost.h"
 #include "platform/scene/TypeInfo.h"
 #include "platform/store/SettingsStore.h"
@@ -13,6 +16,7 @@ void GameController::Describe(platform::TypeBuilder<GameController>& t) {
         .Field("_menuController", &GameController::_menuController)
         .Operation("SetGameModeEndless", &GameController::SetGameModeEndless)
         .Operation("SetGameModeStory", &GameController::SetGameModeStory)
+        .Operation("SetGameModeDaily", &GameController::SetGameModeDaily)
         .Operation("Play", &GameController::Play)
         .Operation("Restart", &GameController::Restart)
         .Operation("ResetStoryFlow", &GameController::ResetStoryFlow)
@@ -48,7 +52,7 @@ void GameController::SetState(GameState state) {
         case GameState::Play: {
             const ModeEnum m = mode();
             _menuController.Play(m);
-            _gameStarter.StartGame(m);
+            _gameStarter.StartGame(m, m == ModeEnum::Endless ? DailySeed() : std::nullopt);
             break;
         }
         case GameState::Win:
@@ -58,6 +62,9 @@ void GameController::SetState(GameState state) {
             break;
         case GameState::Lose: {
             const ModeEnum m = mode();
+            // Before the game end banks and saves, so the record goes to the disk with it.
+            if (_dailyDay && m == ModeEnum::Endless)
+                DailyRecord(store()).GameEnded(*_dailyDay, _gameStarter.Scores()->AllScores());
             _menuController.Lose(m);
             _gameEnd.Lose(m);
             _gameStarter.SetShotControlActive(false);
@@ -78,6 +85,19 @@ void GameController::SetGameModeEndless() {
 void GameController::SetGameModeStory() {
     SetMode(ModeEnum::Story);
     SetState(GameState::Play);
+}
+
+void GameController::SetGameModeDaily() {
+    // Only from the start menu: a game under way keeps its own course.
+    if (_state != GameState::Start) return;
+    _dailyDay = calendar().Today();
+    SetMode(ModeEnum::Endless);
+    SetState(GameState::Play);
+}
+
+std::optional<uint64_t> GameController::DailySeed() const {
+    if (!_dailyDay) return std::nullopt;
+    return game::DailySeed(platform::DayText(*_dailyDay));
 }
 
 void GameController::Play() {

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "game/common/GameState.h"
 #include "game/common/ModeEnum.h"
 #include "game/game_flow/GameEnd.h"
 #include "game/game_flow/GameStarter.h"
 #include "game/game_flow/MenuController.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -32,6 +36,10 @@ public:
     void SetGameModeEndless();
     /// Menu: story mode, then play.
     void SetGameModeStory();
+    /// Menu: the course of the day, an endless game whose platforms come from
+    /// today's seed (the calendar's day), the same for every player; its end
+    /// counts toward the day's best and the streak.
+    void SetGameModeDaily();
     /// Menu: play the stored mode (story when none is stored).
     void Play();
     /// Raises RestartGameEvent and reloads the scene (at the end of this frame).
@@ -49,6 +57,13 @@ public:
 
     /// The mode stored under "Mode"; story when absent.
     ModeEnum StoredMode() const { return mode(); }
+    /// The day of the course being played when this scene's game is a course of
+    /// the day; none otherwise (a restart reloads the scene, and with it this).
+    std::optional<platform::DayNumber> DailyDay() const { return _dailyDay; }
+    /// The score hub of this scene's game.
+    ScoresCalculator* Scores() const { return _gameStarter.Scores(); }
+    /// The seed the day's course draws its platforms from; none for other games.
+    std::optional<uint64_t> DailySeed() const;
 
     static void Describe(platform::TypeBuilder<GameController>& t);
 
@@ -62,6 +77,7 @@ private:
     game::GameEnd _gameEnd;
     MenuController _menuController;
     GameState _state = GameState::Start;
+    std::optional<platform::DayNumber> _dailyDay;
 };
 
 }  // namespace game

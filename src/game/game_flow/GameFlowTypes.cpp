@@ -1,10 +1,12 @@
 #include "game/game_flow/GameFlowTypes.h"
 
+#include "game/game_flow/DailyPresenter.h"
 #include "game/game_flow/DeleteSavesConfirmation.h"
 #include "game/game_flow/EndGameChecker.h"
 #include "game/game_flow/GameController.h"
 #include "game/game_flow/LoseGame.h"
 #include "game/game_flow/Reviver.h"
+#include "game/game_flow/RunShare.h"
 #include "game/game_flow/TotalScore.h"
 #include "platform/scene/TypeInfo.h"
 
@@ -23,6 +25,8 @@ void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<LoseGame>(types);
     platform::AddType<Reviver>(types);
     platform::AddType<DeleteSavesConfirmation>(types);
+    platform::AddType<DailyPresenter>(types);
+    platform::AddType<RunShare>(types);
 }
 
 }  // namespace game

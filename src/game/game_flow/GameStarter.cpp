@@ -32,7 +32,7 @@ void GameStarter::SetShotControlActive(bool active) {
     ballControl->object().SetActive(active);
 }
 
-void GameStarter::StartGame(ModeEnum mode) {
+void GameStarter::StartGame(ModeEnum mode, std::optional<uint64_t> courseSeed) {
     ActivateObjects();
     // Before the queue is filled, so on a fresh scene this turns nothing; the
     // first turn comes with the first landing.
@@ -44,6 +44,7 @@ void GameStarter::StartGame(ModeEnum mode) {
             _levelManager->StartLevelGame(nullptr);
             break;
         case ModeEnum::Endless:
+            if (courseSeed) _queue->SeedCourse(*courseSeed);
             _queue->StartEndlessGame();
             _scoresCalculator->StartEndlessGame();
             _levelManager->StartEndlessGame();

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "game/common/ModeEnum.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/TypeInfoFwd.h"
@@ -27,8 +30,11 @@ public:
     /// Activates the queue, the score hub, the levels and the shot control, turns
     /// the ball toward the next platform, then starts the mode on the queue, the
     /// score hub and the level manager, in that order. Any other value stops
-    /// after the turn.
-    void StartGame(ModeEnum mode);
+    /// after the turn. An endless game given a `courseSeed` (a course of the
+    /// day) draws its platforms from that seed alone.
+    void StartGame(ModeEnum mode, std::optional<uint64_t> courseSeed = std::nullopt);
+    /// The score hub, for the points of the game that ended.
+    ScoresCalculator* Scores() const { return _scoresCalculator.get(); }
 
     static void Describe(platform::TypeBuilder<GameStarter>& t);
 

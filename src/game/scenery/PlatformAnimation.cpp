@@ -16,15 +16,21 @@ void PlatformAnimation::Describe(platform::TypeBuilder<PlatformAnimation>& t) {
         .Field("platformYPosition", &PlatformAnimation::platformYPosition);
 }
 
+PlatformAnimation::Bob PlatformAnimation::DrawBob(platform::Random& random) const {
+    Bob bob;
+    bob.to = random.Range(platformYPosition - 0.5f, platformYPosition + 0.5f);
+    bob.delay = random.Range(1, 3);
+    return bob;
+}
+
 void PlatformAnimation::Start() {
     // A spawned platform starts at 50 and drops in from above.
     tweens().MoveY(object(), platformYPosition, 1.0f).SetEase(platform::Ease::OutElastic);
-    float bobTo = random().Range(platformYPosition - 0.5f, platformYPosition + 0.5f);
-    int delay = random().Range(1, 3);
+    const Bob bob = _bob ? *_bob : DrawBob(random());
     tweens()
-        .MoveY(object(), bobTo, 3.0f)
+        .MoveY(object(), bob.to, 3.0f)
         .SetLoops(-1, platform::LoopType::PingPong)
-        .SetDelay(static_cast<float>(delay));
+        .SetDelay(static_cast<float>(bob.delay));
 }
 
 void PlatformAnimation::PlayLandAnimation() {

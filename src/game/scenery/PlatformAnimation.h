@@ -1,6 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+class Random;
+}  // namespace platform
 
 namespace game {
 
@@ -22,6 +28,19 @@ public:
 
     static void Describe(platform::TypeBuilder<PlatformAnimation>& t);
 
+    /// How the platform bobs: the height it bobs to and the whole seconds it
+    /// rests first.
+    struct Bob {
+        float to = 6.0f;
+        int delay = 1;
+    };
+    /// Draws a bob from `random` as Start would (to within 0.5 of the resting
+    /// height, a rest of 1 or 2 s).
+    Bob DrawBob(platform::Random& random) const;
+    /// Sets the bob before Start, so Start draws none: a course of the day
+    /// draws every platform's bob from its own seed.
+    void SetBob(const Bob& bob) { _bob = bob; }
+
     /// The fade of the platform's score zone.
     platform::Ref<ScoreSystemAnimation> scoreSystemAnimator;
     /// The resting height (world y) of the platform.
@@ -31,6 +50,7 @@ private:
     platform::Sequence LandAnimation();
 
     platform::Ref<FlagAnimation> _flagAnimation;
+    std::optional<Bob> _bob;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Tweens.h"
 #include "platform/sequence/SequenceRunner.h"
+#include "platform/share/Sharing.h"
 #include "platform/store/SettingsStore.h"
 
 namespace platform {
@@ -21,7 +22,8 @@ Engine::Engine(SettingsStore& store, Log& log)
       _haptics(std::make_unique<Haptics>()),
       _silentAds(std::make_unique<SilentAdSdk>()),
       _ads(_silentAds.get()),
-      _adUnits(std::make_unique<AdUnitIds>()) {}
+      _adUnits(std::make_unique<AdUnitIds>()),
+      _sharing(std::make_unique<Sharing>()) {}
 
 Engine::~Engine() {
     _scene.reset();
@@ -40,8 +42,9 @@ void Engine::Reload() {
     // The old scene goes whole before the new one is built: no state crosses over.
     _scene.reset();
     _input->ResetForScene();
-    _scene = std::make_unique<Scene>(SceneServices{*this, _time, *_input, _random, _log, _store,
-                                                   *_audio, *_haptics, *_adUnits, _ads});
+    _scene =
+        std::make_unique<Scene>(SceneServices{*this, _time, *_input, _random, _log, _store, *_audio,
+                                              *_haptics, *_adUnits, _calendar, *_sharing, _ads});
     if (_builder) _builder(*_scene);
     ++_sceneLoads;
     SceneLoaded.Raise();

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/core/Calendar.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@ class Haptics;
 class Input;
 class Scene;
 class SettingsStore;
+class Sharing;
 
 /// The runtime: the game clock, input, random source, log, settings store and
 /// audio, which outlive scenes, and the one live scene. `Frame` runs one frame:
@@ -53,6 +55,10 @@ public:
     void SetAds(AdSdk* sdk);
     /// The advert unit identifiers, read from configuration at start.
     AdUnitIds& adUnits() { return *_adUnits; }
+    /// Today's UTC day for the game; the host may fix it to another day.
+    Calendar& calendar() { return _calendar; }
+    /// The host's clipboard or share sheet (none: texts are only counted).
+    Sharing& sharing() { return *_sharing; }
 
     void SetSceneBuilder(SceneBuilder builder) { _builder = std::move(builder); }
     /// Builds the first scene at once (a content error propagates to the caller).
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<AdSdk> _silentAds;
     AdSdk* _ads = nullptr;
     std::unique_ptr<AdUnitIds> _adUnits;
+    Calendar _calendar;
+    std::unique_ptr<Sharing> _sharing;
     std::unique_ptr<Scene> _scene;
     SceneBuilder _builder;
     bool _loadRequested = false;

@@ -69,6 +69,12 @@ AdSdk& Component::ads() const {
 AdUnitIds& Component::adUnits() const {
     return scene().services().adUnits;
 }
+const Calendar& Component::calendar() const {
+    return scene().services().calendar;
+}
+Sharing& Component::sharing() const {
+    return scene().services().sharing;
+}
 SceneHost& Component::host() const {
     return scene().services().host;
 }

@@ -8,6 +8,7 @@ namespace platform {
 
 class AdSdk;
 class AdUnitIds;
+class Calendar;
 class Collider;
 class Input;
 class Log;
@@ -19,6 +20,7 @@ class SceneObject;
 class Sequence;
 class SequenceHandle;
 class SettingsStore;
+class Sharing;
 class Tweens;
 class AudioSystem;
 class Haptics;
@@ -103,6 +105,10 @@ protected:
     /// The advertising SDK in use (the runtime may swap it between calls).
     AdSdk& ads() const;
     AdUnitIds& adUnits() const;
+    /// Today's UTC day, or the day the run is fixed to.
+    const Calendar& calendar() const;
+    /// Hands a text to the host's clipboard or share sheet.
+    Sharing& sharing() const;
     /// The runtime hosting the scene, for what only it can do (a scene reload).
     SceneHost& host() const;
 

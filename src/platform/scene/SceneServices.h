@@ -5,12 +5,14 @@ namespace platform {
 class AdSdk;
 class AdUnitIds;
 class AudioSystem;
+class Calendar;
 class Haptics;
 class Input;
 class Log;
 class Random;
 class SceneHost;
 class SettingsStore;
+class Sharing;
 struct Time;
 
 /// The services a scene and its components reach, handed down by the runtime that
@@ -25,6 +27,8 @@ struct SceneServices {
     AudioSystem& audio;
     Haptics& haptics;
     AdUnitIds& adUnits;
+    Calendar& calendar;
+    Sharing& sharing;
     /// The advertising SDK in use; the runtime may swap it, so this follows its pointer.
     AdSdk* const& ads;
 };

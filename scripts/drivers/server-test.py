@@ -47,7 +47,8 @@ def main():
     parser.add_argument("--filter", default="*Board*:*Verifier*:*SubmitRequest*")
     args = parser.parse_args()
     bindir = postgres_bin()
-    scratch = tempfile.mkdtemp(prefix="skyputt-pg-")
+    # /tmp, not $TMPDIR: the server runs as nobody, who must reach its folder.
+    scratch = tempfile.mkdtemp(prefix="skyputt-pg-", dir="/tmp")
     data = os.path.join(scratch, "data")
     log = os.path.join(scratch, "server.log")
     started = False

@@ -66,10 +66,13 @@ TEST_F(BoardServiceTest, OnlyADailyRunOfAnOpenDayIsTaken) {
         std::string link;
         int status;
     } cases[] = {
-        {RunOf("2026-01-03"), 202}, {RunOf("2026-01-04"), 202},  // a player east of here is already
-                                                                 // on tomorrow
+        {RunOf("2026-01-03"), 202},
+        {RunOf("2026-01-04"), 202},  // a player east of here is already
+                                     // on tomorrow
         {RunOf("2026-01-01"), 202},  // two days back: an offline queue sent late
-        {RunOf("2026-01-05"), 400}, {RunOf("2025-12-31"), 400}, {RunOf("", "endless"), 400},
+        {RunOf("2026-01-05"), 400},
+        {RunOf("2025-12-31"), 400},
+        {RunOf("", "endless"), 400},
     };
     for (const Case& c : cases) {
         auto reply = service.Submit(Body(kPlayer, c.link), "127.0.0.1");

@@ -42,7 +42,10 @@ TEST(ReplayVerifier, ForgedRunsAreRefusedWithTheirReason) {
         {"edited landings", [](RecordedRun& r) { r.claim.landings += 3; }, "landings"},
         {"edited touches",
          [](RecordedRun& r) {
-             for (auto& event : r.events) event.pointer.position.y -= 150.0f;  // every drag shorter
+             // Each release further to the side: every shot flies another way.
+             for (auto& event : r.events)
+                 if (event.pointer.type == platform::PointerEvent::Type::Up)
+                     event.pointer.position.x += 120.0f;
          },
          "differs"},
         {"another day's replay", [](RecordedRun& r) { r.day = "2027-01-04"; }, "differs"},

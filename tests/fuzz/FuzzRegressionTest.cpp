@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command"};
+const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command",
+                                "submit_request"};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -92,6 +93,8 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
         {"advert_config", "[]"},
         {"author_command", "\x01\x03"},
         {"author_command", std::string("\x01\x03\x00\x00\x00\x00{}", 8)},
+        {"submit_request", R"({"player":"0123456789abcdef0123456789abcdef","name":"Sunny Otter","run":"x"})"},
+        {"submit_request", std::string("{\"a\":\"\0\"}", 10)},
     };
     for (const auto& [target, input] : cases) Feed(target, input, "a bad input");
 }

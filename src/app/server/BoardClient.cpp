@@ -12,6 +12,7 @@ struct BoardClient::Impl {
 BoardClient::BoardClient(const std::string& host, int port, int timeoutSeconds)
     : _impl(std::make_unique<Impl>(host, port)) {
     _impl->client.set_keep_alive(true);
+    _impl->client.set_tcp_nodelay(true);
     _impl->client.set_connection_timeout(timeoutSeconds);
     _impl->client.set_read_timeout(timeoutSeconds);
     _impl->client.set_write_timeout(timeoutSeconds);

@@ -31,6 +31,8 @@ HttpFront::HttpFront(BoardService& service, Settings settings)
     server.set_write_timeout(_settings.timeoutSeconds);
     server.set_keep_alive_timeout(_settings.timeoutSeconds);
     server.set_keep_alive_max_count(100);
+    // Small answers go out at once, not after the peer's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
     // The board is public and keeps no cookie: any page may read it and send runs.
     server.set_default_headers({{"Access-Control-Allow-Origin", "*"},
                                 {"Access-Control-Allow-Headers", "Content-Type"},

@@ -17,6 +17,7 @@
 #include "app/server/BoardService.h"
 #include "app/server/HttpFront.h"
 #include "app/server/ReplayVerifier.h"
+#include "app/server/SubmitRequest.h"
 #include "app/server/TestBoard.h"
 #include "app/server/VerifierPool.h"
 #include "platform/core/Calendar.h"
@@ -219,6 +220,32 @@ TEST_P(BoardServerTest, UnderLoadEveryAcceptedRunIsOnTheBoardExactlyOnce) {
         auto rank = _board->store().Rank(Today(), PlayerId(c));
         ASSERT_TRUE(rank);
         EXPECT_EQ(rank->points, best[PlayerId(c)]);
+    }
+}
+
+TEST_P(BoardServerTest, TheHttpFaceRefusesWhatItCannotTake) {
+    RunningBoard board(
+        _board->store(), [] { return std::make_unique<ClaimVerifier>(); }, 1);
+    BoardClient client("127.0.0.1", board.port());
+    struct Case {
+        const char* what;
+        bool post;
+        std::string path, body;
+        int status;
+    } cases[] = {
+        {"a body past the limit", true, "/runs",
+         std::string(app::server::SubmitRequest::kMaxBody + 1, 'a'), 413},
+        {"a body that is no JSON", true, "/runs", "{\"player\":", 400},
+        {"an unknown path", false, "/admin", "", 404},
+        {"a day that is no date", false, "/days/2027-13-01/top", "", 400},
+        {"a count past the longest board", false, "/days/2027-01-03/top?n=100000", "", 400},
+        {"a rank of no id", false, "/days/2027-01-03/players/zz/rank", "", 404},
+        {"a good read", false, "/days/2027-01-03/top?n=3", "", 200},
+    };
+    for (const Case& c : cases) {
+        auto reply = c.post ? client.Post(c.path, c.body) : client.Get(c.path);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+        EXPECT_TRUE(json::accept(reply.body)) << c.what << " answered no JSON: " << reply.body;
     }
 }
 

@@ -29,6 +29,9 @@ void FeedInputScript(const uint8_t* data, size_t size);
 /// split at NUL bytes like the scene loader's input).
 void FeedAuthorCommand(const uint8_t* data, size_t size);
 
+/// A recorded run, read as a kept run's binary form and as a link.
+void FeedReplayLink(const uint8_t* data, size_t size);
+
 /// The advert unit identifiers file, read as the game reads it at start.
 void FeedAdvertConfig(const uint8_t* data, size_t size);
 

@@ -20,6 +20,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -29,7 +30,9 @@ import time
 
 INT32 = range(-2**31, 2**31)
 SCENE = []  # --scene FILE for every run, when given
-ALLOWED = {"settings.json", "settings.json.tmp", "settings.lock"}
+ALLOWED = {"settings.json", "settings.json.tmp", "settings.lock", "runs"}
+# The kept runs' folder: a file a run, their index, and a write a kill cut short.
+RUN_FILE = re.compile(r"^(endless|story-\d+|daily-\d{4}-\d\d-\d\d)\.run(\.tmp)?$|^index\.txt(\.tmp)?$")
 
 # The runs the kills land in: each plays and saves all the time.
 MODES = {
@@ -139,6 +142,11 @@ def check_files(folder):
     stray = names - ALLOWED
     if stray:
         raise Broken(f"stray files in the save folder: {sorted(stray)}")
+    runs = os.path.join(folder, "runs")
+    if os.path.isdir(runs):
+        stray = [name for name in os.listdir(runs) if not RUN_FILE.match(name)]
+        if stray:
+            raise Broken(f"stray files in the kept runs' folder: {sorted(stray)}")
     return "settings.json.tmp" in names
 
 

@@ -5,6 +5,8 @@
 #include "app/DataFolder.h"
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
+#include "app/replay/RunRecorder.h"
+#include "app/replay/RunShelf.h"
 #include "content/ButtonBinding.h"
 #include "content/ComponentRegistry.h"
 #include "content/SceneLoader.h"
@@ -26,7 +28,9 @@ uint64_t FreshSeed() {
 }  // namespace
 
 GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
-    : _seed(options.seed ? *options.seed : FreshSeed()), _scenery(!options.noScenery) {
+    : _seed(options.seed ? *options.seed : FreshSeed()),
+      _site(options.site),
+      _scenery(!options.noScenery) {
     _log.SetEchoLevel(
         static_cast<int>(options.verbose ? platform::LogLevel::Info : platform::LogLevel::Warning));
     _store = makeStore ? makeStore(_log) : MakeSettingsStore(options.saveDir, _log);
@@ -43,6 +47,7 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
     _engine->input().SetScreenSize(
         GameScreen::Of(options.headless ? options.screen : options.window));
     _engine->input().SetSafeArea(options.safeArea.value_or(platform::ScreenInsets{}));
+    _recorder = std::make_unique<replay::RunRecorder>(*_engine, _seed);
     _tally = std::make_unique<game::GameTally>(*_engine);
     _advertTally = std::make_unique<game::AdvertTally>(*_engine);
     if (options.autoplay) {
@@ -60,8 +65,25 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
 }
 
 GameSession::~GameSession() {
-    // The scene goes before the store it writes to.
+    // The recorder lets go of the engine's input; the scene goes before the store it writes to.
+    _recorder.reset();
     _engine.reset();
+}
+
+void GameSession::KeepRuns(std::unique_ptr<replay::RunShelf> shelf) {
+    _shelf = std::move(shelf);
+    _recorder->onFinished = [this](const replay::RecordedRun& run) { _shelf->Offer(run); };
+}
+
+void GameSession::Frame(float dt) {
+    if (_bot) _bot->BeforeFrame();
+    _engine->Frame(dt);
+    _recorder->AfterFrame();
+}
+
+void GameSession::Quit() {
+    _recorder->Quit();
+    _engine->Quit();
 }
 
 std::filesystem::path GameSession::SceneFile(const Options& options) {
@@ -76,15 +98,16 @@ std::filesystem::path GameSession::AdUnitsFile() {
 void GameSession::Load(const std::filesystem::path& sceneFile) {
     _engine->adUnits() = platform::AdUnitIds::Load(AdUnitsFile(), game::AdvertPlacementNames());
     const content::SceneLoader loader = content::SceneLoader::FromFile(sceneFile);
-    if (_scenery) {
-        loader.LoadInto(*_engine);
-        return;
-    }
-    // Every build of the scene (each restart too) leaves the scenery switched off.
+    // Every build of the scene (each restart too) begins a recorded run, and
+    // with --no-scenery leaves the scenery switched off.
     platform::Engine::SceneBuilder build = loader.Builder();
-    _engine->SetSceneBuilder([build](platform::Scene& scene) {
+    _engine->SetSceneBuilder([this, build](platform::Scene& scene) {
+        _recorder->BeforeSceneBuild();
         build(scene);
-        if (platform::SceneObject* scenery = scene.Find(kSceneryRoot)) scenery->SetActive(false);
+        if (!_scenery)
+            if (platform::SceneObject* scenery = scene.Find(kSceneryRoot))
+                scenery->SetActive(false);
+        _recorder->AfterSceneBuild(scene);
     });
     try {
         _engine->LoadSceneNow();
@@ -109,6 +132,7 @@ void GameSession::PressMode(StartMode mode) {
         return;
     }
     _engine->scene().Guard(target, "--mode", [&] { (*op.call)(*target); });
+    _recorder->ModePressed();
 }
 
 }  // namespace app

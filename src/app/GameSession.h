@@ -15,6 +15,11 @@
 
 namespace app {
 
+namespace replay {
+class RunRecorder;
+class RunShelf;
+}  // namespace replay
+
 /// One run of the game, with or without a window: the log, the settings store,
 /// the engine and the scene. The window drives it with its own frame times; the
 /// headless runner with fixed frames. Nothing here draws or plays sound.
@@ -45,20 +50,26 @@ public:
     void PressMode(StartMode mode);
     /// One frame of `dt` seconds of game time; the bot, when it plays, touches
     /// the screen first.
-    void Frame(float dt) {
-        if (_bot) _bot->BeforeFrame();
-        _engine->Frame(dt);
-    }
-    /// The quit notification: components hear it and the store is saved.
-    void Quit() { _engine->Quit(); }
+    void Frame(float dt);
+    /// The quit notification: components hear it and the store is saved. A game
+    /// in play ends its recorded run first.
+    void Quit();
 
     platform::Engine& engine() { return *_engine; }
     /// The simulated advert network the run's adverts come from.
     platform::SimulatedAdSdk& ads() { return *_ads; }
     platform::Log& log() { return _log; }
+    /// The recording of the games as they are played (every session records).
+    replay::RunRecorder& recorder() { return *_recorder; }
+    /// From now on every run that ends is offered to `shelf`, which keeps the best.
+    void KeepRuns(std::unique_ptr<replay::RunShelf> shelf);
+    /// The shelf of kept runs, or null when this session keeps none (a replay).
+    replay::RunShelf* shelf() { return _shelf.get(); }
     /// The bot, when --autoplay plays; null otherwise.
     autoplay::Bot* bot() { return _bot.get(); }
     uint64_t seed() const { return _seed; }
+    /// The site address a run's link begins with (--site; the page's own in the browser).
+    const std::string& site() const { return _site; }
     /// The games of the run so far, across scene reloads.
     const game::GameTally& tally() const { return *_tally; }
 
@@ -71,10 +82,13 @@ private:
     std::unique_ptr<platform::SimulatedAdSdk> _ads;  // outlives the engine's scenes
     std::unique_ptr<platform::Engine> _engine;
     uint64_t _seed;
+    std::string _site;
     std::unique_ptr<game::GameTally> _tally;  // the games of the run, for the report and --games
     std::unique_ptr<game::AdvertTally> _advertTally;  // rewards applied, for the report
     bool _scenery = true;
     std::unique_ptr<autoplay::Bot> _bot;
+    std::unique_ptr<replay::RunRecorder> _recorder;
+    std::unique_ptr<replay::RunShelf> _shelf;
 };
 
 }  // namespace app

@@ -6,15 +6,17 @@
 #include "app/GameSession.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/replay/RunReplay.h"
 
 namespace app {
 
 /// Exit codes of the program.
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,   ///< a failure while running or writing the report
-    kExitUsage = 2,     ///< a bad command line or input script
-    kExitBadScene = 3,  ///< the scene file or the advert unit identifiers do not load
+    kExitFailure = 1,       ///< a failure while running or writing the report
+    kExitUsage = 2,         ///< a bad command line or input script
+    kExitBadScene = 3,      ///< the scene file or the advert unit identifiers do not load
+    kExitCannotReplay = 4,  ///< --replay's run was recorded by another version of the game
 };
 
 /// Runs the game without a window: fixed frames of 1/60 s until --frames,
@@ -40,6 +42,7 @@ private:
 
     Options _options;
     std::optional<InputScript> _script;
+    std::optional<replay::RunReplay> _replay;
 };
 
 }  // namespace app

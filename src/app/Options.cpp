@@ -115,6 +115,19 @@ const OptionTable<Options>& Table() {
         {"record", Takes::Value, " FILE",
          "write the game's touches as an input script, the seed first, to replay headless",
          [](Options& o, const std::string& v) { return KeepText(v, o.record, "a file"); }},
+        {"replay", Takes::Value, " FILE|LINK",
+         "play a recorded run (a kept run's file or a link) from its first frame, on a store of "
+         "its own; with --report, say whether it ended as recorded",
+         [](Options& o, const std::string& v) {
+             return KeepText(v, o.replay, "a run's file or link");
+         }},
+        {"site", Takes::Value, " ADDRESS",
+         "the site address run links begin with (default https://skyputt.example/play/)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("an address");
+             o.site = v;
+             return std::string();
+         }},
         {"report", Takes::Value, " FILE|-", "write a JSON summary at exit (- for standard output)",
          [](Options& o, const std::string& v) {
              return KeepText(v, o.report, "a file, or - for standard output");

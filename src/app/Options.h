@@ -31,6 +31,10 @@ struct Options {
     std::optional<std::string> inputScript;
     std::optional<std::string> record;  ///< where the game's touches are written as a script
     std::optional<std::string> report;  ///< a file, or "-" for stdout
+    /// A recorded run to play from its first frame, a kept run's file or a link.
+    std::optional<std::string> replay;
+    /// The site address a run's link begins with.
+    std::string site = "https://skyputt.example/play/";
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};

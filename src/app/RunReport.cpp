@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "app/ReportFields.h"
+#include "app/replay/RunCodec.h"
+#include "app/replay/RunRecorder.h"
 
 namespace app {
 
@@ -14,6 +16,10 @@ nlohmann::json RunReport::Make(GameSession& session, double wallSeconds) {
     report["gameTime"] = engine.time().time;
     report["wallTime"] = wallSeconds;
     report["seed"] = session.seed();
+    // The link of the last run that ended, to open it anywhere the game runs.
+    const auto& finished = session.recorder().lastFinished();
+    report["lastRunLink"] =
+        finished ? nlohmann::json(replay::RunLink(*finished, session.site())) : nullptr;
     AddFlowFields(report, engine, session.tally());
     AddCourseFields(report, engine);
     AddShotFields(report, engine);

@@ -4,10 +4,34 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
+#include "app/replay/RunFolder.h"
+#include "app/replay/RunShelf.h"
 #include "content/LoadError.h"
 #include "platform/ads/AdUnitIds.h"
 
 namespace app::run_steps {
+
+std::optional<int> ReadReplay(Options& options, std::optional<replay::RunReplay>& replay,
+                              std::ostream& err) {
+    if (!options.replay) return std::nullopt;
+    if (options.inputScript) {
+        err << "skyputt: --replay plays the run's own touches; leave out --input-script\n";
+        return kExitUsage;
+    }
+    std::string error;
+    auto run = replay::RunReplay::Read(*options.replay, error);
+    if (!run) {
+        err << "skyputt: --replay: " << error << "\n";
+        return kExitUsage;
+    }
+    if (auto refusal = replay::RunReplay::Refusal(*run)) {
+        err << "skyputt: --replay: " << *refusal << "\n";
+        return kExitCannotReplay;
+    }
+    replay.emplace(std::move(*run));
+    replay->Adjust(options);
+    return std::nullopt;
+}
 
 std::optional<int> ReadScript(Options& options, std::optional<InputScript>& script,
                               std::ostream& err) {
@@ -42,6 +66,11 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         err << "skyputt: " << e.what() << "\n";
         return kExitBadScene;
     }
+    // The player's best runs are kept beside the save; a replay keeps nothing.
+    if (options.saveDir && !options.replay)
+        session.KeepRuns(std::make_unique<replay::RunShelf>(
+            std::make_unique<replay::RunFolder>(std::filesystem::path(*options.saveDir) / "runs"),
+            "", session.log()));
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;
@@ -70,7 +99,10 @@ bool LimitsReached(const Options& options, GameSession& session) {
 }
 
 int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,
-           std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err) {
+           std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err,
+           const replay::RunReplay* replay) {
+    // The replay's outcome is taken before the quit, which would end its game again.
+    nlohmann::json outcome = replay ? replay->Outcome(session) : nlohmann::json();
     session.Quit();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool recorded = true;
@@ -78,9 +110,11 @@ int Finish(const Options& options, GameSession& session, TouchRecorder* recorder
         err << "skyputt: --record: " << error << "\n";
         recorded = false;
     }
-    if (options.report &&
-        !RunReport::Write(RunReport::Make(session, wall), *options.report, out, err))
-        return kExitFailure;
+    if (options.report) {
+        nlohmann::json report = RunReport::Make(session, wall);
+        if (replay) report["replay"] = outcome;
+        if (!RunReport::Write(report, *options.report, out, err)) return kExitFailure;
+    }
     return recorded ? kExitOk : kExitFailure;
 }
 

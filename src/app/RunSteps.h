@@ -7,6 +7,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/TouchRecorder.h"
+#include "app/replay/RunReplay.h"
 
 namespace app {
 
@@ -14,6 +15,11 @@ class GameSession;
 
 /// The steps every run shares, in the window or without one.
 namespace run_steps {
+
+/// Before the session is made: --replay's run is read and checked (a damaged
+/// one exits 2, one of another version 4), and the options become the replay's.
+std::optional<int> ReadReplay(Options& options, std::optional<replay::RunReplay>& replay,
+                              std::ostream& err);
 
 /// Before the session is made: the input script is read and checked, so nothing
 /// runs on a bad file. A recorded script's seed becomes the run's unless --seed
@@ -36,9 +42,10 @@ void PlayFrame(const Options& options, GameSession& session, float dt);
 bool LimitsReached(const Options& options, GameSession& session);
 
 /// After the last frame: the quit notification (which saves the store), the
-/// recording closed, and the report. Returns the run's exit code.
+/// recording closed, and the report (with a replay's outcome). Returns the run's exit code.
 int Finish(const Options& options, GameSession& session, TouchRecorder* recorder,
-           std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err);
+           std::chrono::steady_clock::time_point started, std::ostream& out, std::ostream& err,
+           const replay::RunReplay* replay = nullptr);
 
 }  // namespace run_steps
 

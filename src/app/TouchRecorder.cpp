@@ -52,13 +52,16 @@ bool TouchRecorder::Open(const std::filesystem::path& file, uint64_t seed, std::
 void TouchRecorder::Attach(platform::Engine& engine, float frame) {
     _engine = &engine;
     // Events are queued before the frame that takes them; it ends `frame` later.
+    // Whoever listened before (the run's own recording) goes on hearing every event.
+    _before = engine.input().listener();
     engine.input().SetListener([this, &engine, frame](const platform::PointerEvent& event) {
+        if (_before) _before(event);
         Write(Line(engine.time().time + frame, event));
     });
 }
 
 bool TouchRecorder::Close(std::string& error) {
-    if (_engine) _engine->input().SetListener({});
+    if (_engine) _engine->input().SetListener(std::move(_before));
     _engine = nullptr;
     if (_out.is_open()) {
         _out.close();
@@ -69,7 +72,7 @@ bool TouchRecorder::Close(std::string& error) {
 }
 
 TouchRecorder::~TouchRecorder() {
-    if (_engine) _engine->input().SetListener({});
+    if (_engine) _engine->input().SetListener(std::move(_before));
 }
 
 std::string TouchRecorder::Line(double dueBy, const platform::PointerEvent& event) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -42,6 +43,7 @@ private:
     std::filesystem::path _file;
     std::ofstream _out;
     platform::Engine* _engine = nullptr;
+    std::function<void(const platform::PointerEvent&)> _before;  // the listener before us
     bool _failed = false;
 };
 

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command",
-                                "submit_request"};
+                                "replay_link", "submit_request"};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -91,6 +91,9 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
         {"input_script", "0.5 up 1 2"},
         {"advert_config", R"({"CoinAddAd": ""})"},
         {"advert_config", "[]"},
+        {"replay_link", ""},
+        {"replay_link", "https://skyputt.example/#run=AAAA"},
+        {"replay_link", std::string("\xB5\x01\x05\x00\x00\x00\x00\x01", 8)},
         {"author_command", "\x01\x03"},
         {"author_command", std::string("\x01\x03\x00\x00\x00\x00{}", 8)},
         {"submit_request", R"({"player":"0123456789abcdef0123456789abcdef","name":"Sunny Otter","run":"x"})"},

@@ -383,6 +383,7 @@ const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, 
 (await import('./parts.mjs')).register(check, helpers);
 (await import('./banked-coins.mjs')).register(check);
 (await import('./saves.mjs')).register(check, helpers);
+(await import('./replay.mjs')).register(check, helpers);
 
 const { url, stop } = await serve(repo, site);
 const browser = await launch();

@@ -26,14 +26,22 @@ int main(int argc, char** argv) {
         std::cout << app::HelpText();
         return app::kExitOk;
     }
-    if (!options.saveDir) options.saveDir = app::WindowRunner::PreferencesPath();
-    try {
-        // Held to the end of the program: two games on one save would each
-        // write over the other's progress.
-        const app::SaveFolderLock lock(*options.saveDir);
+    auto play = [&] {
         if (!options.headless)
             return app::WindowRunner(options, launched).Run(std::cout, std::cerr);
         return app::HeadlessRunner(options).Run(std::cout, std::cerr);
+    };
+    try {
+        // A replay plays on a store of its own: the player's save folder is not even locked.
+        if (options.replay) {
+            options.saveDir.reset();
+            return play();
+        }
+        if (!options.saveDir) options.saveDir = app::WindowRunner::PreferencesPath();
+        // Held to the end of the program: two games on one save would each
+        // write over the other's progress.
+        const app::SaveFolderLock lock(*options.saveDir);
+        return play();
     } catch (const std::exception& e) {
         std::cerr << "skyputt: " << e.what() << "\n";
         return app::kExitFailure;

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "app/GameSession.h"
@@ -9,6 +11,8 @@
 #include "app/RunSteps.h"
 #include "app/TouchRecorder.h"
 #include "app/UrlOptions.h"
+#include "app/replay/RunCodec.h"
+#include "app/replay/RunShelf.h"
 #include "app/web/BrowserCanvas.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
@@ -81,6 +85,26 @@ EM_JS(void, skyputt_page_playing, (int playing), {
 EM_JS(void, skyputt_mark, (const char* name), {
     performance.mark(UTF8ToString(name));
 });
+// The bar over a replay (or over the menu a refused link opens on): tapping it
+// leaves for the player's own game, the same page without the fragment.
+EM_JS(void, skyputt_replay_bar, (const char* text), {
+    let bar = document.getElementById("replay-bar");
+    if (!bar) {
+        bar = document.createElement("button");
+        bar.id = "replay-bar";
+        bar.type = "button";
+        bar.style.cssText = "position:fixed;left:0;right:0;bottom:0;padding:14px 10px;border:0;" +
+                            "font:bold 18px sans-serif;background:rgba(20,28,51,0.92);color:#fff;" +
+                            "z-index:11;padding-bottom:max(14px, env(safe-area-inset-bottom))";
+        bar.addEventListener("click", () => location.replace(location.href.split("#")[0]));
+        document.body.appendChild(bar);
+    }
+    bar.textContent = UTF8ToString(text);
+});
+// The page's own address, less its fragment: where a run's link leads.
+EM_JS(char*, skyputt_page_address, (), {
+    return stringToNewUTF8(location.href.split("#")[0]);
+});
 // clang-format on
 
 namespace app {
@@ -105,11 +129,49 @@ WebGame::~WebGame() {
     _session.reset();
 }
 
+void WebGame::ReadRunLink() {
+    const std::string fragment = emscripten_run_script_string("location.hash");
+    if (!replay::LooksLikeRunLink(fragment)) return;
+    std::string error;
+    auto run = replay::RunFromLink(fragment, error);
+    if (run) {
+        if (auto refusal = replay::RunReplay::Refusal(*run)) {
+            error = *refusal;
+            // The reason speaks of the run; the player opened a link.
+            if (error.rfind("this run", 0) == 0) error.replace(0, 8, "this link");
+            run.reset();
+        }
+    }
+    if (!run) {
+        _replayRefused = error;
+        return;
+    }
+    _replay.emplace(std::move(*run));
+    _replay->Adjust(_options);
+    _options.replay = "#run";  // the page plays the run's touches only, at fixed frames
+}
+
 bool WebGame::Start(const std::string& query, std::string& error) {
     skyputt_mark("skyputt-main");
     UrlOptionsResult parsed = ParseUrlOptions(query);
     _options = parsed.options;
-    _session = std::make_unique<GameSession>(_options, &BrowserStore);
+    char* address = skyputt_page_address();
+    _options.site = address;
+    std::free(address);
+    ReadRunLink();
+    // A replay plays on a store of its own, and so does the menu a refused link
+    // opens on: the viewer's save is neither read nor written.
+    GameSession::StoreMaker store = &BrowserStore;
+    if (_replay) store = _replay->SandboxStore();
+    if (!_replayRefused.empty())
+        store = [](platform::Log&) { return std::make_unique<platform::MemorySettingsStore>(); };
+    _session = std::make_unique<GameSession>(_options, store);
+    if (_replay) _replay->SetClock(_session->engine());
+    const bool ownGame = !_replay && _replayRefused.empty();
+    if (ownGame && LocalStorage::Available())
+        _session->KeepRuns(std::make_unique<replay::RunShelf>(
+            std::make_unique<LocalStorage>(), "skyputt/runs/", _session->log(),
+            [] { return skyputt_may_write() != 0; }));
     // A store in memory (no local storage here) keeps nothing past the visit.
     _savingStore = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
     // A shared result points at this site: its address without query or fragment.
@@ -144,13 +206,25 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         if (!_stopped) skyputt_resume_audio();
     });
     skyputt_expose_audio_state();
+    if (_replay) skyputt_replay_bar("Replay \u2014 tap to play");
+    if (!_replayRefused.empty()) {
+        std::string notice = _replayRefused;
+        notice[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(notice[0])));
+        _session->log().Warning("the address's run is not replayed: " + _replayRefused);
+        skyputt_page_notice("replay-notice", notice.c_str(), 0);
+        skyputt_replay_bar("Tap to play");
+    }
     _app->SetHooks({[this](float dt) {
+                        if (_replay) _replay->PushDue(_session->engine());
                         run_steps::PlayFrame(_options, *_session, dt);
                         // The first frame's game part: the scene's Starts build the levels.
                         if (_session->engine().time().frameCount == 1)
                             skyputt_mark("skyputt-first-update");
                     },
-                    [this] { return run_steps::LimitsReached(_options, *_session); }});
+                    [this] {
+                        return (_replay && _replay->Finished(_session->engine())) ||
+                               run_steps::LimitsReached(_options, *_session);
+                    }});
     _started = std::chrono::steady_clock::now();
     return true;
 }
@@ -158,6 +232,7 @@ bool WebGame::Start(const std::string& query, std::string& error) {
 bool WebGame::Frame() {
     if (_stopped || !_app) return false;
     bool more = _app->Frame();
+    if (!more && _replay) skyputt_replay_bar("Replay over \u2014 tap to play");
     WatchPlay();
     WatchSaving();
     return more;
@@ -192,7 +267,10 @@ std::string WebGame::Report() {
     if (!_session) return "null";
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
-    return RunReport::Make(*_session, wall).dump();
+    nlohmann::json report = RunReport::Make(*_session, wall);
+    if (_replay) report["replay"] = _replay->Outcome(*_session);
+    if (!_replayRefused.empty()) report["replayRefused"] = _replayRefused;
+    return report.dump();
 }
 
 void WebGame::SaveNow() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/replay/RunReplay.h"
 
 namespace game {
 class GameController;
@@ -51,6 +52,9 @@ private:
     void WatchPlay();
     /// Tells the player, on the page, while progress is not being kept.
     void WatchSaving();
+    /// A run in the address's fragment (#run=...): read and checked; a replay
+    /// from it, or the reason there is none.
+    void ReadRunLink();
 
     std::chrono::steady_clock::time_point _launched;
     std::chrono::steady_clock::time_point _started;
@@ -63,6 +67,8 @@ private:
     const platform::DelayedSaveStore* _savingStore = nullptr;  // the session's, when it persists
     int _watchedLoad = -1;
     game::GameController* _controller = nullptr;  // of the scene load _watchedLoad
+    std::optional<replay::RunReplay> _replay;     // the run the address holds, being replayed
+    std::string _replayRefused;  // why the address's run is not replayed, when it is not
 };
 
 }  // namespace app

@@ -192,6 +192,8 @@ void WindowApp::HandleEvents(bool& quit) {
 
 void WindowApp::HandlePointer(const WindowEvent& event) {
     using Type = platform::PointerEvent::Type;
+    // A replay plays the run's own touches: the viewer's would play another game.
+    if (_options.replay) return;
     glm::vec2 at = InputFit().ToReference(event.position);
     switch (event.type) {
         case WindowEvent::Type::PointerDown:
@@ -261,7 +263,7 @@ void WindowApp::StepGame(double now) {
                    : std::clamp(static_cast<float>(now - _lastFrame), 0.0005f, kLongestFrame);
     // A recorded game plays the headless runner's fixed frames, so its replay
     // meets every touch on the same frame (a slow machine plays it slower).
-    if (_options.record) dt = HeadlessRunner::kFrame;
+    if (_options.record || _options.replay) dt = HeadlessRunner::kFrame;
     _lastFrame = now;
     _audioClock += dt;
     if (_hooks.frame)

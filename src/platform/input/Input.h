@@ -51,6 +51,8 @@ public:
     void SetListener(std::function<void(const PointerEvent&)> listener) {
         _listener = std::move(listener);
     }
+    /// The listener set now (one who listens too hands each event on to it).
+    const std::function<void(const PointerEvent&)>& listener() const { return _listener; }
     /// Takes the snapshot of this frame (the engine calls it first in a frame).
     void BeginFrame();
     /// A fresh scene starts with no UI and no held touch of the old one.

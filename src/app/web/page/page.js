@@ -380,6 +380,13 @@
   });
 
   async function takeStorage() {
+    // A run's link (#run=...) plays on a store of its own: the tab neither takes the
+    // save from another tab nor ever writes it.
+    if (/(^#|&)run=/.test(location.hash)) {
+      window.Module.storageHeld = false;
+      startHere();
+      return;
+    }
     if (!('locks' in navigator)) { startHere(); return; }  // no locks here: play as before
     window.Module.storageHeld = false;  // until the lock is this tab's
     let got;

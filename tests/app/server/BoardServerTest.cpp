@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "app/replay/GameVersion.h"
 #include "app/replay/RunCodec.h"
 #include "app/server/BoardClient.h"
 #include "app/server/BoardService.h"
@@ -182,7 +183,7 @@ TEST_P(BoardServerTest, UnderLoadEveryAcceptedRunIsOnTheBoardExactlyOnce) {
             BoardClient client("127.0.0.1", board.port());
             for (int i = 0; i < kRunsEach; ++i) {
                 RecordedRun run;
-                run.build = "test";
+                run.build = std::string(app::replay::GameVersion());
                 run.mode = "daily";
                 run.day = Today();
                 run.seed = static_cast<uint64_t>(c * 1000 + i);
@@ -282,7 +283,7 @@ TEST_P(BoardServerTest, AVerifierKilledMidRunLosesNothing) {
     // A run long enough to be caught in its replay: the mode pressed, then no touch
     // for a minute of game time while the ball waits on the first platform.
     RecordedRun run;
-    run.build = "test";
+    run.build = std::string(app::replay::GameVersion());
     run.mode = "daily";
     run.day = Today();
     run.seed = 5;

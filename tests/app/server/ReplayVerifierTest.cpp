@@ -49,6 +49,9 @@ TEST(ReplayVerifier, ForgedRunsAreRefusedWithTheirReason) {
          },
          "differs"},
         {"another day's replay", [](RecordedRun& r) { r.day = "2027-01-04"; }, "differs"},
+        {"edited rings", [](RecordedRun& r) { r.claim.rings.push_back(100); }, "rings"},
+        {"another version's run", [](RecordedRun& r) { r.build = "0.0.1+0000"; },
+         "another version"},
         {"an endless game",
          [](RecordedRun& r) {
              r.mode = "endless";

@@ -56,6 +56,18 @@ TEST_P(BoardStoreTest, MigrationsApplyOnceAndAreRecorded) {
               app::server::Migrations::All().back().number);
 }
 
+TEST_P(BoardStoreTest, AnOlderDatabaseGetsOnlyTheStepsItLacks) {
+    // A board made before the second step: its runs stay, the first step (which
+    // would fail on a table that is there) is not applied again.
+    store().Submit(Queued("h1", "p1"), kNow);
+    store().db().Script("DROP INDEX runs_board; DROP INDEX runs_player");
+    store().db().Run("DELETE FROM schema_migrations WHERE number = $1", {int64_t{2}});
+    ASSERT_EQ(app::server::Migrations::Version(store().db()), 1);
+    EXPECT_EQ(store().Migrate(), 1);
+    EXPECT_EQ(app::server::Migrations::Version(store().db()), 2);
+    EXPECT_TRUE(store().Find("h1")) << "a migration lost a run";
+}
+
 TEST_P(BoardStoreTest, ARunIsQueuedOnceByItsKey) {
     auto first = store().Submit(Queued("h1", "p1"), kNow);
     auto retry = store().Submit(Queued("h1", "p1"), kNow + 5);

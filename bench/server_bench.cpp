@@ -145,6 +145,7 @@ void LoadFigures(int clients) {
         app::server::VerifierPool::Settings settings;
         settings.threads = 1;
         settings.name = "bench";
+        settings.build = "bench";
         app::server::VerifierPool pool(
             board.store, settings, [] { return std::make_unique<ClaimVerifier>(); },
             [](const std::string&) {});

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/replay/GameVersion.h"
 #include "app/server/HttpFront.h"
 #include "app/server/PostgresDatabase.h"
 #include "app/server/ReplayVerifier.h"
@@ -81,6 +82,8 @@ int Serve(const ServerOptions& options, BoardStore& store, StopSignals& signals,
     settings.threads = options.verifiers;
     settings.name = WorkerName();
     settings.leaseSeconds = options.leaseSeconds;
+    settings.build = std::string(replay::GameVersion());
+    settings.daysOpen = options.limits.daysOpen;
     VerifierPool pool(
         store, settings, [] { return std::make_unique<ReplayVerifier>(); }, LogTo(err));
     front.OnQueued([&pool] { pool.Wake(); });
@@ -100,6 +103,8 @@ int VerifyOnly(const ServerOptions& options, BoardStore& store, StopSignals& sig
     VerifierPool::Settings settings;
     settings.name = WorkerName();
     settings.leaseSeconds = options.leaseSeconds;
+    settings.build = std::string(replay::GameVersion());
+    settings.daysOpen = options.limits.daysOpen;
     auto log = LogTo(err);
     VerifierPool pool(
         store, settings, [] { return std::make_unique<ReplayVerifier>(); }, log);

@@ -90,6 +90,7 @@ Reply BoardService::Submit(const std::string& body, const std::string& address) 
     run.name = request->name;
     run.day = request->run.day;
     run.body = replay::Base64Url::Encode(request->bytes);
+    run.build = request->run.build;
     BoardStore::Answer answer = _store.Submit(run, _clock.wall());
     if (answer.state.player != run.player)
         return Error(409, "this run is already on the board under another player");

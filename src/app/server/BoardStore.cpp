@@ -28,9 +28,10 @@ int BoardStore::Migrate() {
 
 BoardStore::Answer BoardStore::Submit(const Submission& run, int64_t now) {
     auto inserted = _db->Run(
-        "INSERT INTO runs (hash, player, name, day, body, status, submitted_at)"
-        " VALUES ($1, $2, $3, $4, $5, 'queued', $6) ON CONFLICT (hash) DO NOTHING RETURNING hash",
-        {run.hash, run.player, run.name, run.day, run.body, now});
+        "INSERT INTO runs (hash, player, name, day, body, status, submitted_at, build)"
+        " VALUES ($1, $2, $3, $4, $5, 'queued', $6, $7) ON CONFLICT (hash) DO NOTHING"
+        " RETURNING hash",
+        {run.hash, run.player, run.name, run.day, run.body, now, run.build});
     Answer answer;
     answer.fresh = !inserted.empty();
     auto found = Find(run.hash);
@@ -46,20 +47,20 @@ std::optional<RunState> BoardStore::Find(const std::string& hash) {
 }
 
 std::optional<ClaimedRun> BoardStore::Claim(const std::string& worker, int64_t now,
-                                            int64_t leaseSeconds) {
+                                            int64_t leaseSeconds, const std::string& build) {
     // The same statement on both; PostgreSQL's rows are locked as they are picked,
     // and one a worker beside this one is picking is skipped, not waited for.
     // SQLite's single writer makes the statement whole by itself.
     std::string pick =
-        "SELECT hash FROM runs WHERE status = 'queued' OR (status = 'verifying' AND lease_until < "
-        "$3)"
+        "SELECT hash FROM runs WHERE build = $4 AND"
+        " (status = 'queued' OR (status = 'verifying' AND lease_until < $3))"
         " ORDER BY submitted_at, hash LIMIT 1";
     if (_db->kind() == Database::Kind::Postgres) pick += " FOR UPDATE SKIP LOCKED";
     auto rows = _db->Run(
         "UPDATE runs SET status = 'verifying', claimed_by = $1, lease_until = $2,"
         " attempts = attempts + 1 WHERE hash = (" +
             pick + ") RETURNING hash, body, day, attempts",
-        {worker, now + leaseSeconds, now});
+        {worker, now + leaseSeconds, now, build});
     if (rows.empty()) return std::nullopt;
     ClaimedRun claimed;
     claimed.hash = SqlText(rows[0][0]);
@@ -118,6 +119,15 @@ std::optional<PlayerRank> BoardStore::Rank(const std::string& day, const std::st
     rank.rank = static_cast<int>(SqlNumber(better.at(0).at(0))) + 1;
     rank.players = static_cast<int>(SqlNumber(all.at(0).at(0)));
     return rank;
+}
+
+int64_t BoardStore::RefuseUnverified(const std::string& firstOpenDay) {
+    auto rows = _db->Run(
+        "UPDATE runs SET status = 'refused', reason = $1 WHERE status = 'queued' AND day < $2"
+        " RETURNING hash",
+        {std::string("no verifier of its version came while its day's board was open"),
+         firstOpenDay});
+    return static_cast<int64_t>(rows.size());
 }
 
 int64_t BoardStore::CountWithStatus(const std::string& status) {

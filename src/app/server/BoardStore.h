@@ -16,7 +16,8 @@ struct Submission {
     std::string player;  ///< the id the game made and keeps
     std::string name;    ///< a name from the game's word list
     std::string day;
-    std::string body;  ///< the binary form in base64url
+    std::string body;   ///< the binary form in base64url
+    std::string build;  ///< the game's version that recorded it
 };
 
 /// Where a run stands: queued, verifying, counted or refused.
@@ -74,10 +75,15 @@ public:
     Answer Submit(const Submission& run, int64_t now);
     std::optional<RunState> Find(const std::string& hash);
 
-    /// The oldest queued run, or one whose verifier's lease ran out, taken by
+    /// The oldest queued run of `build` (the verifier's own version), or one whose
+    /// verifier's lease ran out, taken by
     /// `worker` in one statement (on PostgreSQL with FOR UPDATE SKIP LOCKED, so
     /// verifiers on many machines never take the same run).
-    std::optional<ClaimedRun> Claim(const std::string& worker, int64_t now, int64_t leaseSeconds);
+    std::optional<ClaimedRun> Claim(const std::string& worker, int64_t now, int64_t leaseSeconds,
+                                    const std::string& build);
+    /// Refuses the runs still queued for a day before `firstOpenDay` ("YYYY-MM-DD"):
+    /// no verifier of their version came while the day's board was open. Returns how many.
+    int64_t RefuseUnverified(const std::string& firstOpenDay);
     /// Records a verdict on a run `worker` still holds; false when it no longer does.
     bool Settle(const std::string& hash, const std::string& worker, const Verdict& verdict);
 

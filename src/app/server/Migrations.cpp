@@ -47,6 +47,12 @@ const std::vector<Migration>& Migrations::All() {
         {2,
          "CREATE INDEX runs_board ON runs (day, status, points);"
          "CREATE INDEX runs_player ON runs (day, player);"},
+        // Each run keeps the game's version that recorded it: a verifier takes only
+        // its own version's runs, so old and new verifiers share one queue while a new
+        // version rolls out.
+        {3,
+         "ALTER TABLE runs ADD COLUMN build TEXT NOT NULL DEFAULT '';"
+         "CREATE INDEX runs_build_queue ON runs (build, status, submitted_at);"},
     };
     return steps;
 }

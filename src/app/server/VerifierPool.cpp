@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/replay/Base64Url.h"
+#include "platform/core/Calendar.h"
 
 namespace app::server {
 
@@ -37,9 +38,12 @@ void VerifierPool::Wake() {
 }
 
 bool VerifierPool::VerifyOne(RunVerifier& verifier, const std::string& worker) {
-    auto claimed =
-        _store.Claim(worker, static_cast<int64_t>(std::time(nullptr)), _settings.leaseSeconds);
-    if (!claimed) return false;
+    auto claimed = _store.Claim(worker, static_cast<int64_t>(std::time(nullptr)),
+                                _settings.leaseSeconds, _settings.build);
+    if (!claimed) {
+        SweepClosedDays();
+        return false;
+    }
     Verdict verdict;
     if (claimed->attempts > BoardStore::kMaxAttempts) {
         verdict = Verdict::Refused("its replay never finished in " +
@@ -65,6 +69,17 @@ bool VerifierPool::VerifyOne(RunVerifier& verifier, const std::string& worker) {
     ++_settled;
     if (!verdict.counted) _log("run " + claimed->hash + " refused: " + verdict.reason);
     return true;
+}
+
+void VerifierPool::SweepClosedDays() {
+    int64_t now = static_cast<int64_t>(std::time(nullptr));
+    int64_t last = _lastSweep.load();
+    // Once a minute is plenty: a day closes once a day.
+    if (now < last + 60 || !_lastSweep.compare_exchange_strong(last, now)) return;
+    auto firstOpen = static_cast<platform::DayNumber>(now / 86400 - _settings.daysOpen);
+    if (int64_t refused = _store.RefuseUnverified(platform::DayText(firstOpen)); refused > 0)
+        _log(std::to_string(refused) +
+             " runs refused: no verifier of their version came before their day closed");
 }
 
 void VerifierPool::Loop(int index) {

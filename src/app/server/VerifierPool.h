@@ -23,6 +23,8 @@ public:
         std::string name;            ///< the workers' names start with it (host and process)
         int64_t leaseSeconds = 60;   ///< longer than the longest replay the verifier allows
         int idleMilliseconds = 200;  ///< the wait before looking at an empty queue again
+        std::string build;           ///< the version whose runs it takes (the game's own)
+        int daysOpen = 2;            ///< runs queued for an older day are refused when idle
     };
     /// Makes a verifier for each thread (a verifier need not be shared).
     using VerifierMaker = std::function<std::unique_ptr<RunVerifier>()>;
@@ -45,6 +47,7 @@ public:
 
 private:
     void Loop(int index);
+    void SweepClosedDays();
 
     BoardStore& _store;
     Settings _settings;
@@ -52,6 +55,7 @@ private:
     LogLine _log;
     std::atomic<bool> _stopping{false};
     std::atomic<int64_t> _settled{0};
+    std::atomic<int64_t> _lastSweep{0};
     std::mutex _mutex;
     std::condition_variable _wake;
     std::vector<std::thread> _threads;

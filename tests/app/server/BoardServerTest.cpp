@@ -86,6 +86,7 @@ public:
         app::server::VerifierPool::Settings settings;
         settings.threads = verifiers;
         settings.name = "test";
+        settings.build = std::string(app::replay::GameVersion());
         settings.idleMilliseconds = 20;
         _pool = std::make_unique<app::server::VerifierPool>(store, settings, std::move(verifier),
                                                             [](const std::string&) {});
@@ -292,6 +293,7 @@ TEST_P(BoardServerTest, AVerifierKilledMidRunLosesNothing) {
     run.claim = app::server::ReplayVerifier::Replay(run);
     app::server::Submission submission{"k", PlayerId(1), "Sunny Otter", Today(), ""};
     submission.body = app::replay::RunLink(run, "").substr(5);  // the base64url after "#run="
+    submission.build = run.build;
     _board->store().Submit(submission, 0);
 
     std::vector<std::string> common = {"--lease-seconds", "2"};

@@ -40,7 +40,7 @@ protected:
     /// Queues a run, claims and settles it as counted with `points`.
     void Count(const std::string& hash, const std::string& player, int points) {
         store().Submit(Queued(hash, player), kNow);
-        auto claimed = store().Claim("w", kNow, kLease);
+        auto claimed = store().Claim("w", kNow, kLease, "");
         ASSERT_TRUE(claimed);
         ASSERT_EQ(claimed->hash, hash);
         ASSERT_TRUE(store().Settle(hash, "w", Counted(points)));
@@ -57,14 +57,16 @@ TEST_P(BoardStoreTest, MigrationsApplyOnceAndAreRecorded) {
 }
 
 TEST_P(BoardStoreTest, AnOlderDatabaseGetsOnlyTheStepsItLacks) {
-    // A board made before the second step: its runs stay, the first step (which
+    // A board made before the second and third steps: its runs stay, the first step (which
     // would fail on a table that is there) is not applied again.
     store().Submit(Queued("h1", "p1"), kNow);
-    store().db().Script("DROP INDEX runs_board; DROP INDEX runs_player");
-    store().db().Run("DELETE FROM schema_migrations WHERE number = $1", {int64_t{2}});
+    store().db().Script(
+        "DROP INDEX runs_board; DROP INDEX runs_player; DROP INDEX runs_build_queue;"
+        "ALTER TABLE runs DROP COLUMN build");
+    store().db().Run("DELETE FROM schema_migrations WHERE number > $1", {int64_t{1}});
     ASSERT_EQ(app::server::Migrations::Version(store().db()), 1);
-    EXPECT_EQ(store().Migrate(), 1);
-    EXPECT_EQ(app::server::Migrations::Version(store().db()), 2);
+    EXPECT_EQ(store().Migrate(), 2);
+    EXPECT_EQ(app::server::Migrations::Version(store().db()), 3);
     EXPECT_TRUE(store().Find("h1")) << "a migration lost a run";
 }
 
@@ -81,11 +83,12 @@ TEST_P(BoardStoreTest, ARunIsQueuedOnceByItsKey) {
 
 TEST_P(BoardStoreTest, ALeaseKeepsARunFromASecondVerifierUntilItRunsOut) {
     store().Submit(Queued("h1", "p1"), kNow);
-    auto taken = store().Claim("killed", kNow, kLease);
+    auto taken = store().Claim("killed", kNow, kLease, "");
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->attempts, 1);
-    EXPECT_FALSE(store().Claim("other", kNow + kLease - 1, kLease)) << "a held run was taken twice";
-    auto again = store().Claim("other", kNow + kLease + 1, kLease);
+    EXPECT_FALSE(store().Claim("other", kNow + kLease - 1, kLease, ""))
+        << "a held run was taken twice";
+    auto again = store().Claim("other", kNow + kLease + 1, kLease, "");
     ASSERT_TRUE(again) << "a run whose verifier died was lost";
     EXPECT_EQ(again->hash, "h1");
     EXPECT_EQ(again->attempts, 2);
@@ -93,7 +96,7 @@ TEST_P(BoardStoreTest, ALeaseKeepsARunFromASecondVerifierUntilItRunsOut) {
         << "a verdict after the lease ran out was kept";
     EXPECT_TRUE(store().Settle("h1", "other", Counted(50)));
     EXPECT_EQ(store().Find("h1")->status, "counted");
-    EXPECT_FALSE(store().Claim("third", kNow + 10 * kLease, kLease))
+    EXPECT_FALSE(store().Claim("third", kNow + 10 * kLease, kLease, ""))
         << "a settled run went back on the queue";
 }
 
@@ -101,13 +104,36 @@ TEST_P(BoardStoreTest, TheQueueIsTakenOldestFirstAndEachRunOnce) {
     for (int i = 0; i < 5; ++i)
         store().Submit(Queued("h" + std::to_string(i), "p" + std::to_string(i)), kNow + i);
     std::vector<std::string> order;
-    while (auto claimed = store().Claim("w", kNow + 10, kLease)) order.push_back(claimed->hash);
+    while (auto claimed = store().Claim("w", kNow + 10, kLease, "")) order.push_back(claimed->hash);
     EXPECT_EQ(order, (std::vector<std::string>{"h0", "h1", "h2", "h3", "h4"}));
+}
+
+TEST_P(BoardStoreTest, AVerifierTakesOnlyRunsOfItsOwnVersion) {
+    Submission older = Queued("old", "p1"), newer = Queued("new", "p2");
+    older.build = "1.0.0+aaaa";
+    newer.build = "1.0.1+bbbb";
+    store().Submit(older, kNow);
+    store().Submit(newer, kNow + 1);
+    auto taken = store().Claim("w", kNow + 2, kLease, "1.0.1+bbbb");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->hash, "new");
+    EXPECT_FALSE(store().Claim("w", kNow + 2, kLease, "1.0.1+bbbb"))
+        << "a run of another version was taken";
+    EXPECT_EQ(store().Claim("v", kNow + 2, kLease, "1.0.0+aaaa")->hash, "old");
+}
+
+TEST_P(BoardStoreTest, RunsNoVerifierTookBeforeTheirDayClosedAreRefused) {
+    store().Submit(Queued("early", "p1", "2027-01-01"), kNow);
+    store().Submit(Queued("open", "p2", "2027-01-02"), kNow);
+    EXPECT_EQ(store().RefuseUnverified("2027-01-02"), 1);
+    EXPECT_EQ(store().Find("early")->status, "refused");
+    EXPECT_NE(store().Find("early")->reason.find("no verifier of its version"), std::string::npos);
+    EXPECT_EQ(store().Find("open")->status, "queued");
 }
 
 TEST_P(BoardStoreTest, ARefusedRunKeepsItsReasonAndStaysOffTheBoard) {
     store().Submit(Queued("h1", "p1"), kNow);
-    ASSERT_TRUE(store().Claim("w", kNow, kLease));
+    ASSERT_TRUE(store().Claim("w", kNow, kLease, ""));
     ASSERT_TRUE(store().Settle(
         "h1", "w", Verdict::Refused("its replay differs: points 900 claimed, 90 played")));
     auto state = store().Find("h1");

@@ -13,6 +13,7 @@ import glob
 import os
 import pwd
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -42,6 +43,9 @@ def as_user(command, **kw):
 
 
 def main():
+    # A stop asked for (ctest's time-out, Ctrl+C) still runs the clean-up below.
+    for stop in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(stop, lambda number, _frame: sys.exit(128 + number))
     parser = argparse.ArgumentParser()
     parser.add_argument("--tests", required=True)
     parser.add_argument("--filter", default="*Board*:*Verifier*:*SubmitRequest*")

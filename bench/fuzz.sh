@@ -17,7 +17,8 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clan
   -DSKYPUTT_FUZZ=ON >/dev/null
 cmake --build "$out" -j 3 >/dev/null
 
-targets=(scene_loader settings_file input_script author_command advert_config replay_link)
+targets=(scene_loader settings_file input_script author_command advert_config replay_link
+         submit_request)
 
 # Seeds from the shipped files: the scene as it is, and the scene behind an
 # author header for each command (byte 0 the command, 1 the level, 2 the count,

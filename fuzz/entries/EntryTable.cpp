@@ -9,6 +9,7 @@ Entry EntryNamed(const std::string& target) {
         {"scene_loader", &FeedSceneLoader},   {"settings_file", &FeedSettingsFile},
         {"input_script", &FeedInputScript},   {"author_command", &FeedAuthorCommand},
         {"advert_config", &FeedAdvertConfig}, {"replay_link", &FeedReplayLink},
+        {"submit_request", &FeedSubmitRequest},
     };
     auto it = kEntries.find(target);
     return it == kEntries.end() ? nullptr : it->second;

@@ -35,6 +35,9 @@ void FeedReplayLink(const uint8_t* data, size_t size);
 /// The advert unit identifiers file, read as the game reads it at start.
 void FeedAdvertConfig(const uint8_t* data, size_t size);
 
+/// The body of a run handed to the day's board (POST /runs), read strictly.
+void FeedSubmitRequest(const uint8_t* data, size_t size);
+
 /// The entry of a target by name ("scene_loader", "settings_file", ...), or
 /// null; the names are the folders of the kept regression inputs.
 using Entry = void (*)(const uint8_t*, size_t);

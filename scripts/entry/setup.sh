@@ -28,6 +28,7 @@ packages=(
   emscripten chromium dpkg-dev
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream lintian man-db
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
 )
 missing=()
 for p in "${packages[@]}"; do

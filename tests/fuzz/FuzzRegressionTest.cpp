@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTargets[] = {"scene_loader", "settings_file", "input_script", "author_command",
-                                "replay_link"};
+const char* const kTargets[] = {"scene_loader",   "settings_file", "input_script",
+                                "author_command", "replay_link",   "submit_request"};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -96,6 +96,9 @@ TEST(FuzzRegression, EntriesCatchBrokenPromises) {
         {"replay_link", std::string("\xB5\x01\x05\x00\x00\x00\x00\x01", 8)},
         {"author_command", "\x01\x03"},
         {"author_command", std::string("\x01\x03\x00\x00\x00\x00{}", 8)},
+        {"submit_request",
+         R"({"player":"0123456789abcdef0123456789abcdef","name":"Sunny Otter","run":"x"})"},
+        {"submit_request", std::string("{\"a\":\"\0\"}", 10)},
     };
     for (const auto& [target, input] : cases) Feed(target, input, "a bad input");
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -193,8 +194,13 @@ struct PhysicsSpace::Impl {
 };
 
 PhysicsSpace::Impl::Impl() {
-    gCalculateCombinedFrictionCallback = &AverageFriction;
-    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    // Bullet keeps these two in globals: set once, as worlds may be made on several
+    // threads at once (the board's verifiers replay side by side).
+    static std::once_flag combined;
+    std::call_once(combined, [] {
+        gCalculateCombinedFrictionCallback = &AverageFriction;
+        gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    });
     world.setGravity(ToBt(gravity));
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }

@@ -300,11 +300,11 @@ void WindowApp::StepGame(double now) {
     // Every game frame is the headless runner's fixed frame, so a run plays the
     // same wherever it is shown: a 30 Hz screen shows two game frames a frame, a
     // 120 Hz one shows some game frames twice.
-    // A scripted or replayed run plays one game frame a shown frame, so each touch meets the
+    // A scripted run plays one game frame a shown frame, so each touch meets the
     // frame it was written for (a slow machine plays it slower); so does a measured
     // run, whose unpaced frames are each the work of one game frame and its drawing.
     const int due = _clock.FramesDue(now);
-    const int frames = _options.inputScript || _options.replay || _stats ? 1 : due;
+    const int frames = _options.inputScript || _stats ? 1 : due;
     float played = 0.0f;
     for (int i = 0; i < frames; ++i) {
         if (i > 0 && _hooks.finished && _hooks.finished()) break;

@@ -63,7 +63,8 @@
     if (parts.split) fetchRest().finally(registerOfflineCopy);
     else registerOfflineCopy();
     // Not a game another tab has taken meanwhile: its loop has ended for good.
-    if (window.Module.resumeMainLoop && window.Module.storageHeld !== false) window.Module.resumeMainLoop();
+    // (A replay holds no storage, and still plays.)
+    if (window.Module.resumeMainLoop && !movedOut) window.Module.resumeMainLoop();
   }
 
   /// Calls `done` once the GPU has done the game's commands so far (a fence, looked
@@ -428,7 +429,9 @@
   }
 
   /// Another tab has the game now: this one stops and never writes again.
+  let movedOut = false;
   function movedAway(saved) {
+    movedOut = true;
     window.Module.storageHeld = false;
     if (window.Module._skyputt_stop) window.Module._skyputt_stop();
     showElsewhere('Skyputt is now playing in another tab' + (saved ? '; your progress is saved.' : '.'));

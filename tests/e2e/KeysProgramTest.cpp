@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputScript.h"
 #include "e2e/E2eGame.h"
 #include "e2e/E2eProgram.h"
 
@@ -87,6 +89,58 @@ TEST(KeysProgram, ARecordingOfAKeyGameReplaysToTheSameWinWithoutAKey) {
     EXPECT_EQ(first["state"], "Win");
     for (const char* field : {"state", "wins", "shots", "landings", "allScores", "ball", "money"})
         EXPECT_EQ(again[field], first[field]) << field;
+}
+
+/// The key win with a hop first: the gentlest pull lets the ball drop back
+/// onto the start platform without leaving its score zone, the pull is set
+/// back, and the same shots follow 6 s later.
+std::string HopThenKeyWin() {
+    std::istringstream lines(kKeyWin);
+    std::ostringstream out;
+    std::string line;
+    for (int i = 0; std::getline(lines, line); ++i) {
+        if (i == 4)
+            out << "2.0 key down Down\n2.9 key up Down\n3.0 key down Space\n3.05 key up Space\n"
+                << "4.0 key down Up\n4.9 key up Up\n";
+        std::istringstream fields(line);
+        double at = 0.0;
+        std::string rest;
+        fields >> at;
+        std::getline(fields, rest);
+        out << (i < 4 ? at : at + 6.0) << rest << "\n";
+    }
+    return out.str();
+}
+
+/// What the landing hub tells of a game: every landing, and every landing its
+/// points were booked with.
+struct Landings {
+    std::vector<game::Platform*> landed, booked;
+    void OnLanded(game::Platform* p) { landed.push_back(p); }
+    void OnBooked(game::Platform* p) { booked.push_back(p); }
+};
+
+TEST(KeysProgram, AHopBackOntoTheStartPlatformStillLeavesEachLaterLandingItsOwnPoints) {
+    e2e::SaveDir dir("keys-hop");
+    e2e::Game game(dir, {.seed = 1});
+    app::InputScript script = app::InputScript::Parse(HopThenKeyWin(), "hop");
+    auto* hub = game.Find<game::EventQueueController>();
+    Landings seen;
+    hub->PlatformLandEvent.Add(&seen, &Landings::OnLanded);
+    hub->EndOnLand.Add(&seen, &Landings::OnBooked);
+    while (game.engine().time().time < 34.0) {
+        script.PushDue(game.engine().time().time + e2e::Game::kFrame, game.engine().input());
+        game.FrameWithoutBot();
+    }
+    // The win comes only with points booked on the finish platform.
+    EXPECT_EQ(game.state(), game::GameState::Win);
+    EXPECT_EQ(game.tally().wins, 1);
+    EXPECT_EQ(game.tally().losses, 0);
+    ASSERT_EQ(seen.landed.size(), 6u) << "the hop and five shots";
+    // The hop books nothing; each shot's points go with its own landing.
+    const std::vector<game::Platform*> shots(seen.landed.begin() + 1, seen.landed.end());
+    EXPECT_EQ(std::count(shots.begin(), shots.end(), seen.landed[0]), 0) << "the hop is the first";
+    EXPECT_EQ(seen.booked, shots);
 }
 
 /// Key presses, one every 0.2 s from 0.5 s: down, and up 0.05 s later.

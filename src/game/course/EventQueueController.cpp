@@ -39,10 +39,19 @@ void EventQueueController::OnLandEvent(Platform* platform) {
     _jumpPlatformsCount = _platformQueue->OnMoveNextPlatform(platform);
     PlatformLandEvent.Raise(platform);
     _isEndOnLand = true;
+    // A hop back onto the platform the ball stood on may never leave its score
+    // zone, and then no rating of its own follows. Its rating, if any, came
+    // before it (a score waits) or comes in the frame of its contact.
+    _hopFrame = _jumpPlatformsCount == 0 && _waitingScores == 0 ? time().frameCount : -1;
 }
 
 void EventQueueController::OnScoreAddEvent(int score) {
     Scores = score;
+    // A rating in a later frame than a hop is the next shot's: the hop had none,
+    // books nothing, and must not take this rating from its own landing.
+    if (_hopFrame >= 0 && _hopFrame != time().frameCount) _isEndOnLand = false;
+    _hopFrame = -1;
+    ++_waitingScores;
     StartSequence(WaitLandAddScore(score));
 }
 
@@ -52,6 +61,7 @@ platform::Sequence EventQueueController::WaitLandAddScore(int score) {
     co_await platform::WaitUntil(std::bind_front(&EventQueueController::IsEndOnLand, this));
     // The first waiting score to see the flag takes it; others wait on.
     _isEndOnLand = false;
+    --_waitingScores;
     _bookedRings.push_back(score);
     _scoresCalculator->AddScore(score, _jumpPlatformsCount);
     _difficulty->AddDifficulty(_jumpPlatformsCount);

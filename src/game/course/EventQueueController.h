@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -60,6 +61,11 @@ private:
     platform::Ref<ScoresCalculator> _scoresCalculator;
     platform::Ref<Difficulty> _difficulty;
     bool _isEndOnLand = false;
+    /// Scores started and not yet released.
+    int _waitingScores = 0;
+    /// The frame of a landing back on the platform the ball stood on while no
+    /// score waited; -1 when the flag comes from any other landing.
+    int64_t _hopFrame = -1;
     platform::Ref<Platform> _landingPlatform;
     int _jumpPlatformsCount = 0;
     int _landingCount = 0;

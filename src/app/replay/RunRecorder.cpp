@@ -17,19 +17,8 @@ namespace app::replay {
 namespace {
 
 const char* StateName(game::GameState state) {
-    switch (state) {
-        case game::GameState::Start:
-            return "Start";
-        case game::GameState::Play:
-            return "Play";
-        case game::GameState::Win:
-            return "Win";
-        case game::GameState::Lose:
-            return "Lose";
-        case game::GameState::Resume:
-            return "Resume";
-    }
-    return "Start";
+    const char* name = game::GameStateName(state);
+    return name ? name : "Start";
 }
 
 uint64_t SplitMix(uint64_t value) {

@@ -16,18 +16,7 @@ namespace app {
 namespace {
 
 nlohmann::json StateName(game::GameState state) {
-    switch (state) {
-        case game::GameState::Start:
-            return "Start";
-        case game::GameState::Play:
-            return "Play";
-        case game::GameState::Win:
-            return "Win";
-        case game::GameState::Lose:
-            return "Lose";
-        case game::GameState::Resume:
-            return "Resume";
-    }
+    if (const char* name = game::GameStateName(state)) return name;
     return static_cast<int>(state);
 }
 

@@ -36,13 +36,6 @@ const char* ButtonName(int index) {
     }
 }
 
-WindowEvent Control(platform::ControlEvent control) {
-    WindowEvent event;
-    event.type = WindowEvent::Type::Control;
-    event.control = std::move(control);
-    return event;
-}
-
 }  // namespace
 
 BrowserPads::~BrowserPads() {
@@ -73,7 +66,7 @@ int BrowserPads::OnKey(int type, const EmscriptenKeyboardEvent* event, void* sel
     // A key held down repeats as one press; it is still the game's, so the page does not scroll.
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && event->repeat) return EM_TRUE;
     static_cast<BrowserPads*>(self)->_keys.push_back(
-        Control({Kind::Key, name, 0, type == EMSCRIPTEN_EVENT_KEYDOWN, 0.0f}));
+        WindowEvent::Of({Kind::Key, name, 0, type == EMSCRIPTEN_EVENT_KEYDOWN, 0.0f}));
     return EM_TRUE;
 }
 
@@ -108,7 +101,7 @@ void BrowserPads::ReadPads(std::vector<WindowEvent>& out) {
             ++it;
             continue;
         }
-        out.push_back(Control({Kind::PadRemoved, {}, it->first, false, 0.0f}));
+        out.push_back(WindowEvent::Of({Kind::PadRemoved, {}, it->first, false, 0.0f}));
         it = _pads.erase(it);
     }
 }
@@ -116,19 +109,19 @@ void BrowserPads::ReadPads(std::vector<WindowEvent>& out) {
 void BrowserPads::Compare(int index, const Pad& now, std::vector<WindowEvent>& out) {
     auto known = _pads.find(index);
     if (known == _pads.end()) {
-        out.push_back(Control({Kind::PadAdded, {}, index, false, 0.0f}));
+        out.push_back(WindowEvent::Of({Kind::PadAdded, {}, index, false, 0.0f}));
         known = _pads.emplace(index, Pad{}).first;
     }
     Pad& before = known->second;
     for (size_t b = 0; b < now.buttons.size(); ++b) {
         const char* name = ButtonName(static_cast<int>(b));
         if (name && now.buttons[b] != before.buttons[b])
-            out.push_back(Control({Kind::PadButton, name, index, now.buttons[b], 0.0f}));
+            out.push_back(WindowEvent::Of({Kind::PadButton, name, index, now.buttons[b], 0.0f}));
     }
     const char* axes[] = {"leftx", "lefty"};
     for (size_t a = 0; a < 2; ++a)
         if (now.stick[a] != before.stick[a])
-            out.push_back(Control({Kind::Axis, axes[a], index, false, now.stick[a]}));
+            out.push_back(WindowEvent::Of({Kind::Axis, axes[a], index, false, now.stick[a]}));
     before = now;
 }
 

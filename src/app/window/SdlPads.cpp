@@ -6,17 +6,6 @@
 
 namespace app {
 
-namespace {
-
-WindowEvent Control(platform::ControlEvent control) {
-    WindowEvent event;
-    event.type = WindowEvent::Type::Control;
-    event.control = std::move(control);
-    return event;
-}
-
-}  // namespace
-
 SdlPads::~SdlPads() {
     for (auto& [instance, pad] : _pads)
         SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
@@ -83,7 +72,8 @@ bool SdlPads::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
             std::string name = KeyName(event.key.keysym.sym);
             // Unknown keys go nowhere; a key held down repeats as one press.
             if (!name.empty() && !(event.type == SDL_KEYDOWN && event.key.repeat))
-                out.push_back(Control({Kind::Key, name, 0, event.type == SDL_KEYDOWN, 0.0f}));
+                out.push_back(
+                    WindowEvent::Of({Kind::Key, name, 0, event.type == SDL_KEYDOWN, 0.0f}));
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -96,8 +86,9 @@ bool SdlPads::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
         case SDL_CONTROLLERBUTTONUP: {
             std::string name = ButtonName(event.cbutton.button);
             if (!name.empty() && _pads.count(event.cbutton.which))
-                out.push_back(Control({Kind::PadButton, name, static_cast<int>(event.cbutton.which),
-                                       event.type == SDL_CONTROLLERBUTTONDOWN, 0.0f}));
+                out.push_back(
+                    WindowEvent::Of({Kind::PadButton, name, static_cast<int>(event.cbutton.which),
+                                     event.type == SDL_CONTROLLERBUTTONDOWN, 0.0f}));
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -107,8 +98,8 @@ bool SdlPads::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
                 return true;
             float value = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
             out.push_back(
-                Control({Kind::Axis, axis == SDL_CONTROLLER_AXIS_LEFTX ? "leftx" : "lefty",
-                         static_cast<int>(event.caxis.which), false, value}));
+                WindowEvent::Of({Kind::Axis, axis == SDL_CONTROLLER_AXIS_LEFTX ? "leftx" : "lefty",
+                                 static_cast<int>(event.caxis.which), false, value}));
             return true;
         }
         default:
@@ -125,7 +116,8 @@ void SdlPads::Add(int deviceIndex, std::vector<WindowEvent>& out) {
         return;
     }
     _pads[instance] = pad;
-    out.push_back(Control({platform::ControlEvent::Kind::PadAdded, {}, instance, false, 0.0f}));
+    out.push_back(
+        WindowEvent::Of({platform::ControlEvent::Kind::PadAdded, {}, instance, false, 0.0f}));
 }
 
 void SdlPads::Remove(int instance, std::vector<WindowEvent>& out) {
@@ -133,7 +125,8 @@ void SdlPads::Remove(int instance, std::vector<WindowEvent>& out) {
     if (it == _pads.end()) return;
     SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
     _pads.erase(it);
-    out.push_back(Control({platform::ControlEvent::Kind::PadRemoved, {}, instance, false, 0.0f}));
+    out.push_back(
+        WindowEvent::Of({platform::ControlEvent::Kind::PadRemoved, {}, instance, false, 0.0f}));
 }
 
 }  // namespace app

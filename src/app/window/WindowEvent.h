@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <utility>
 
 #include "platform/input/Controls.h"
 
@@ -22,6 +23,14 @@ struct WindowEvent {
     Type type = Type::Quit;
     glm::vec2 position{0.0f};
     platform::ControlEvent control;  ///< for Control
+
+    /// A key's, a button's or a stick's event, or a pad's coming or going.
+    static WindowEvent Of(platform::ControlEvent control) {
+        WindowEvent event;
+        event.type = Type::Control;
+        event.control = std::move(control);
+        return event;
+    }
 };
 
 }  // namespace app

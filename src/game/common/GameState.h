@@ -11,4 +11,21 @@ enum class GameState : int {
     Resume = 4,  ///< the fallen ball was revived and the game goes on
 };
 
+/// The state's name as reports and runs write it; null for a value outside the enum.
+inline const char* GameStateName(GameState state) {
+    switch (state) {
+        case GameState::Start:
+            return "Start";
+        case GameState::Play:
+            return "Play";
+        case GameState::Win:
+            return "Win";
+        case GameState::Lose:
+            return "Lose";
+        case GameState::Resume:
+            return "Resume";
+    }
+    return nullptr;
+}
+
 }  // namespace game

@@ -19,6 +19,16 @@ async function delay(page, pattern, ms) {
 async function watchLoading(context) {
   await context.addInitScript(() => {
     window.loadingSeen = [];
+    // The bar as it stands when the runtime starts: a busy machine may paint no frame
+    // between the wasm's last bytes and the start, so this is read at the mark itself.
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'skyputt-runtime-ready') {
+        const bar = document.getElementById('loading-bar');
+        window.barAtRuntime = bar ? bar.value : null;
+      }
+      return mark(name, ...rest);
+    };
     const look = () => {
       const bar = document.getElementById('loading-bar');
       const title = document.querySelector('#loading h1');
@@ -56,7 +66,8 @@ export function register(check, { shootOnce, expect, consoleErrors }) {
     expect(values.every((v, i) => i === 0 || v >= values[i - 1]), 'the bar went back: ' + values.join(' '));
     // The data's share only: more than nothing, short of the whole, while the wasm was held back.
     expect(values.some((v) => v > 0 && v < 0.5), 'the bar never showed the data alone: ' + [...new Set(values)].join(' '));
-    expect(values[values.length - 1] === 1, `the bar stood at ${values[values.length - 1]} when the runtime started`);
+    const atRuntime = await page.evaluate(() => window.barAtRuntime);
+    expect(atRuntime === 1, `the bar stood at ${atRuntime} when the runtime started`);
     const painted = await page.evaluate(() => ({
       paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
       runtime: performance.getEntriesByName('skyputt-runtime-ready')[0].startTime,

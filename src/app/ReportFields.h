@@ -19,7 +19,7 @@ void AddShotFields(nlohmann::json& report, platform::Engine& engine);
 void AddCourseFields(nlohmann::json& report, platform::Engine& engine);
 /// The flow of games and their scores: "state", "mode" ("daily" for a course of
 /// the day), "money", "allScores", "multiplier", from the run's tally "gamesEnded",
-/// "wins", "losses"; the course of the day: "daily" (its "YYYY-MM-DD"), "dailySeed",
+/// "wins", "losses"; the course of the day: "daily" (its "YYYY-MM-DD"), "dailySeed" (decimal text),
 /// "dailyBest", "dailyStreak"; and "shared", the texts handed to share ("count",
 /// "lastText").
 void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game::GameTally& tally);

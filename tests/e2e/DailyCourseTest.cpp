@@ -91,7 +91,7 @@ TEST(DailyCourse, TwoPlayersOnTheSameDayMeetTheSamePlatforms) {
     for (const Course* c : {&a, &b}) {
         EXPECT_EQ(c->report["mode"], "daily");
         EXPECT_EQ(c->report["daily"], "2026-12-01");
-        EXPECT_EQ(c->report["dailySeed"].get<uint64_t>(), game::DailySeed("2026-12-01"));
+        EXPECT_EQ(c->report["dailySeed"], std::to_string(game::DailySeed("2026-12-01")));
     }
 
     // What shows the comparison can fail: another day's course, and the same two

@@ -32,7 +32,7 @@ export function register(check, { expect, consoleErrors, touchDrag, touchTap }) 
       const playing = await reportUntil(page, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
       expect(playing.mode === 'daily' && playing.daily === '2026-12-01',
         `mode ${playing.mode}, day ${playing.daily}`);
-      expect(String(playing.dailySeed).startsWith('17550209957872'), 'the day\'s seed: ' + playing.dailySeed);
+      expect(playing.dailySeed === '1755020995787274575', 'the day\'s seed, whole: ' + playing.dailySeed);
       // A shot far to the side: the ball falls and the end panel comes.
       await touchDrag(page, [540, 700], [1000, 1300]);
       await reportUntil(page, (r) => r.state === 'Lose', 30000);

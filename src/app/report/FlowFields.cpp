@@ -47,7 +47,8 @@ void AddDailyFields(nlohmann::json& report, platform::Engine& engine,
     report["dailySeed"] = nullptr;
     if (controller && controller->DailyDay()) {
         report["daily"] = platform::DayText(*controller->DailyDay());
-        report["dailySeed"] = *controller->DailySeed();
+        // As text: a 64-bit seed read as a JavaScript number loses its last digits.
+        report["dailySeed"] = std::to_string(*controller->DailySeed());
     }
     const game::DailyRecord record(engine.store());
     const platform::DayNumber today = engine.calendar().Today();

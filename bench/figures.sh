@@ -10,7 +10,7 @@
 #
 # Quick by default (about two minutes): the native benches, the window bench's
 # short form (under Xvfb) and, when DIR/game/site of the browser build exists, the
-# browser benches' short forms. --long runs the long forms as the docs describe
+# browser benches' short forms (with Lighthouse's audit, three runs). --long runs the long forms as the docs describe
 # them: the window bench's defaults, the 10,000-landing and the 600 s window soaks,
 # the browser benches at their defaults, the fuzzers for a minute each, a hundred
 # kills and a clean build's processor time (about twenty minutes in all).
@@ -43,7 +43,7 @@ script() { for p in "$@"; do [ -e "$p" ] && { echo "$p"; return; }; done; echo "
 kill_test=$(script scripts/drivers/kill-test.py scripts/kill-test.py)
 
 benches=(runtime_frame_bench tween_bench advert_network_bench flow_bench glyph_bench soak_bench
-  replay_bench empty_window skyputt)
+  replay_bench server_bench empty_window skyputt)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSKYPUTT_WERROR=ON >/dev/null
 fi
@@ -136,6 +136,12 @@ if run replay "$build/replay_bench"; then
   row "a recorded run's link, $(sed -n 's/^two-minute endless runs, //p' "$logs/replay")" ""
   row "with a finger's moves on every frame of a drag: $(sed -n 's/^the same runs with a finger.s moves: //p' "$logs/replay")" ""
   row "the run's codec, $(sed -n 's/^codec, //p' "$logs/replay")" ""
+fi
+if run server "$build/server_bench"; then
+  row "the day's board, $(sed -n 's/^verify: \([0-9.]* runs verified per second on one core.*\)/\1/p' "$logs/server") (bot daily games: $(sed -n 's/^verify: [0-9]* replays of [0-9]* bot daily games (\([^)]*\)).*/\1/p' "$logs/server"))" ""
+  row "the day's board, $(sed -n 's/^read: //p' "$logs/server")" ""
+  row "the day's board, $(sed -n 's/^submit: //p' "$logs/server")" ""
+  row "the day's board, $(sed -n 's/^storage: //p' "$logs/server")" ""
 fi
 if run glyph "$build/glyph_bench"; then
   glyph() { sed -n "s/^  $1 *\([0-9]*\) letters  median *\([0-9.]*\) ms (\([0-9.]*\) us.*/\1 \2 \3/p" "$logs/glyph"; }
@@ -238,6 +244,14 @@ else
     mean=$(sed -n 's/^mean frame, endless autoplay (unthrottled) *\([0-9.]*\) ms vs \([0-9.]*\) ms *\(x[0-9.]*\)/\1 \2 \3/p' "$logs/webb")
     read -r gm em xm <<<"$mean"
     row "a mean frame of endless autoplay, software WebGL, unlimited: $gm ms (the empty page: $em ms)" "${xm#x}x of the empty page"
+  fi
+  if run lighthouse bench/lighthouse.sh 3; then
+    lh=$(awk '/^the game/ { on = 1 } on && $1 == "median" { print; exit }' "$logs/lighthouse")
+    read -r _ perf a11y best seo rest <<<"$lh"
+    row "Lighthouse's mobile audit of the game, median of 3: performance $perf, accessibility $a11y, best practices $best, SEO $seo; $rest" \
+      "$(ratio "$(printf '%s\n' "$perf" "$a11y" "$best" "$seo" | sort -n | head -1)" 95) of the aim (>= 95 in each)"
+    empty=$(awk '/^empty page/ { on = 1 } on && $1 == "median" { print; exit }' "$logs/lighthouse")
+    row "Lighthouse's mobile audit of the empty WebGL 2 page, the floor: $(echo "$empty" | sed 's/^ *median *//')" ""
   fi
   if [ "$long" = 1 ]; then startruns=5; else startruns=3; fi
   if run startcode bench/web_start_code.sh "$startruns"; then

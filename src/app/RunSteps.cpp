@@ -84,6 +84,12 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         session.KeepRuns(std::make_unique<replay::RunShelf>(
             std::make_unique<replay::RunFolder>(std::filesystem::path(*options.saveDir) / "runs"),
             "", session.log()));
+    // A replay plays a run already made: it sends nothing.
+    if (options.board && !options.replay)
+        session.ConnectBoard(
+            *options.board, options.saveDir ? std::make_unique<replay::RunFolder>(
+                                                  std::filesystem::path(*options.saveDir) / "board")
+                                            : nullptr);
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;

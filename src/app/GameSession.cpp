@@ -5,7 +5,6 @@
 #include "app/DataFolder.h"
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
-#include "app/board/BoardLinks.h"
 #include "app/board/BoardPlayer.h"
 #include "app/replay/RunCodec.h"
 #include "app/replay/RunRecorder.h"
@@ -89,9 +88,10 @@ void GameSession::KeepRuns(std::unique_ptr<replay::RunShelf> shelf) {
 }
 
 void GameSession::ConnectBoard(const BoardAddress& address,
+                               std::unique_ptr<platform::BoardLink> link,
                                std::unique_ptr<platform::KeyValueStorage> keep) {
     _boardKeep = std::move(keep);
-    _boardLink = MakeBoardLink(address, _log);
+    _boardLink = std::move(link);
     const BoardPlayer player = BoardPlayer::Kept(_boardKeep.get());
     platform::Board& board = _engine->sharing().board();
     board.KeepQueueIn(_boardKeep.get());

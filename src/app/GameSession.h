@@ -75,9 +75,11 @@ public:
     replay::RunRecorder& recorder() { return *_recorder; }
     /// From now on every run that ends is offered to `shelf`, which keeps the best.
     void KeepRuns(std::unique_ptr<replay::RunShelf> shelf);
-    /// From now on finished daily runs go to the board at `address`, as the
-    /// player kept in `keep` (with the queue of runs not sent yet; null: this run only).
-    void ConnectBoard(const BoardAddress& address, std::unique_ptr<platform::KeyValueStorage> keep);
+    /// From now on finished daily runs go through `link` to the board at
+    /// `address`, as the player kept in `keep` (with the queue of runs not sent
+    /// yet; null: this run only).
+    void ConnectBoard(const BoardAddress& address, std::unique_ptr<platform::BoardLink> link,
+                      std::unique_ptr<platform::KeyValueStorage> keep);
     /// The shelf of kept runs, or null when this session keeps none (a replay).
     replay::RunShelf* shelf() { return _shelf.get(); }
     /// The bot, when --autoplay plays; null otherwise.

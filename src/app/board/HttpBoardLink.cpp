@@ -2,15 +2,9 @@
 
 #include <httplib.h>
 
-#include "app/board/BoardLinks.h"
 #include "platform/core/Log.h"
 
 namespace app {
-
-std::unique_ptr<platform::BoardLink> MakeBoardLink(const BoardAddress& address,
-                                                   platform::Log& log) {
-    return std::make_unique<HttpBoardLink>(address, log);
-}
 
 HttpBoardLink::HttpBoardLink(BoardAddress address, platform::Log& log)
     : _address(std::move(address)), _log(log), _worker([this] { Work(); }) {}

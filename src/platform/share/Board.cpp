@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/store/KeyValueStorage.h"
 
@@ -48,6 +49,11 @@ void RunQueue::Pop() {
     Keep();
 }
 
+std::vector<std::string> RunQueue::Release() {
+    _storage = nullptr;
+    return std::exchange(_runs, {});
+}
+
 void RunQueue::Keep() {
     if (!_storage) return;
     if (_runs.empty()) {
@@ -69,13 +75,11 @@ void Board::Connect(BoardLink* link, std::string player, std::string name) {
 }
 
 void Board::KeepQueueIn(KeyValueStorage* storage) {
-    RunQueue kept(storage);
-    // Runs queued in memory before the storage came go after the kept ones.
-    while (!_queue.empty()) {
-        kept.Push(_queue.Front());
-        _queue.Pop();
-    }
-    _queue = std::move(kept);
+    // The storage left keeps its runs (they are the next visit's); the runs
+    // held go after the ones the new storage kept.
+    const std::vector<std::string> held = _queue.Release();
+    _queue = RunQueue(storage);
+    for (const std::string& run : held) _queue.Push(run);
 }
 
 bool Board::Retryable(const BoardAnswer& answer) {

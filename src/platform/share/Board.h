@@ -49,6 +49,8 @@ public:
     std::string Front() const;
     /// Lets go of the oldest run (it was taken, or refused for good).
     void Pop();
+    /// Lets go of the storage, leaving what it keeps as it is; gives the runs.
+    std::vector<std::string> Release();
     size_t size() const { return _runs.size(); }
     bool empty() const { return _runs.empty(); }
 

@@ -83,14 +83,20 @@ TEST(RunQueue, KeepsItsRunsBetweenVisitsBoundedAndOnce) {
     EXPECT_EQ(cut.Front(), "kept-92");
 }
 
-TEST(Board, WithoutALinkARunWaitsOffline) {
+TEST(Board, WithoutALinkARunWaitsOfflineAndStaysKeptWhenTheStorageGoes) {
     MemoryStorage storage;
     Board board;
+    board.Submit("run-early", "2027-01-03");  // before the storage came: it joins the kept runs
     board.KeepQueueIn(&storage);
     board.Submit("run-a", "2027-01-03");
     EXPECT_FALSE(board.online());
     EXPECT_EQ(board.phase(), Board::Phase::Offline);
-    EXPECT_EQ(RunQueue(&storage).Front(), "run-a");
+    // The game ends: the storage is let go, and what it keeps is the next visit's.
+    board.KeepQueueIn(nullptr);
+    EXPECT_EQ(board.queue().size(), 2u);
+    RunQueue next(&storage);
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next.Front(), "run-early");
 }
 
 TEST(Board, ARunSentOfflineGoesAtTheNextVisitThenTheBoardIsRead) {

@@ -12,6 +12,7 @@ It answers as a static host should serve the site folder (scripts/site/site.py):
     ("immutable"); everything else (the page, its manifest) is asked for again.
 The wasm goes out as application/wasm, so the browser compiles it while it downloads."""
 import argparse
+import urllib.parse
 import functools
 import http.server
 import os
@@ -118,12 +119,15 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--board", help="the day's board the address printed names (http://HOST:PORT)")
     args = parser.parse_args()
     server = open_server(args.site, args.host, args.port)
     server.verbose = args.verbose
     host, port = server.server_address[:2]
     shown = socket.gethostname() if host == "0.0.0.0" else host
-    print(f"http://{host}:{port}/", flush=True)
+    # The page learns its board from its address: the one printed names it.
+    query = "?board=" + urllib.parse.quote(args.board, safe="") if args.board else ""
+    print(f"http://{host}:{port}/{query}", flush=True)
     if host == "0.0.0.0":
         print(f"  (on this network: http://{shown}:{port}/)", flush=True)
     try:

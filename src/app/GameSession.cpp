@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/GameScreen.h"
 #include "app/SettingsStoreFactory.h"
+#include "app/board/BoardPlayer.h"
 #include "app/replay/RunCodec.h"
 #include "app/replay/RunRecorder.h"
 #include "app/replay/RunShelf.h"
@@ -72,6 +73,10 @@ GameSession::GameSession(const Options& options, const StoreMaker& makeStore)
 }
 
 GameSession::~GameSession() {
+    // Answers still on their way go nowhere once the board is let go.
+    _engine->sharing().board().Connect(nullptr, "", "");
+    _engine->sharing().board().KeepQueueIn(nullptr);
+    _boardLink.reset();
     // The recorder lets go of the engine's input; the scene goes before the store it writes to.
     _recorder.reset();
     _engine.reset();
@@ -82,7 +87,24 @@ void GameSession::KeepRuns(std::unique_ptr<replay::RunShelf> shelf) {
     _recorder->onFinished = [this](const replay::RecordedRun& run) { _shelf->Offer(run); };
 }
 
+void GameSession::ConnectBoard(const BoardAddress& address,
+                               std::unique_ptr<platform::BoardLink> link,
+                               std::unique_ptr<platform::KeyValueStorage> keep) {
+    _boardKeep = std::move(keep);
+    _boardLink = std::move(link);
+    const BoardPlayer player = BoardPlayer::Kept(_boardKeep.get());
+    platform::Board& board = _engine->sharing().board();
+    board.KeepQueueIn(_boardKeep.get());
+    board.Connect(_boardLink.get(), player.id, player.name);
+    board.SendQueued();  // the runs a visit offline left
+    _log.Info("the board at " + address.Origin() + ", as " + player.name);
+}
+
 void GameSession::Frame(float dt) {
+    if (_boardLink) {
+        _boardLink->Poll();
+        _engine->sharing().board().Tick(dt);
+    }
     if (_bot) _bot->BeforeFrame();
     _engine->Frame(dt);
     _recorder->AfterFrame();

@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "app/board/BoardAddress.h"
 #include "autoplay/Bot.h"
 #include "game/adverts/AdvertTally.h"
 #include "game/game_flow/GameTally.h"
 #include "platform/ads/SimulatedAdSdk.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
+#include "platform/share/Board.h"
+#include "platform/store/KeyValueStorage.h"
 #include "platform/store/SettingsStore.h"
 
 namespace content {
@@ -72,6 +75,11 @@ public:
     replay::RunRecorder& recorder() { return *_recorder; }
     /// From now on every run that ends is offered to `shelf`, which keeps the best.
     void KeepRuns(std::unique_ptr<replay::RunShelf> shelf);
+    /// From now on finished daily runs go through `link` to the board at
+    /// `address`, as the player kept in `keep` (with the queue of runs not sent
+    /// yet; null: this run only).
+    void ConnectBoard(const BoardAddress& address, std::unique_ptr<platform::BoardLink> link,
+                      std::unique_ptr<platform::KeyValueStorage> keep);
     /// The shelf of kept runs, or null when this session keeps none (a replay).
     replay::RunShelf* shelf() { return _shelf.get(); }
     /// The bot, when --autoplay plays; null otherwise.
@@ -99,6 +107,9 @@ private:
     std::unique_ptr<autoplay::Bot> _bot;
     std::unique_ptr<replay::RunRecorder> _recorder;
     std::unique_ptr<replay::RunShelf> _shelf;
+    std::unique_ptr<platform::KeyValueStorage> _boardKeep;
+    std::unique_ptr<platform::BoardLink>
+        _boardLink;  // after the engine: its answers reach the scene
 };
 
 }  // namespace app

@@ -131,6 +131,13 @@ const OptionTable<Options>& Table() {
              o.site = v;
              return std::string();
          }},
+        {"board", Takes::Value, " URL",
+         "send finished daily runs to the day's board at URL (http://HOST:PORT) and show its ranks",
+         [](Options& o, const std::string& v) {
+             std::string why;
+             o.board = ParseBoardAddress(v, why);
+             return why;
+         }},
         {"report", Takes::Value, " FILE|-", "write a JSON summary at exit (- for standard output)",
          [](Options& o, const std::string& v) {
              return KeepText(v, o.report, "a file, or - for standard output");

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/board/BoardAddress.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/core/Calendar.h"
 #include "platform/input/ScreenInsets.h"
@@ -35,6 +36,8 @@ struct Options {
     std::optional<std::string> replay;
     /// The site address a run's link begins with.
     std::string site = "https://skyputt.example/play/";
+    /// The day's board finished daily runs are sent to; none: the game is offline.
+    std::optional<BoardAddress> board;
     std::optional<std::string> screenshot;
     glm::ivec2 screen{1080, 1920};  ///< headless screen size in pixels
     glm::ivec2 window{540, 960};

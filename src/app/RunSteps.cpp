@@ -7,6 +7,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
 #include "app/replay/RunFolder.h"
+#ifndef __EMSCRIPTEN__
+#include "app/board/HttpBoardLink.h"
+#endif
 #include "app/replay/RunShelf.h"
 #include "content/LoadError.h"
 #include "platform/ads/AdUnitIds.h"
@@ -70,6 +73,25 @@ std::optional<int> ReadScript(Options& options, std::optional<InputScript>& scri
     return std::nullopt;
 }
 
+namespace {
+
+void ConnectBoard(const BoardAddress& address, const std::optional<std::string>& saveDir,
+                  GameSession& session) {
+#ifdef __EMSCRIPTEN__
+    // A program under node has no network of its own; the page has its own link.
+    (void)address;
+    (void)saveDir;
+    session.log().Warning("--board: no board from a program under node");
+#else
+    session.ConnectBoard(
+        address, std::make_unique<HttpBoardLink>(address, session.log()),
+        saveDir ? std::make_unique<replay::RunFolder>(std::filesystem::path(*saveDir) / "board")
+                : nullptr);
+#endif
+}
+
+}  // namespace
+
 std::optional<int> Prepare(const Options& options, GameSession& session,
                            const std::optional<InputScript>& script,
                            std::unique_ptr<TouchRecorder>& recorder, std::ostream& err) {
@@ -84,6 +106,8 @@ std::optional<int> Prepare(const Options& options, GameSession& session,
         session.KeepRuns(std::make_unique<replay::RunShelf>(
             std::make_unique<replay::RunFolder>(std::filesystem::path(*options.saveDir) / "runs"),
             "", session.log()));
+    // A replay plays a run already made: it sends nothing.
+    if (options.board && !options.replay) ConnectBoard(*options.board, options.saveDir, session);
     if (options.record) {
         recorder = std::make_unique<TouchRecorder>();
         std::string error;

@@ -14,13 +14,14 @@ struct UrlParameter {
 
 /// The options a page takes; the ones that name files or stop the run have no
 /// place in a browser.
-constexpr std::array<UrlParameter, 6> kParameters{{
+constexpr std::array<UrlParameter, 7> kParameters{{
     {"mode", false},
     {"seed", false},
     {"autoplay", false, true},
     {"daily", false, true},
     {"ads", false},
     {"mute", true},
+    {"board", false},
 }};
 
 const UrlParameter* FindParameter(const std::string& name) {

@@ -20,7 +20,7 @@ struct UrlOptionsResult {
 
 /// The command line in the address: "?mode=endless&seed=7&autoplay&mute", or
 /// "?daily" (today's course) and "?daily=2027-01-02" (a past day's).
-/// Only the options that make sense in a browser are taken (mode, seed,
+/// Only the options that make sense in a browser are taken (mode, seed, board,
 /// autoplay, daily, ads, mute); their values are checked as the command line checks
 /// them, each on its own, so one bad value leaves the others standing.
 /// Anything else in the query (a link's tracking tags, or options that name

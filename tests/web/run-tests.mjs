@@ -381,6 +381,7 @@ const helpers = { touchDrag, touchTap, shootOnce, pagePoint, setHidden, expect, 
 (await import('./vibration.mjs')).register(check, helpers);
 (await import('./motion.mjs')).register(check, helpers);
 (await import('./daily.mjs')).register(check, helpers);
+(await import('./board.mjs')).register(check, helpers);
 (await import('./tabs.mjs')).register(check, helpers);
 (await import('./parts.mjs')).register(check, helpers);
 (await import('./banked-coins.mjs')).register(check);

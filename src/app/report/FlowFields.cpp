@@ -15,6 +15,36 @@ namespace app {
 
 namespace {
 
+const char* PhaseName(platform::Board::Phase phase) {
+    switch (phase) {
+        case platform::Board::Phase::Idle:
+            return "idle";
+        case platform::Board::Phase::Sending:
+            return "sending";
+        case platform::Board::Phase::Verifying:
+            return "verifying";
+        case platform::Board::Phase::Reading:
+            return "reading";
+        case platform::Board::Phase::Shown:
+            return "shown";
+        case platform::Board::Phase::Offline:
+            break;
+    }
+    return "offline";
+}
+
+/// The day's board as the game sees it: whether there is one, what it is at,
+/// the runs waiting, and the player's rank once read.
+nlohmann::json BoardField(platform::Board& board) {
+    nlohmann::json field = {{"online", board.online()},
+                            {"phase", PhaseName(board.phase())},
+                            {"queued", board.queue().size()},
+                            {"top", board.top().size()}};
+    field["rank"] = board.rank() ? nlohmann::json(board.rank()->rank) : nlohmann::json();
+    if (board.online()) field["name"] = board.name();
+    return field;
+}
+
 nlohmann::json StateName(game::GameState state) {
     if (const char* name = game::GameStateName(state)) return name;
     return static_cast<int>(state);
@@ -78,6 +108,7 @@ void AddFlowFields(nlohmann::json& report, platform::Engine& engine, const game:
     AddDailyFields(report, engine, controller);
     report["shared"] = {{"count", engine.sharing().shareCount()},
                         {"lastText", engine.sharing().lastText()}};
+    report["board"] = BoardField(engine.sharing().board());
     report["gamesEnded"] = tally.gamesEnded;
     report["wins"] = tally.wins;
     report["losses"] = tally.losses;

@@ -13,6 +13,7 @@
 #include "app/replay/RunCodec.h"
 #include "app/replay/RunShelf.h"
 #include "app/web/BrowserCanvas.h"
+#include "app/web/FetchBoardLink.h"
 #include "app/web/LocalStorage.h"
 #include "app/window/WindowApp.h"
 #include "game/common/SettingsKeys.h"
@@ -179,6 +180,11 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         _session->KeepRuns(std::make_unique<replay::RunShelf>(
             std::make_unique<LocalStorage>(), "skyputt/runs/", _session->log(),
             [] { return skyputt_may_write() != 0; }));
+    // The day's board, when the page's address names one; a replay sends nothing.
+    if (ownGame && _options.board)
+        _session->ConnectBoard(
+            *_options.board, std::make_unique<FetchBoardLink>(*_options.board),
+            LocalStorage::Available() ? std::make_unique<LocalStorage>() : nullptr);
     // A store in memory (no local storage here) keeps nothing past the visit.
     _savingStore = dynamic_cast<platform::DelayedSaveStore*>(&_session->engine().store());
     // A link with a bad or strange option still opens the game, with its defaults.

@@ -1,5 +1,6 @@
 #include "game/game_flow/GameFlowTypes.h"
 
+#include "game/game_flow/DailyBoard.h"
 #include "game/game_flow/DailyPresenter.h"
 #include "game/game_flow/DeleteSavesConfirmation.h"
 #include "game/game_flow/EndGameChecker.h"
@@ -25,6 +26,7 @@ void AddGameFlowTypes(std::vector<platform::TypeInfo>& types) {
     platform::AddType<LoseGame>(types);
     platform::AddType<Reviver>(types);
     platform::AddType<DeleteSavesConfirmation>(types);
+    platform::AddType<DailyBoard>(types);
     platform::AddType<DailyPresenter>(types);
     platform::AddType<RunShare>(types);
 }

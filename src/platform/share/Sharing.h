@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/share/Board.h"
+
 namespace platform {
 
 /// What became of a text handed on to share.
@@ -45,12 +47,16 @@ public:
     /// What became of the latest (Unavailable before the first).
     ShareOutcome lastOutcome() const { return _lastOutcome; }
 
+    /// The day's board a finished run is sent to (offline until the host connects one).
+    Board& board() { return _board; }
+
 private:
     ShareSink* _sink = nullptr;
     LinkSource _linkSource;
     int64_t _count = 0;
     std::string _last;
     ShareOutcome _lastOutcome = ShareOutcome::Unavailable;
+    Board _board;
 };
 
 }  // namespace platform

@@ -87,4 +87,16 @@ std::optional<BoardAddress> ParseBoardAddress(std::string_view text, std::string
     return address;
 }
 
+bool PageMayUseBoard(std::string_view pageAddress, const BoardAddress& board) {
+    if (board.host == "127.0.0.1" || board.host == "localhost") return true;
+    const size_t scheme = pageAddress.find("://");
+    if (scheme == std::string_view::npos) return false;
+    std::string_view rest = pageAddress.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of(":/?#"));
+    if (rest.size() != board.host.size()) return false;
+    for (size_t i = 0; i < rest.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(rest[i])) != board.host[i]) return false;
+    return true;
+}
+
 }  // namespace app

@@ -22,4 +22,10 @@ struct BoardAddress {
 /// A trailing "/" is taken; the port defaults to the scheme's own.
 std::optional<BoardAddress> ParseBoardAddress(std::string_view text, std::string& why);
 
+/// Whether a page at `pageAddress` may send its runs to `board`: only a board on
+/// the page's own host, or on this machine. A link anyone can share names the
+/// board in its address, so a board elsewhere would hear a player's id and runs
+/// and put its own text on the end panel.
+bool PageMayUseBoard(std::string_view pageAddress, const BoardAddress& board);
+
 }  // namespace app

@@ -180,7 +180,13 @@ bool WebGame::Start(const std::string& query, std::string& error) {
         _session->KeepRuns(std::make_unique<replay::RunShelf>(
             std::make_unique<LocalStorage>(), "skyputt/runs/", _session->log(),
             [] { return skyputt_may_write() != 0; }));
-    // The day's board, when the page's address names one; a replay sends nothing.
+    // The day's board, when the page's address names one on the page's own host or
+    // this machine; a replay sends nothing.
+    if (_options.board && !PageMayUseBoard(_options.site, *_options.board)) {
+        _session->log().Warning("the page's address names a board on another host (" +
+                                _options.board->host + "): the game stays offline");
+        _options.board.reset();
+    }
     if (ownGame && _options.board)
         _session->ConnectBoard(
             *_options.board, std::make_unique<FetchBoardLink>(*_options.board),

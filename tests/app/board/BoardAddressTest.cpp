@@ -59,6 +59,32 @@ TEST(BoardAddress, TakesAHostAndAPortOnly) {
     }
 }
 
+TEST(BoardAddress, APageSendsItsRunsOnlyToItsOwnHostOrThisMachine) {
+    struct Case {
+        const char* page;
+        const char* board;
+        bool allowed;
+    } cases[] = {
+        {"https://skyputt.example/play/", "https://skyputt.example", true},
+        {"https://Skyputt.Example:8443/play/", "https://skyputt.example:9000", true},
+        {"http://127.0.0.1:8000/", "http://127.0.0.1:8088", true},
+        {"https://skyputt.example/play/", "http://127.0.0.1:8088", true},
+        {"https://skyputt.example/play/", "http://localhost:8088", true},
+        {"https://skyputt.example/play/", "https://evil.example", false},
+        {"https://skyputt.example/play/", "https://skyputt.example.evil.example", false},
+        {"https://sub.skyputt.example/", "https://skyputt.example", false},
+        {"https://skyputt.example@evil.example/", "https://skyputt.example", false},
+        {"not an address", "https://skyputt.example", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " -> " + c.board);
+        std::string why;
+        const auto board = app::ParseBoardAddress(c.board, why);
+        ASSERT_TRUE(board) << why;
+        EXPECT_EQ(app::PageMayUseBoard(c.page, *board), c.allowed);
+    }
+}
+
 TEST(BoardAddress, TheCommandLineAndThePageTakeItAndRefuseABadOne) {
     EXPECT_FALSE(app::ParseOptions({}).options.board) << "no board by default";
     const auto given = app::ParseOptions({"--board", "http://127.0.0.1:9000"});

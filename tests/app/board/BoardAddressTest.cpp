@@ -7,7 +7,7 @@
 #include "app/board/BoardAddress.h"
 #include "app/board/BoardPlayer.h"
 #include "game/common/PlayerNames.h"
-#include "platform/store/KeyValueStorage.h"
+#include "support/MemoryStorage.h"
 
 namespace board_address_test {
 namespace {
@@ -102,19 +102,7 @@ TEST(BoardAddress, TheCommandLineAndThePageTakeItAndRefuseABadOne) {
     EXPECT_TRUE(bad.options.daily) << "one bad value leaves the others standing";
 }
 
-class MemoryStorage : public platform::KeyValueStorage {
-public:
-    std::optional<std::string> Get(const std::string& key) override {
-        auto it = texts.find(key);
-        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool Set(const std::string& key, const std::string& text) override {
-        texts[key] = text;
-        return true;
-    }
-    void Remove(const std::string& key) override { texts.erase(key); }
-    std::map<std::string, std::string> texts;
-};
+using support::MemoryStorage;
 
 TEST(BoardPlayer, IsMadeOnceAndKept) {
     MemoryStorage storage;

@@ -1,8 +1,12 @@
 #pragma once
 // Runs the real program in a window under a virtual X server (xvfb-run), for
 // the window's tests: its screenshots, its report and its sound file.
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,25 @@ private:
     std::string _bin;
     support::ErrorLogCheck _errors;
     mutable std::string _printed;  // what every run wrote to its standard error
+};
+
+/// A test with a scratch directory of its own, skipped where no X server can be faked.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!harness.Available(why)) GTEST_SKIP() << why;
+    }
+    /// The report a run that exits cleanly wrote to report.json.
+    nlohmann::json Report(const Outcome& run) const {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::ifstream in(harness.dir() / "report.json");
+        if (!in) return nlohmann::json();
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::string Path(const std::string& name) const { return (harness.dir() / name).string(); }
+
+    WindowHarness harness{testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
 }  // namespace windowtest

@@ -15,22 +15,7 @@ using windowtest::Picture;
 using windowtest::WindowHarness;
 
 /// Each test gets a scratch directory and skips where no X server can be faked.
-class WindowSmoke : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string why;
-        if (!harness.Available(why)) GTEST_SKIP() << why;
-    }
-    nlohmann::json Report(const Outcome& run) const {
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        std::ifstream in(harness.dir() / "report.json");
-        if (!in) return nlohmann::json();
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Path(const std::string& name) const { return (harness.dir() / name).string(); }
-
-    WindowHarness harness{testing::UnitTest::GetInstance()->current_test_info()->name()};
-};
+class WindowSmoke : public windowtest::WindowTest {};
 
 TEST_F(WindowSmoke, SixtyFramesOfTheGameDrawAPictureThatIsNotOneColour) {
     Outcome run = harness.Run({"--frames", "60", "--mute", "--screenshot", Path("shot.png")});

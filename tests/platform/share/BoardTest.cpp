@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/share/Board.h"
-#include "platform/store/KeyValueStorage.h"
+#include "support/MemoryStorage.h"
 
 namespace board_test {
 namespace {
@@ -14,19 +14,7 @@ using platform::Board;
 using platform::BoardAnswer;
 using platform::RunQueue;
 
-class MemoryStorage : public platform::KeyValueStorage {
-public:
-    std::optional<std::string> Get(const std::string& key) override {
-        auto it = texts.find(key);
-        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool Set(const std::string& key, const std::string& text) override {
-        texts[key] = text;
-        return true;
-    }
-    void Remove(const std::string& key) override { texts.erase(key); }
-    std::map<std::string, std::string> texts;
-};
+using support::MemoryStorage;
 
 /// A board that answers as a test says: each request waits until Answer.
 class FakeLink : public platform::BoardLink {

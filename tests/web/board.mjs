@@ -66,6 +66,14 @@ export function register(check, { expect, consoleErrors, touchDrag, repo }) {
       const alone = await reportUntil(plain, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
       expect(!alone.board.online, 'no board by default: ' + JSON.stringify(alone.board));
       await plain.context().close();
+
+      // A link that names a board on another host leaves the game offline.
+      const foreign = await (await phone(browser)).newPage();
+      await foreign.goto(url + '?daily&seed=3&mute&board=' + encodeURIComponent('http://board.elsewhere.example:8088'));
+      await firstFrame(foreign);
+      const elsewhere = await reportUntil(foreign, (r) => r.state === 'Play' && r.gameTime > 1.0, 30000);
+      expect(!elsewhere.board.online, 'a board on another host was taken: ' + JSON.stringify(elsewhere.board));
+      await foreign.context().close();
     } finally {
       board.stop();
     }
